@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/complex.h"
+
+namespace core {
+
+// A marker's rectangle in window client pixels (x right, y down).
+struct MarkerRect {
+  std::int32_t Left;
+  std::int32_t Top;
+  std::int32_t Width;
+  std::int32_t Height;
+};
+
+// An integer point in window client pixels.
+struct Point {
+  std::int32_t X;
+  std::int32_t Y;
+  friend bool operator==(const Point&, const Point&) = default;
+};
+
+// The marker's centre: (Left + Width div 2, Top + Height div 2), formed in 64 bits and saturated
+// to the 32-bit range.
+[[nodiscard]] Point MarkerPoint(const MarkerRect& marker);
+[[nodiscard]] Complex ToComplex(const Point& point);
+
+// The three distances in the order they are formed: AB, then OB, then OA.
+struct Distances {
+  double AB;  // a, the side opposite O
+  double OB;  // b, the side opposite A
+  double OA;  // c, the side opposite B
+};
+[[nodiscard]] Distances ComputeDistances(const Complex& O, const Complex& A, const Complex& B);
+
+// The angle at O in degrees, from ray OB clockwise on screen to ray OA, in [0, 360).
+// Differences are formed in 64 bits, so any 32-bit marker position is safe.
+[[nodiscard]] double AngleAOB(const MarkerRect& O, const MarkerRect& A, const MarkerRect& B);
+// 360 minus the angle.
+[[nodiscard]] double Complement(double angle);
+// False only when all three points coincide.
+[[nodiscard]] bool FigureTest(const Distances& distances);
+
+}  // namespace core

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+// General format with 15 significant digits, using DecimalSeparator(). Never fails.
+[[nodiscard]] std::string RealToText(long double value);
+// Plain decimal digits with a leading "-" when negative. Never fails.
+[[nodiscard]] std::string IntegerToText(std::int64_t value);
+// Blanks, optional sign, decimal or hexadecimal ($, x, X, 0x, 0X) number, end of text; any other
+// text gives deflt. Never fails.
+[[nodiscard]] std::int32_t TextToInteger(std::string_view text, std::int32_t deflt);
+// Reads a decimal number with DecimalSeparator(); fails with Failure::TextToReal otherwise.
+[[nodiscard]] long double TextToReal(std::string_view text);
+
+// The process-wide decimal separator, "." until set.
+[[nodiscard]] char DecimalSeparator() noexcept;
+void SetDecimalSeparator(char separator) noexcept;
+
+}  // namespace core
