@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/centres.h"
+#include "toolkit/canvas.h"
+
+namespace overlay {
+
+// Crosses and circles that mark the triangle centres, in window client pixels, with the pen the
+// caller has set. A cross is its vertical stroke then its horizontal stroke, 5 pixels each way.
+// A figure with a pixel beyond the 32-bit range is left out whole and nothing is thrown.
+
+// Centred on the centroid rounded to whole pixels; the arms are added to the whole pixel.
+void DrawCentroidCross(toolkit::Canvas& canvas, const core::Centroid& centroid);
+
+// Every point converted from its exact real coordinate (centre +- 5) on its own.
+void DrawCentreCross(toolkit::Canvas& canvas, double x, double y);
+
+// Ellipse box (x - radius, y - radius)-(x + radius, y + radius), each edge converted on its own.
+void DrawCentreCircle(toolkit::Canvas& canvas, double x, double y, double radius);
+
+}  // namespace overlay
