@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/measures.h"
+#include "platform/services.h"
+#include "toolkit/color.h"
+
+namespace interaction {
+
+// The three point markers: P0 is O, P1 is A, P2 is B.
+enum class MarkerId { P0 = 0, P1 = 1, P2 = 2 };
+
+inline constexpr MarkerId kAllMarkers[] = {MarkerId::P0, MarkerId::P1, MarkerId::P2};
+
+// A control's rectangle in window client pixels.
+struct ControlBounds {
+  std::int32_t Left = 0;
+  std::int32_t Top = 0;
+  std::int32_t Width = 0;
+  std::int32_t Height = 0;
+};
+
+// What the interaction handlers need from the window that owns the markers and the panel.
+// Positions are window client pixels; the client area starts at the work area's corner.
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  [[nodiscard]] virtual core::MarkerRect MarkerBounds(MarkerId marker) const = 0;
+  virtual void SetMarkerLeft(MarkerId marker, std::int32_t left) = 0;
+  virtual void SetMarkerTop(MarkerId marker, std::int32_t top) = 0;
+
+  [[nodiscard]] virtual ControlBounds PanelBounds() const = 0;
+  virtual void SetPanelLeft(std::int32_t left) = 0;
+  virtual void SetPanelTop(std::int32_t top) = 0;
+
+  // Repaints the whole overlay synchronously; a failure inside it is reported there and does
+  // not reach the caller.
+  virtual void RepaintOverlay() = 0;
+  // Repaints one marker's square, which removes any hover or selection fill on it.
+  virtual void RepaintMarker(MarkerId marker) = 0;
+  // Fills the marker's whole square until that area is next repainted.
+  virtual void FillMarker(MarkerId marker, toolkit::Color color) = 0;
+
+  // The window's client origin in screen pixels.
+  [[nodiscard]] virtual platform::ScreenPoint ClientOrigin() const = 0;
+  // The primary display's size in pixels, read afresh at every use.
+  [[nodiscard]] virtual std::int32_t ScreenWidth() const = 0;
+  [[nodiscard]] virtual std::int32_t ScreenHeight() const = 0;
+
+  [[nodiscard]] virtual const platform::KeyboardState& Keyboard() const = 0;
+  [[nodiscard]] virtual const platform::CursorPosition& Cursor() const = 0;
+};
+
+}  // namespace interaction

@@ -1,0 +1,57 @@
+#include "interaction/keyboard_nudge.h"
+
+#include <cstdint>
+
+#include "interaction/marker_moves.h"
+#include "interaction/senders.h"
+#include "interaction/snapshot.h"
+
+namespace interaction {
+namespace {
+
+struct ArrowStep {
+  platform::Key key;
+  std::int32_t dx;
+  std::int32_t dy;
+};
+
+constexpr ArrowStep kArrowSteps[] = {
+    {platform::Key::Left, -1, 0},
+    {platform::Key::Up, 0, -1},
+    {platform::Key::Right, 1, 0},
+    {platform::Key::Down, 0, 1},
+};
+
+// Each chosen marker moves by one assignment, to its Left or to its Top.
+void StepMarkers(Host& host, const MarkerGroup& group, const ArrowStep& step) {
+  for (MarkerId marker : group.Markers()) {
+    const core::MarkerRect bounds = host.MarkerBounds(marker);
+    if (step.dx != 0) {
+      SetMarkerLeftSaturated(host, marker, std::int64_t{bounds.Left} + step.dx);
+    } else {
+      SetMarkerTopSaturated(host, marker, std::int64_t{bounds.Top} + step.dy);
+    }
+  }
+}
+
+}  // namespace
+
+void FormKeyDown(InteractionState& state, Host& host) {
+  TakeModifierSnapshots(state, host);
+  const std::optional<MarkerId> selected = SelectedMarker(state.Selected);
+  if (!selected) return;
+  const platform::KeyboardState& keys = host.Keyboard();
+  for (const ArrowStep& step : kArrowSteps) {
+    if (!keys.IsDown(step.key)) continue;
+    state.Moving = true;
+    StepMarkers(host, MarkersMoved(keys, *selected), step);
+    host.RepaintOverlay();
+    state.Moving = false;
+  }
+}
+
+void FormKeyUp(InteractionState& state) {
+  state.SnapMode = kSnapNone;
+}
+
+}  // namespace interaction

@@ -1,0 +1,83 @@
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "tests/interaction/interaction_fixture.h"
+
+namespace interaction::testing {
+namespace {
+
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+
+struct FieldCase {
+  const char* field;
+  std::string assignment;
+};
+
+class CoordinateFieldTest : public InteractionTest,
+                            public ::testing::WithParamInterface<FieldCase> {};
+
+TEST_P(CoordinateFieldTest, SetsItsMarkersEdgeSoTheCentreLiesAtTheValue) {
+  const toolkit::Component field{GetParam().field, toolkit::ComponentKind::Edit};
+  zaChange(state, host, field, "100");
+  EXPECT_EQ(host.log, (std::vector<std::string>{GetParam().assignment, "repaint"}));
+  EXPECT_EQ(host.moving_at_repaint, std::vector<bool>{false});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachField, CoordinateFieldTest,
+    ::testing::Values(FieldCase{"zah0x", "P0.Left=93"}, FieldCase{"zah0y", "P0.Top=93"},
+                      FieldCase{"zah1x", "P1.Left=93"}, FieldCase{"zah1y", "P1.Top=93"},
+                      FieldCase{"zah2x", "P2.Left=93"}, FieldCase{"zah2y", "P2.Top=93"}),
+    [](const ::testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.field); });
+
+struct TextCase {
+  const char* name;
+  const char* text;
+  std::int32_t left;
+};
+
+class CoordinateTextTest : public InteractionTest,
+                           public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(CoordinateTextTest, TypedTextPlacesTheCentre) {
+  const toolkit::Component field{"zah1x", toolkit::ComponentKind::Edit};
+  zaChange(state, host, field, GetParam().text);
+  EXPECT_EQ(host.PositionOf(MarkerId::P1).Left, GetParam().left);
+  EXPECT_EQ(host.OverlayRepaints(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CoordinateTextTest,
+    ::testing::Values(TextCase{"Empty", "", 3}, TextCase{"NotAnInteger", "12.5", 3},
+                      TextCase{"Negative", "-40", -47}, TextCase{"Hexadecimal", "$1F", 24},
+                      TextCase{"BeyondTheScreen", "100000", 99993},
+                      TextCase{"OutOfRange", "2147483648", 3},
+                      TextCase{"Largest", "2147483647", 2147483640},
+                      TextCase{"SmallestSaturates", "-2147483648", kMin}),
+    [](const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+
+TEST_F(InteractionTest, TypingDigitByDigitMovesAtEachKeystroke) {
+  const toolkit::Component field{"zah2y", toolkit::ComponentKind::Edit};
+  for (const char* text : {"", "2", "25", "250"}) zaChange(state, host, field, text);
+  EXPECT_EQ(host.log, (std::vector<std::string>{"P2.Top=3", "repaint", "P2.Top=-5", "repaint",
+                                                "P2.Top=18", "repaint", "P2.Top=243", "repaint"}));
+}
+
+TEST_F(InteractionTest, ChangesAreIgnoredWhileMovingOrFromOtherControls) {
+  state.Moving = true;
+  zaChange(state, host, toolkit::Component{"zah0x", toolkit::ComponentKind::Edit}, "50");
+  state.Moving = false;
+  zaChange(state, host, toolkit::Component{"zah0x", toolkit::ComponentKind::Label}, "50");
+  zaChange(state, host, toolkit::Component{"P0", toolkit::ComponentKind::PaintBox}, "50");
+  EXPECT_TRUE(host.log.empty());
+}
+
+TEST_F(InteractionTest, AnEditOtherThanTheSixFieldsOnlyRepaints) {
+  zaChange(state, host, toolkit::Component{"zahx", toolkit::ComponentKind::Edit}, "50");
+  EXPECT_EQ(host.log, std::vector<std::string>{"repaint"});
+}
+
+}  // namespace
+}  // namespace interaction::testing

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "interaction/interaction.h"
+#include "tests/interaction/fake_host.h"
+#include "toolkit/component.h"
+
+namespace interaction::testing {
+
+// The interaction state, a fake window and the senders the window's controls would pass.
+class InteractionTest : public ::testing::Test {
+ protected:
+  const toolkit::Component& Sender(MarkerId marker) const {
+    return markers_[static_cast<int>(marker)];
+  }
+  // Presses, moves and releases with the event point given in screen pixels, as the pointer is
+  // seen by the cursor service; the handlers receive it in the sender's client pixels.
+  void PressLeftAt(MarkerId marker, platform::ScreenPoint screen) {
+    const platform::ScreenPoint local = LocalPoint(marker, screen);
+    host.cursor.position = screen;
+    PMouseDown(state, host, Sender(marker), toolkit::MouseButton::Left, local.x, local.y);
+  }
+  void MoveTo(MarkerId marker, platform::ScreenPoint screen) {
+    const platform::ScreenPoint local = LocalPoint(marker, screen);
+    host.cursor.position = screen;
+    PMouseMove(state, host, Sender(marker), local.x, local.y);
+  }
+  platform::ScreenPoint LocalPoint(MarkerId marker, platform::ScreenPoint screen) const {
+    const platform::ScreenPoint corner = host.ScreenPointOn(marker, 0, 0);
+    return {screen.x - corner.x, screen.y - corner.y};
+  }
+
+  InteractionState state;
+  FakeHost host{state};
+  const toolkit::Component panel{"Panel1", toolkit::ComponentKind::Panel};
+
+ private:
+  const toolkit::Component markers_[3] = {{"P0", toolkit::ComponentKind::PaintBox},
+                                          {"P1", toolkit::ComponentKind::PaintBox},
+                                          {"P2", toolkit::ComponentKind::PaintBox}};
+};
+
+}  // namespace interaction::testing
