@@ -1,0 +1,4 @@
+// A program that carries no version information.
+int main() {
+  return 0;
+}

@@ -1,0 +1,219 @@
+// The X11 services against a real X server. Every test here skips when $DISPLAY is not set; the
+// stacking test also needs a window manager, the keyboard and pointer tests need xdotool.
+// gtest before Xlib, whose macros (None, Bool) clash with gtest's names.
+#include <gtest/gtest.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/shape.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/x11_connection.h"
+#include "platform/x11_cursor_position.h"
+#include "platform/x11_keyboard_state.h"
+#include "platform/x11_window_system.h"
+
+namespace platform {
+namespace {
+
+bool XdotoolInstalled() {
+  return std::system("command -v xdotool >/dev/null 2>&1") == 0;
+}
+
+bool RunCommand(const std::string& command) {
+  return std::system(command.c_str()) == 0;
+}
+
+class X11ServicesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X display";
+    display_ = x11::Connection();
+    if (display_ == nullptr) GTEST_SKIP() << "cannot connect to the X display";
+  }
+
+  void TearDown() override {
+    for (Window window : windows_) XDestroyWindow(display_, window);
+    if (display_ != nullptr) XSync(display_, False);
+  }
+
+  Window CreateWindow() {
+    const Window window =
+        XCreateSimpleWindow(display_, DefaultRootWindow(display_), 50, 60, 200, 100, 0, 0, 0);
+    windows_.push_back(window);
+    return window;
+  }
+
+  std::vector<Rect> ShapeOf(Window window, int kind) {
+    int count = 0;
+    int ordering = 0;
+    XRectangle* rects = XShapeGetRectangles(display_, window, kind, &count, &ordering);
+    std::vector<Rect> result;
+    for (int i = 0; i < count; ++i) {
+      result.push_back({rects[i].x, rects[i].y, rects[i].width, rects[i].height});
+    }
+    if (rects != nullptr) XFree(rects);
+    return result;
+  }
+
+  bool HasSelectionOwner(const std::string& selection) {
+    return XGetSelectionOwner(display_, XInternAtom(display_, selection.c_str(), False)) != None;
+  }
+
+  std::vector<Atom> AtomList(Window window, const char* property) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long bytes_after = 0;
+    unsigned char* data = nullptr;
+    std::vector<Atom> atoms;
+    if (XGetWindowProperty(display_, window, XInternAtom(display_, property, False), 0, 64, False,
+                           AnyPropertyType, &type, &format, &count, &bytes_after,
+                           &data) == Success &&
+        format == 32 && data != nullptr) {
+      const auto* items = reinterpret_cast<const Atom*>(data);
+      atoms.assign(items, items + count);
+    }
+    if (data != nullptr) XFree(data);
+    return atoms;
+  }
+
+  bool HasProperty(Window window, const char* property) {
+    int count = 0;
+    Atom* properties = XListProperties(display_, window, &count);
+    const Atom wanted = XInternAtom(display_, property, False);
+    bool found = false;
+    for (int i = 0; i < count; ++i) found = found || properties[i] == wanted;
+    if (properties != nullptr) XFree(properties);
+    return found;
+  }
+
+  // Polls the server state until it holds; the window manager answers asynchronously.
+  bool EventuallyHolds(const std::function<bool()>& condition) {
+    for (int i = 0; i < 250; ++i) {
+      XSync(display_, False);
+      if (condition()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+  }
+
+  Display* display_ = nullptr;
+  std::vector<Window> windows_;
+};
+
+TEST_F(X11ServicesTest, SetShapeSetsBothTheBoundingAndTheInputShape) {
+  struct Case {
+    const char* name;
+    std::vector<Rect> rects;
+    std::vector<Rect> expected;
+  };
+  const Case cases[] = {
+      {"two bands",
+       {{10, 10, 20, 5}, {40, 10, 5, 5}, {0, 20, 100, 1}},
+       {{10, 10, 20, 5}, {40, 10, 5, 5}, {0, 20, 100, 1}}},
+      // Nothing shown and every click passes through: not the unshaped whole window.
+      {"no rectangles", {}, {}},
+      {"beyond the 16-bit coordinate space",
+       {{-40000, 5, 80000, 2}, {0, 7, 0, 3}},
+       {{-32768, 5, 65535, 2}}},
+  };
+  const Window window = CreateWindow();
+  X11WindowSystem window_system;
+  // One window throughout, so each case also checks that a shape replaces the previous one.
+  for (const Case& c : cases) {
+    window_system.SetShape(window, c.rects);
+    EXPECT_EQ(ShapeOf(window, ShapeBounding), c.expected) << c.name;
+    EXPECT_EQ(ShapeOf(window, ShapeInput), c.expected) << c.name;
+  }
+}
+
+TEST_F(X11ServicesTest, SetStayOnTopTogglesTheAboveStateUnderAWindowManager) {
+  if (!HasSelectionOwner("WM_S" + std::to_string(DefaultScreen(display_)))) {
+    GTEST_SKIP() << "no window manager runs";
+  }
+  const Window window = CreateWindow();
+  XMapWindow(display_, window);
+  ASSERT_TRUE(EventuallyHolds([&] { return HasProperty(window, "WM_STATE"); }))
+      << "the window manager did not manage the window";
+
+  const Atom above = XInternAtom(display_, "_NET_WM_STATE_ABOVE", False);
+  auto is_above = [&] {
+    for (Atom state : AtomList(window, "_NET_WM_STATE")) {
+      if (state == above) return true;
+    }
+    return false;
+  };
+  X11WindowSystem window_system;
+  window_system.SetStayOnTop(window, true);
+  EXPECT_TRUE(EventuallyHolds(is_above));
+  window_system.SetStayOnTop(window, false);
+  EXPECT_TRUE(EventuallyHolds([&] { return !is_above(); }));
+}
+
+TEST_F(X11ServicesTest, WorkAreaLiesWithinTheScreen) {
+  X11WindowSystem window_system;
+  const Rect screen = window_system.ScreenGeometry();
+  const Rect work_area = window_system.WorkArea();
+  EXPECT_GT(screen.width, 0);
+  EXPECT_GT(screen.height, 0);
+  EXPECT_GE(work_area.x, screen.x);
+  EXPECT_GE(work_area.y, screen.y);
+  EXPECT_GT(work_area.width, 0);
+  EXPECT_GT(work_area.height, 0);
+  EXPECT_LE(work_area.x + work_area.width, screen.x + screen.width);
+  EXPECT_LE(work_area.y + work_area.height, screen.y + screen.height);
+}
+
+TEST_F(X11ServicesTest, HasCompositorFollowsTheCompositingSelection) {
+  const std::string selection = "_NET_WM_CM_S" + std::to_string(DefaultScreen(display_));
+  if (HasSelectionOwner(selection)) GTEST_SKIP() << "a compositing manager runs";
+  X11WindowSystem window_system;
+  EXPECT_FALSE(window_system.HasCompositor());
+
+  const Atom atom = XInternAtom(display_, selection.c_str(), False);
+  XSetSelectionOwner(display_, atom, CreateWindow(), CurrentTime);
+  EXPECT_TRUE(window_system.HasCompositor());
+  XSetSelectionOwner(display_, atom, None, CurrentTime);
+  EXPECT_FALSE(window_system.HasCompositor());
+}
+
+TEST_F(X11ServicesTest, KeyboardStateReportsEachKeyWhileItIsHeld) {
+  if (!XdotoolInstalled()) GTEST_SKIP() << "xdotool is not installed";
+  struct Case {
+    const char* keysym;
+    Key key;
+  };
+  const Case cases[] = {
+      {"Shift_L", Key::Shift},     {"Shift_R", Key::Shift}, {"Control_L", Key::Control},
+      {"Control_R", Key::Control}, {"Left", Key::Left},     {"Up", Key::Up},
+      {"Right", Key::Right},       {"Down", Key::Down},
+  };
+  const Key all[] = {Key::Shift, Key::Control, Key::Left, Key::Up, Key::Right, Key::Down};
+  X11KeyboardState keyboard;
+  for (const Case& c : cases) {
+    ASSERT_TRUE(RunCommand(std::string("xdotool keydown ") + c.keysym));
+    for (Key key : all) EXPECT_EQ(keyboard.IsDown(key), key == c.key) << c.keysym;
+    ASSERT_TRUE(RunCommand(std::string("xdotool keyup ") + c.keysym));
+    EXPECT_FALSE(keyboard.IsDown(c.key)) << c.keysym;
+  }
+}
+
+TEST_F(X11ServicesTest, CursorPositionIsThePointerOnTheScreen) {
+  if (!XdotoolInstalled()) GTEST_SKIP() << "xdotool is not installed";
+  X11CursorPosition cursor;
+  for (ScreenPoint point : {ScreenPoint{123, 45}, ScreenPoint{7, 301}}) {
+    ASSERT_TRUE(
+        RunCommand("xdotool mousemove " + std::to_string(point.x) + " " + std::to_string(point.y)));
+    EXPECT_EQ(cursor.Position(), point);
+  }
+}
+
+}  // namespace
+}  // namespace platform
