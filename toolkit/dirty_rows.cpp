@@ -1,0 +1,125 @@
+#include "toolkit/dirty_rows.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace toolkit {
+
+void DirtyRows::Reset(int height) {
+  rows_.assign(static_cast<std::size_t>(std::max(height, 0)), RowSpans{});
+  first_row_ = 0;
+  end_row_ = 0;
+}
+
+void DirtyRows::Clear() {
+  for (int y = first_row_; y < end_row_; ++y) rows_[static_cast<std::size_t>(y)].count = 0;
+  first_row_ = 0;
+  end_row_ = 0;
+}
+
+void DirtyRows::Insert(RowSpans& row, Span span) {
+  std::array<Span, kSpansPerRow + 1> merged{};
+  int n = 0;
+  bool placed = false;
+  for (int i = 0; i < row.count; ++i) {
+    const Span s = row.spans[static_cast<std::size_t>(i)];
+    if (s.x1 < span.x0) {
+      merged[static_cast<std::size_t>(n++)] = s;
+    } else if (s.x0 > span.x1) {
+      if (!placed) {
+        merged[static_cast<std::size_t>(n++)] = span;
+        placed = true;
+      }
+      merged[static_cast<std::size_t>(n++)] = s;
+    } else {
+      span.x0 = std::min(span.x0, s.x0);
+      span.x1 = std::max(span.x1, s.x1);
+    }
+  }
+  if (!placed) merged[static_cast<std::size_t>(n++)] = span;
+  if (n > kSpansPerRow) {
+    int join = 0;
+    int smallest_gap = std::numeric_limits<int>::max();
+    for (int i = 0; i + 1 < n; ++i) {
+      const int gap =
+          merged[static_cast<std::size_t>(i + 1)].x0 - merged[static_cast<std::size_t>(i)].x1;
+      if (gap < smallest_gap) {
+        smallest_gap = gap;
+        join = i;
+      }
+    }
+    merged[static_cast<std::size_t>(join)].x1 = merged[static_cast<std::size_t>(join + 1)].x1;
+    std::copy(merged.begin() + join + 2, merged.begin() + n, merged.begin() + join + 1);
+    --n;
+  }
+  std::copy(merged.begin(), merged.begin() + n, row.spans.begin());
+  row.count = n;
+}
+
+void DirtyRows::Add(int y, int x0, int x1) {
+  if (x0 >= x1) return;
+  Insert(rows_[static_cast<std::size_t>(y)], Span{x0, x1});
+  if (Empty()) {
+    first_row_ = y;
+    end_row_ = y + 1;
+  } else {
+    first_row_ = std::min(first_row_, y);
+    end_row_ = std::max(end_row_, y + 1);
+  }
+}
+
+void DirtyRows::AddRect(const Rect& rect) {
+  const int top = std::max(rect.top, 0);
+  const int bottom = std::min(rect.bottom, Height());
+  for (int y = top; y < bottom; ++y) Add(y, rect.left, rect.right);
+}
+
+void DirtyRows::Merge(const DirtyRows& other) {
+  const int end = std::min(other.end_row_, Height());
+  for (int y = other.first_row_; y < end; ++y) {
+    for (const Span& s : other.Row(y)) Add(y, s.x0, s.x1);
+  }
+}
+
+std::span<const DirtyRows::Span> DirtyRows::Row(int y) const {
+  const RowSpans& row = rows_[static_cast<std::size_t>(y)];
+  return {row.spans.data(), static_cast<std::size_t>(row.count)};
+}
+
+DirtyRows::Rect DirtyRows::Bounds() const {
+  Rect bounds{std::numeric_limits<int>::max(), first_row_, std::numeric_limits<int>::min(),
+              end_row_};
+  for (int y = first_row_; y < end_row_; ++y) {
+    const auto spans = Row(y);
+    if (spans.empty()) continue;
+    bounds.left = std::min(bounds.left, spans.front().x0);
+    bounds.right = std::max(bounds.right, spans.back().x1);
+  }
+  if (bounds.left >= bounds.right) return Rect{};
+  return bounds;
+}
+
+std::vector<DirtyRows::Rect> DirtyRows::Coarsened(int band_height) const {
+  std::vector<Rect> rects;
+  band_height = std::max(band_height, 1);
+  for (int band = first_row_ - first_row_ % band_height; band < end_row_; band += band_height) {
+    RowSpans joined;
+    int top = std::numeric_limits<int>::max();
+    int bottom = 0;
+    const int band_end = std::min(band + band_height, end_row_);
+    for (int y = std::max(band, first_row_); y < band_end; ++y) {
+      const auto spans = Row(y);
+      if (spans.empty()) continue;
+      top = std::min(top, y);
+      bottom = y + 1;
+      for (const Span& s : spans) Insert(joined, s);
+    }
+    for (int i = 0; i < joined.count; ++i) {
+      const Span& s = joined.spans[static_cast<std::size_t>(i)];
+      rects.push_back(Rect{s.x0, top, s.x1, bottom});
+    }
+  }
+  return rects;
+}
+
+}  // namespace toolkit

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <cstdint>
+
+#include "toolkit/canvas.h"
+#include "toolkit/dirty_rows.h"
+#include "toolkit/raster.h"
+
+namespace toolkit {
+
+// A Canvas that draws into a 32-bit image (Format_RGB32) with its own rasteriser, so every pixel
+// follows the desktop toolkit's conventions and coordinates anywhere in the 32-bit range cost only
+// what lands inside the clip. Canvas (0, 0) lies at `origin` of the image; only pixels inside
+// `clip` (image coordinates, cut to the image) are written. The pen starts black at (0, 0), the
+// brush white and solid.
+class QtCanvas final : public Canvas {
+ public:
+  QtCanvas(QImage& image, QPoint origin, QRect clip, DirtyRows* touched_rows = nullptr);
+
+  void SetPenColor(Color color) override { pen_.SetColor(color); }
+  void SetBrushColor(Color color) override { brush_.SetColor(color); }
+  void SetBrushStyle(BrushStyle style) override { brush_style_ = style; }
+  void MoveTo(std::int32_t x, std::int32_t y) override;
+  void LineTo(std::int32_t x, std::int32_t y) override;
+  void Arc(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t x3,
+           std::int32_t y3, std::int32_t x4, std::int32_t y4) override;
+  void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
+  void FillRect(std::int32_t left, std::int32_t top, std::int32_t right,
+                std::int32_t bottom) override;
+
+  // Bounding box of every pixel written so far, in image coordinates; empty when none was.
+  [[nodiscard]] QRect Touched() const { return touched_; }
+
+ private:
+  // Writes the runs it receives in one colour and records what it wrote.
+  class Ink final : public raster::SpanSink {
+   public:
+    Ink(QtCanvas& canvas, Color color) : canvas_(canvas), argb_(ToArgb(color)) {}
+    void SetColor(Color color) { argb_ = ToArgb(color); }
+    void Span(std::int64_t y, std::int64_t x0, std::int64_t x1) override;
+
+   private:
+    QtCanvas& canvas_;
+    std::uint32_t argb_;
+  };
+
+  [[nodiscard]] raster::Point ToImage(std::int32_t x, std::int32_t y) const;
+  [[nodiscard]] raster::Box ToImage(std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                                    std::int32_t y2) const;
+  void Record(int y, int x0, int x1);
+
+  uchar* bits_;
+  qsizetype bytes_per_line_;
+  QPoint origin_;
+  raster::Clip clip_;
+  DirtyRows* touched_rows_;
+  QRect touched_;
+  Ink pen_{*this, kBlack};
+  Ink brush_{*this, kWhite};
+  BrushStyle brush_style_ = BrushStyle::Solid;
+  raster::Point pen_position_;
+};
+
+}  // namespace toolkit
