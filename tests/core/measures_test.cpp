@@ -1,0 +1,105 @@
+#include "core/measures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace core {
+namespace {
+
+constexpr std::int32_t kMarkerSize = 14;
+
+// The 14 x 14 marker whose centre is (x, y).
+MarkerRect MarkerAt(std::int32_t x, std::int32_t y) {
+  return {x - kMarkerSize / 2, y - kMarkerSize / 2, kMarkerSize, kMarkerSize};
+}
+
+Distances DistancesOf(const MarkerRect& o, const MarkerRect& a, const MarkerRect& b) {
+  return ComputeDistances(ToComplex(MarkerPoint(o)), ToComplex(MarkerPoint(a)),
+                          ToComplex(MarkerPoint(b)));
+}
+
+TEST(MarkerPoint, IsTheCentreWithTruncatingHalves) {
+  const struct {
+    MarkerRect marker;
+    Point point;
+  } cases[] = {
+      {{400, 199, 14, 14}, {407, 206}},
+      {{-10, -20, 14, 14}, {-3, -13}},
+      {{0, 0, 15, 13}, {7, 6}},
+      {{0, 0, -15, -3}, {-7, -1}},
+      {{INT32_MAX, INT32_MIN, 14, -14}, {INT32_MAX, INT32_MIN}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MarkerPoint(c.marker), c.point) << c.marker.Left << ", " << c.marker.Top;
+  }
+}
+
+TEST(BasicMeasures, StartPositions) {
+  const MarkerRect o = MarkerAt(407, 206), a = MarkerAt(407, 15), b = MarkerAt(255, 206);
+  const double angle = AngleAOB(o, a, b);
+  EXPECT_EQ(angle, 90);
+  EXPECT_EQ(Complement(angle), 270);
+
+  const Distances d = DistancesOf(o, a, b);
+  EXPECT_EQ(d.OA, 191);
+  EXPECT_EQ(d.OB, 152);
+  EXPECT_EQ(d.AB, std::sqrt(59585.0));
+  EXPECT_EQ(d.AB, 244.10038918445008);
+  EXPECT_TRUE(FigureTest(d));
+}
+
+TEST(AngleAOB, TurnsClockwiseOnScreenFromOBToOA) {
+  const struct {
+    const char* name;
+    Point a, b;  // offsets from O
+    double degrees;
+  } cases[] = {
+      {"A right, B below", {50, 0}, {0, 50}, 270},
+      {"A below, B right", {0, 50}, {50, 0}, 90},
+      {"A left, B right", {-50, 0}, {50, 0}, 180},
+      {"A right, B left", {50, 0}, {-50, 0}, 180},
+      {"same ray, different lengths", {10, 10}, {30, 30}, 0},
+      {"A on O, B right", {0, 0}, {40, 0}, 0},
+      {"A on O, B above", {0, 0}, {0, -40}, 90},
+      {"A on O, B left", {0, 0}, {-40, 0}, 180},
+      {"A above, B right", {0, -30}, {30, 0}, 270},
+  };
+  const Point o{500, 400};
+  for (const auto& c : cases) {
+    const double angle = AngleAOB(MarkerAt(o.X, o.Y), MarkerAt(o.X + c.a.X, o.Y + c.a.Y),
+                                  MarkerAt(o.X + c.b.X, o.Y + c.b.Y));
+    EXPECT_EQ(angle, c.degrees) << c.name;
+  }
+}
+
+TEST(AngleAOB, StaysInRangeForAnyMarkerPositions) {
+  const MarkerRect corners[] = {
+      {INT32_MIN, INT32_MIN, 14, 14},
+      {INT32_MAX, INT32_MIN, 14, 14},
+      {INT32_MIN, INT32_MAX, 14, 14},
+      {INT32_MAX, INT32_MAX, 14, 14},
+      {0, 0, 14, 14},
+  };
+  for (const auto& o : corners) {
+    for (const auto& a : corners) {
+      for (const auto& b : corners) {
+        const double angle = AngleAOB(o, a, b);
+        EXPECT_GE(angle, 0);
+        EXPECT_LT(angle, 360);
+      }
+    }
+  }
+  // O in the top-left corner, A at the far right, B at the far bottom.
+  EXPECT_EQ(AngleAOB(corners[0], corners[1], corners[2]), 270);
+}
+
+TEST(FigureTest, FailsOnlyWhenAllThreePointsCoincide) {
+  const MarkerRect o = MarkerAt(100, 100);
+  EXPECT_FALSE(FigureTest(DistancesOf(o, o, o)));
+  EXPECT_TRUE(FigureTest(DistancesOf(o, o, MarkerAt(130, 100))));
+  EXPECT_TRUE(FigureTest(DistancesOf(o, MarkerAt(101, 100), o)));
+}
+
+}  // namespace
+}  // namespace core

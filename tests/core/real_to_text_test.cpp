@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "core/text.h"
+#include "tests/core/decimal_separator_guard.h"
+
+namespace core {
+namespace {
+
+struct TextCase {
+  long double value;
+  std::string text;
+};
+
+void ExpectTexts(const TextCase* begin, const TextCase* end) {
+  for (const TextCase* c = begin; c != end; ++c) {
+    EXPECT_EQ(RealToText(c->value), c->text) << static_cast<double>(c->value);
+  }
+}
+
+TEST(RealToText, WritesFifteenSignificantDigits) {
+  DecimalSeparatorGuard separator('.');
+  const TextCase cases[] = {
+      {45, "45"},
+      {0.1 + 0.2, "0.3"},
+      {1.0 / 3, "0.333333333333333"},
+      {2.0 / 3, "0.666666666666667"},
+      {100.0 / 3, "33.3333333333333"},
+      {std::sqrt(2.0), "1.4142135623731"},
+      {57.29577951308232, "57.2957795130823"},
+      {22.499999999999996, "22.5"},
+      {12345678901234.25, "12345678901234.3"},
+      {-2.5, "-2.5"},
+      {0.0001, "0.0001"},
+      {0.00001, "1E-5"},
+      {0.000015, "1.5E-5"},
+      {123456789012345, "123456789012345"},
+      {999999999999999.9, "1E15"},
+      {1E15, "1E15"},
+      {12345678901234567, "1.23456789012346E16"},
+      {-0.0, "0"},
+      {0.0, "0"},
+      {90, "90"},
+      {244.10038918445008, "244.10038918445"},
+      {100000000000000, "100000000000000"},
+      {0.001, "0.001"},
+      {-1E-5, "-1E-5"},
+      {1.5E300, "1.5E300"},
+      {4.9406564584124654E-324, "4.94065645841247E-324"},
+      {-1.25E-7L, "-1.25E-7"},
+  };
+  ExpectTexts(std::begin(cases), std::end(cases));
+}
+
+TEST(RealToText, WritesInfinityAndNaNInCapitals) {
+  const TextCase cases[] = {
+      {std::numeric_limits<long double>::infinity(), "INF"},
+      {-std::numeric_limits<long double>::infinity(), "-INF"},
+      {std::numeric_limits<long double>::quiet_NaN(), "NAN"},
+  };
+  ExpectTexts(std::begin(cases), std::end(cases));
+}
+
+TEST(RealToText, UsesTheDecimalSeparator) {
+  DecimalSeparatorGuard separator(',');
+  const TextCase cases[] = {
+      {0.3, "0,3"},
+      {0.000015, "1,5E-5"},
+      {-2.5, "-2,5"},
+      {45, "45"},
+  };
+  ExpectTexts(std::begin(cases), std::end(cases));
+}
+
+TEST(IntegerToText, WritesPlainDecimalDigits) {
+  const struct {
+    std::int64_t value;
+    std::string text;
+  } cases[] = {
+      {0, "0"},
+      {42, "42"},
+      {-42, "-42"},
+      {INT32_MIN, "-2147483648"},
+      {INT64_MAX, "9223372036854775807"},
+      {INT64_MIN, "-9223372036854775808"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IntegerToText(c.value), c.text);
+  }
+}
+
+}  // namespace
+}  // namespace core
