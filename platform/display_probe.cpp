@@ -1,0 +1,14 @@
+#include "platform/display_probe.h"
+
+#include <X11/Xlib.h>
+
+namespace platform {
+
+bool XServerReachable() {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return false;
+  XCloseDisplay(display);
+  return true;
+}
+
+}  // namespace platform
