@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QImage>
+#include <span>
+#include <vector>
+
+#include "platform/services.h"
+#include "toolkit/dirty_rows.h"
+
+namespace toolkit {
+
+// The window shape of a colour-keyed frame: which pixels are not the key colour, kept per row as
+// runs so that only changed parts of rows are scanned again, and handed out as y-x banded
+// rectangles. Frame pixels, Format_RGB32.
+class ShapeScanner {
+ public:
+  struct Run {
+    int x0 = 0;
+    int x1 = 0;
+    friend bool operator==(const Run&, const Run&) = default;
+  };
+
+  // Forgets every row: a frame of this size that is all key colour.
+  void Reset(int width, int height);
+  void RescanAll(const QImage& frame);
+  // Scans again the parts of rows in `changed`; the rest of each row is taken as unchanged.
+  void Rescan(const QImage& frame, const DirtyRows& changed);
+
+  [[nodiscard]] std::span<const Run> RowRuns(int y) const;
+  // The union of the non-key pixels and `extra` (child windows, in frame pixels) as y-x banded
+  // rectangles: rows with equal runs form one band; each band's rectangles
+  // share its top and height, are sorted left to right and neither overlap nor touch.
+  [[nodiscard]] std::vector<platform::Rect> Rectangles(
+      std::span<const platform::Rect> extra = {}) const;
+
+ private:
+  void RescanSpan(const std::uint32_t* row, std::vector<Run>& runs, int x0, int x1) const;
+
+  int width_ = 0;
+  std::vector<std::vector<Run>> rows_;
+};
+
+}  // namespace toolkit
