@@ -15,15 +15,9 @@ inline constexpr Color kAqua = 0xFFFF00;
 inline constexpr Color kBlack = 0x000000;
 inline constexpr Color kWhite = 0xFFFFFF;
 
-[[nodiscard]] constexpr int RedOf(Color c) {
-  return static_cast<int>(c & 0xFF);
-}
-[[nodiscard]] constexpr int GreenOf(Color c) {
-  return static_cast<int>((c >> 8) & 0xFF);
-}
-[[nodiscard]] constexpr int BlueOf(Color c) {
-  return static_cast<int>((c >> 16) & 0xFF);
-}
+[[nodiscard]] constexpr int RedOf(Color c) { return static_cast<int>(c & 0xFF); }
+[[nodiscard]] constexpr int GreenOf(Color c) { return static_cast<int>((c >> 8) & 0xFF); }
+[[nodiscard]] constexpr int BlueOf(Color c) { return static_cast<int>((c >> 16) & 0xFF); }
 [[nodiscard]] constexpr Color MakeColor(int red, int green, int blue) {
   return static_cast<Color>(red & 0xFF) | (static_cast<Color>(green & 0xFF) << 8) |
          (static_cast<Color>(blue & 0xFF) << 16);
