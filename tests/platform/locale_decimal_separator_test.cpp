@@ -10,6 +10,12 @@
 
 #include "platform/services.h"
 
+// glibc's newlocale never frees its copy of $LOCPATH, which these tests set to reach their own
+// locales; the program itself does not set LOCPATH.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:__argz_add_sep\n";
+}
+
 namespace platform {
 namespace {
 
