@@ -1,0 +1,155 @@
+#include "panel/panel_builder.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "panel/panel_design.h"
+#include "panel/panel_font.h"
+
+namespace panel {
+
+namespace {
+
+struct Colours {
+  QPalette system;
+  QColor parent;
+
+  [[nodiscard]] QColor Resolve(const DesignColour& colour) const {
+    switch (colour.source) {
+      case DesignColour::Source::Light3D:
+        return system.color(QPalette::Light);
+      case DesignColour::Source::Window:
+        return system.color(QPalette::Base);
+      case DesignColour::Source::WindowText:
+        return system.color(QPalette::WindowText);
+      case DesignColour::Source::Parent:
+        return parent;
+      case DesignColour::Source::Fixed:
+        break;
+    }
+    return {toolkit::RedOf(colour.fixed), toolkit::GreenOf(colour.fixed),
+            toolkit::BlueOf(colour.fixed)};
+  }
+};
+
+void SetCursor(QWidget& widget, DesignCursor cursor) {
+  switch (cursor) {
+    case DesignCursor::Default:
+      return;
+    case DesignCursor::Arrow:
+      widget.setCursor(Qt::ArrowCursor);
+      return;
+    case DesignCursor::HandPoint:
+      widget.setCursor(Qt::PointingHandCursor);
+      return;
+    case DesignCursor::SizeAll:
+      widget.setCursor(Qt::SizeAllCursor);
+      return;
+  }
+}
+
+std::string Text(const ControlDesign& design) {
+  return std::string(design.text);
+}
+
+toolkit::Panel* MakePanel(const ControlDesign& design, const Colours& colours, QWidget* parent) {
+  auto* panel = new toolkit::Panel(std::string(design.name), parent);
+  panel->SetCaption(Text(design));
+  panel->SetColor(colours.Resolve(design.background));
+  panel->SetFontColor(colours.Resolve(design.font_colour));
+  panel->SetBevelOuter(design.framed ? toolkit::PanelBevel::Raised : toolkit::PanelBevel::None);
+  panel->SetBevelInner(toolkit::PanelBevel::None);
+  return panel;
+}
+
+// Creates one child of Panel1; the result is both the widget and the named component.
+std::pair<QWidget*, toolkit::Component*> MakeChild(const ControlDesign& design,
+                                                   const Colours& colours, QWidget* panel1) {
+  const std::string name(design.name);
+  switch (design.kind) {
+    case toolkit::ComponentKind::Label: {
+      auto* label = new toolkit::Label(name, panel1);
+      label->SetCaption(Text(design));
+      label->SetColor(colours.Resolve(design.background));
+      label->SetFontColor(colours.Resolve(design.font_colour));
+      return {label, label};
+    }
+    case toolkit::ComponentKind::Edit: {
+      auto* edit = new toolkit::Edit(name, panel1);
+      edit->SetText(Text(design));
+      edit->SetColor(colours.Resolve(design.background));
+      edit->SetFontColor(colours.Resolve(design.font_colour));
+      edit->SetFlatFrame(design.framed);
+      edit->SetInputMethodEnabled(design.input_method);
+      return {edit, edit};
+    }
+    case toolkit::ComponentKind::CheckBox: {
+      auto* box = new toolkit::CheckBox(name, panel1);
+      box->SetCaption(Text(design));
+      box->SetChecked(design.checked);
+      box->SetColor(colours.Resolve(design.background));
+      box->SetFontColor(colours.Resolve(design.font_colour));
+      return {box, box};
+    }
+    case toolkit::ComponentKind::Shape: {
+      auto* shape = new toolkit::Shape(name, panel1);
+      return {shape, shape};
+    }
+    case toolkit::ComponentKind::Panel: {
+      auto* panel = MakePanel(design, colours, panel1);
+      return {panel, panel};
+    }
+    case toolkit::ComponentKind::Form:
+    case toolkit::ComponentKind::PaintBox:
+      break;
+  }
+  return {nullptr, nullptr};
+}
+
+void PlaceAndShow(QWidget& widget, const ControlDesign& design) {
+  widget.setGeometry(design.left, design.top, design.width, design.height);
+  SetCursor(widget, design.cursor);
+  if (design.tab_stop) {
+    widget.setFocusPolicy(Qt::StrongFocus);
+  } else if (widget.focusPolicy() != Qt::NoFocus) {
+    widget.setFocusPolicy(Qt::ClickFocus);
+  }
+  widget.show();
+}
+
+// Chains the tab stops in ascending tab order.
+void SetTabOrder(std::vector<std::pair<int, QWidget*>> tab_stops) {
+  std::ranges::sort(tab_stops, {}, &std::pair<int, QWidget*>::first);
+  for (std::size_t i = 1; i < tab_stops.size(); ++i) {
+    QWidget::setTabOrder(tab_stops[i - 1].second, tab_stops[i].second);
+  }
+}
+
+}  // namespace
+
+PanelControls BuildPanel(QWidget* form) {
+  PanelControls controls;
+  const ControlDesign& panel1_design = Panel1Design();
+  const QPalette system = form->palette();
+
+  toolkit::Panel* panel1 = MakePanel(panel1_design, Colours{system, {}}, form);
+  panel1->setFont(PanelFont());
+  PlaceAndShow(*panel1, panel1_design);
+  controls.Add(*panel1, *panel1);
+
+  const Colours colours{system, panel1->Color()};
+  std::vector<std::pair<int, QWidget*>> tab_stops;
+  for (const ControlDesign& design : Panel1Children()) {
+    auto [widget, component] = MakeChild(design, colours, panel1);
+    if (widget == nullptr) continue;
+    PlaceAndShow(*widget, design);
+    controls.Add(*component, *widget);
+    if (design.tab_stop) tab_stops.emplace_back(design.tab_order, widget);
+  }
+  SetTabOrder(std::move(tab_stops));
+  return controls;
+}
+
+}  // namespace panel

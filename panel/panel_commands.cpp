@@ -1,0 +1,25 @@
+#include "panel/panel_commands.h"
+
+#include <string>
+
+namespace panel {
+
+void ToggleFold(toolkit::Panel& panel1, toolkit::Panel& panel4) {
+  if (panel4.Caption() == kFoldedCaption) {
+    panel4.SetCaption(std::string(kUnfoldedCaption));
+    panel1.resize(panel1.width(), kUnfoldedHeight);
+  } else {
+    panel4.SetCaption(std::string(kFoldedCaption));
+    panel1.resize(panel1.width(), kFoldedHeight);
+  }
+}
+
+bool IsUnfolded(const toolkit::Panel& panel4) {
+  return panel4.Caption() == kUnfoldedCaption;
+}
+
+void SetHoverBevel(toolkit::Panel& button, bool hovered) {
+  button.SetBevelInner(hovered ? toolkit::PanelBevel::Raised : toolkit::PanelBevel::None);
+}
+
+}  // namespace panel

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "toolkit/color.h"
+#include "toolkit/component.h"
+
+// The designed layout of the control panel Panel1 and its children, as data. Positions are pixels
+// in the parent's client area.
+namespace panel {
+
+// A colour of the design: a fixed $BBGGRR value, one of the system colours, or the parent's colour.
+struct DesignColour {
+  enum class Source { Fixed, Light3D, Window, WindowText, Parent };
+  Source source = Source::Fixed;
+  toolkit::Color fixed = 0;
+};
+
+inline constexpr DesignColour kCl3DLight{DesignColour::Source::Light3D};
+inline constexpr DesignColour kClWindow{DesignColour::Source::Window};
+inline constexpr DesignColour kClWindowText{DesignColour::Source::WindowText};
+inline constexpr DesignColour kParentColour{DesignColour::Source::Parent};
+inline constexpr DesignColour kClGray{DesignColour::Source::Fixed, 0x808080};
+inline constexpr DesignColour kLightGrey{DesignColour::Source::Fixed, 0xAFAFAF};
+
+// Mouse cursor over a control; Default leaves the control's own (the I-beam of an edit).
+enum class DesignCursor { Default, Arrow, HandPoint, SizeAll };
+
+inline constexpr int kNoTabOrder = -1;
+
+struct ControlDesign {
+  std::string_view name;
+  toolkit::ComponentKind kind;
+  int left;
+  int top;
+  int width;
+  int height;
+  // The text of an edit, the caption of a label, check box or panel; UTF-8.
+  std::string_view text;
+  DesignColour font_colour;
+  DesignColour background;
+  // An edit's flat one-pixel frame, a panel's raised outer bevel, a swatch's black outline.
+  bool framed;
+  int tab_order;
+  bool tab_stop;
+  DesignCursor cursor;
+  bool checked;
+  bool input_method;
+};
+
+// Panel1 itself, a child of the window.
+[[nodiscard]] const ControlDesign& Panel1Design();
+
+// Every child of Panel1, in stacking order from bottom to top.
+[[nodiscard]] std::span<const ControlDesign> Panel1Children();
+
+}  // namespace panel

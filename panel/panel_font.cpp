@@ -1,0 +1,15 @@
+#include "panel/panel_font.h"
+
+#include <QStringList>
+
+namespace panel {
+
+QFont PanelFont() {
+  QFont font;
+  font.setFamilies(QStringList{QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP")});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(11);
+  return font;
+}
+
+}  // namespace panel

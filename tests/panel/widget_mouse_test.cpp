@@ -1,0 +1,166 @@
+#include <optional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "core/failure.h"
+#include "tests/panel/panel_fixture.h"
+#include "toolkit/dispatcher.h"
+
+namespace {
+
+using toolkit::MouseButton;
+
+struct MouseReport {
+  std::string sender;
+  MouseButton button;
+  int x;
+  int y;
+  friend bool operator==(const MouseReport&, const MouseReport&) = default;
+};
+
+toolkit::MouseButtonHandler Recorder(std::vector<MouseReport>& reports) {
+  return [&reports](toolkit::Component& sender, MouseButton button, int x, int y) {
+    reports.push_back({sender.Name(), button, x, y});
+  };
+}
+
+using WidgetMouseTest = PanelFixture;
+
+TEST_F(WidgetMouseTest, OnlyABareBackgroundPressReachesThePanel) {
+  std::vector<MouseReport> downs;
+  Panel1().OnMouseDown = Recorder(downs);
+
+  Click(*controls_.Widget("Label1"), Qt::LeftButton, {4, 4});
+  Click(controls_.Edit("Edit1"), Qt::LeftButton, {4, 4});
+  Click(controls_.CheckBox("CheckBox2"), Qt::RightButton, {4, 4});
+  Click(controls_.Shape("Shape1"), Qt::MiddleButton, {4, 4});
+  Click(controls_.Panel4(), Qt::LeftButton, {4, 4});
+  EXPECT_TRUE(downs.empty());
+
+  Click(Panel1(), Qt::LeftButton, {150, 105});
+  Click(Panel1(), Qt::RightButton, {3, 222});
+  EXPECT_EQ(downs, (std::vector<MouseReport>{{"Panel1", MouseButton::Left, 150, 105},
+                                             {"Panel1", MouseButton::Right, 3, 222}}));
+}
+
+TEST_F(WidgetMouseTest, PanelClicksOnLeftReleaseOverItself) {
+  toolkit::Panel& button = controls_.Panel4();
+  int clicks = 0;
+  std::vector<MouseReport> ups;
+  button.OnClick = [&](toolkit::Component&) { ++clicks; };
+  button.OnMouseUp = Recorder(ups);
+
+  Click(button, Qt::LeftButton, {5, 5});
+  EXPECT_EQ(clicks, 1);
+  Click(button, Qt::RightButton, {5, 5});
+  EXPECT_EQ(clicks, 1);
+  Press(button, Qt::LeftButton, {5, 5});
+  Release(button, Qt::LeftButton, {40, 5});  // released off the button
+  EXPECT_EQ(clicks, 1);
+  ASSERT_EQ(ups.size(), 3u);
+  EXPECT_EQ(ups[2], (MouseReport{"Panel4", MouseButton::Left, 40, 5}));
+}
+
+TEST_F(WidgetMouseTest, PanelReportsPointerMovesWhileDragged) {
+  std::vector<QPoint> moves;
+  Panel1().OnMouseMove = [&](toolkit::Component&, int x, int y) { moves.emplace_back(x, y); };
+  Press(Panel1(), Qt::LeftButton, {150, 105});
+  MoveTo(Panel1(), {300, 120});  // beyond its right edge, still reported to the panel
+  Release(Panel1(), Qt::LeftButton, {300, 120});
+  ASSERT_FALSE(moves.empty());
+  EXPECT_EQ(moves.back(), QPoint(300, 120));
+}
+
+struct BoxCase {
+  const char* what;
+  Qt::MouseButton button;
+  QPoint release_at;  // in the box's client pixels
+  bool toggles;
+  MouseButton reported;
+};
+
+TEST_F(WidgetMouseTest, CheckBoxReleaseRunsTheHandlerAfterAnyToggle) {
+  const BoxCase cases[] = {
+      {"left click", Qt::LeftButton, {70, 8}, true, MouseButton::Left},
+      {"right click", Qt::RightButton, {70, 8}, false, MouseButton::Right},
+      {"middle click", Qt::MiddleButton, {70, 8}, false, MouseButton::Middle},
+      {"left press released outside", Qt::LeftButton, {70, 30}, false, MouseButton::Left},
+  };
+  toolkit::CheckBox& box = controls_.CheckBox("CheckBox2");
+  std::vector<MouseReport> ups;
+  std::optional<bool> mark_seen;
+  box.OnMouseUp = [&](toolkit::Component& sender, MouseButton button, int x, int y) {
+    ups.push_back({sender.Name(), button, x, y});
+    mark_seen = dynamic_cast<toolkit::CheckBox&>(sender).Checked();
+  };
+  std::vector<MouseReport> panel_downs;
+  Panel1().OnMouseDown = Recorder(panel_downs);
+
+  for (const BoxCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ups.clear();
+    const bool before = box.Checked();
+    Press(box, c.button, {70, 8});
+    Release(box, c.button, c.release_at);
+    const bool expected = c.toggles ? !before : before;
+    EXPECT_EQ(box.Checked(), expected);
+    ASSERT_EQ(ups.size(), 1u);
+    EXPECT_EQ(ups[0], (MouseReport{"CheckBox2", c.reported, c.release_at.x(), c.release_at.y()}));
+    EXPECT_EQ(mark_seen, expected);
+  }
+  EXPECT_TRUE(panel_downs.empty());
+}
+
+TEST_F(WidgetMouseTest, CheckBoxKeysToggleWithoutHandlerAndMoveTheFocus) {
+  toolkit::CheckBox& box = controls_.CheckBox("CheckBox1");
+  int handler_runs = 0;
+  box.OnMouseUp = [&](toolkit::Component&, MouseButton, int, int) { ++handler_runs; };
+  form_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  box.setFocus();
+
+  QTest::keyClick(&box, Qt::Key_Space);
+  EXPECT_FALSE(box.Checked());
+  EXPECT_EQ(handler_runs, 0);
+
+  QTest::keyClick(&box, Qt::Key_Right);
+  EXPECT_EQ(QApplication::focusWidget(), controls_.Widget("CheckBox2"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), &box);
+  QTest::keyClick(&box, Qt::Key_Left);
+  EXPECT_EQ(QApplication::focusWidget(), controls_.Widget("Edit2"));
+}
+
+TEST_F(WidgetMouseTest, EditReportsEveryChangeOfItsText) {
+  toolkit::Edit& edit = controls_.Edit("zah1x");
+  std::vector<std::string> seen;
+  edit.OnChange = [&](toolkit::Component& sender) {
+    seen.push_back(dynamic_cast<toolkit::Edit&>(sender).Text());
+  };
+  edit.SetText("12");
+  edit.SetText("12");  // unchanged: no change to report
+  edit.setFocus();
+  QTest::keyClick(&edit, Qt::Key_End);
+  QTest::keyClicks(&edit, "3");
+  QTest::keyClick(&edit, Qt::Key_Backspace);
+  EXPECT_EQ(seen, (std::vector<std::string>{"12", "123", "12"}));
+}
+
+TEST_F(WidgetMouseTest, AFailingHandlerIsReportedAndEndsOnlyThatHandler) {
+  std::vector<std::string> reported;
+  toolkit::SetFailureReporter(
+      [&](const core::Failure& failure) { reported.push_back(failure.message()); });
+  toolkit::Shape& shape = controls_.Shape("Shape3");
+  shape.OnMouseUp = [](toolkit::Component&, MouseButton, int, int) {
+    throw core::Failure::Assertion("Unit1", 132);
+  };
+  Click(shape, Qt::LeftButton, {2, 2});
+  Click(shape, Qt::LeftButton, {2, 2});
+  toolkit::SetFailureReporter({});
+  EXPECT_EQ(reported, (std::vector<std::string>(2, "アサートの? (Unit1, 132 行)")));
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include <QCheckBox>
+#include <QColor>
+
+#include "toolkit/component.h"
+#include "toolkit/widgets/widget_events.h"
+
+namespace toolkit {
+
+// A check box with its box on the left and its caption on the right; the whole rectangle is
+// clickable. Every mouse button's press is taken by the box; OnMouseUp runs at the release of any
+// button, after a left click has toggled the mark. Space toggles the mark without OnMouseUp, and
+// the arrow keys move the focus to the previous (Left, Up) or next (Right, Down) control.
+class CheckBox : public QCheckBox, public Component {
+  Q_OBJECT
+
+ public:
+  CheckBox(std::string name, QWidget* parent);
+
+  // UTF-8.
+  [[nodiscard]] std::string Caption() const;
+  void SetCaption(const std::string& caption);
+
+  [[nodiscard]] bool Checked() const { return isChecked(); }
+  void SetChecked(bool checked) { setChecked(checked); }
+
+  [[nodiscard]] QColor Color() const;
+  void SetColor(const QColor& color);
+  [[nodiscard]] QColor FontColor() const;
+  void SetFontColor(const QColor& color);
+
+  MouseButtonHandler OnMouseUp;
+
+ protected:
+  [[nodiscard]] bool hitButton(const QPoint& pos) const override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace toolkit

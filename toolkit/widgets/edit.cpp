@@ -1,0 +1,67 @@
+#include "toolkit/widgets/edit.h"
+
+#include <utility>
+
+#include <QPainter>
+
+#include "toolkit/widgets/palette_colour.h"
+
+namespace toolkit {
+
+Edit::Edit(std::string name, QWidget* parent)
+    : QLineEdit(parent), Component(std::move(name), ComponentKind::Edit) {
+  setFrame(false);
+  setAutoFillBackground(true);
+  // Keeps the text clear of the frame's pixels, whether or not the frame is drawn.
+  setTextMargins(1, 0, 1, 0);
+  connect(this, &QLineEdit::textChanged, this, [this] { RaiseNotify(OnChange, *this); });
+}
+
+std::string Edit::Text() const {
+  return text().toStdString();
+}
+
+void Edit::SetText(const std::string& text) {
+  setText(QString::fromStdString(text));
+}
+
+QColor Edit::Color() const {
+  return palette().color(QPalette::Base);
+}
+
+void Edit::SetColor(const QColor& color) {
+  SetPaletteColour(*this, QPalette::Base, color);
+  SetPaletteColour(*this, QPalette::Window, color);
+}
+
+QColor Edit::FontColor() const {
+  return palette().color(QPalette::Text);
+}
+
+void Edit::SetFontColor(const QColor& color) {
+  SetPaletteColour(*this, QPalette::Text, color);
+}
+
+void Edit::SetFlatFrame(bool on) {
+  flat_frame_ = on;
+  update();
+}
+
+bool Edit::InputMethodEnabled() const {
+  return testAttribute(Qt::WA_InputMethodEnabled);
+}
+
+void Edit::SetInputMethodEnabled(bool on) {
+  setAttribute(Qt::WA_InputMethodEnabled, on);
+}
+
+void Edit::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  if (!flat_frame_) return;
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::Dark));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace toolkit

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include <QColor>
+#include <QLineEdit>
+
+#include "toolkit/component.h"
+#include "toolkit/widgets/widget_events.h"
+
+namespace toolkit {
+
+// A one-line text field with no border of its own and, optionally, a flat one-pixel frame drawn
+// just inside its rectangle.
+class Edit : public QLineEdit, public Component {
+  Q_OBJECT
+
+ public:
+  Edit(std::string name, QWidget* parent);
+
+  // UTF-8.
+  [[nodiscard]] std::string Text() const;
+  void SetText(const std::string& text);
+
+  [[nodiscard]] QColor Color() const;
+  void SetColor(const QColor& color);
+  [[nodiscard]] QColor FontColor() const;
+  void SetFontColor(const QColor& color);
+
+  [[nodiscard]] bool HasFlatFrame() const { return flat_frame_; }
+  void SetFlatFrame(bool on);
+
+  [[nodiscard]] bool InputMethodEnabled() const;
+  void SetInputMethodEnabled(bool on);
+
+  // Runs on every change of the text, typed or set by the program.
+  NotifyHandler OnChange;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool flat_frame_ = false;
+};
+
+}  // namespace toolkit

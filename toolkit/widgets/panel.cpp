@@ -1,0 +1,111 @@
+#include "toolkit/widgets/panel.h"
+
+#include <utility>
+
+#include <QPainter>
+
+#include "toolkit/dispatcher.h"
+
+namespace toolkit {
+
+namespace {
+
+// A raised one-pixel edge just inside rect: light on the top and left, dark on the bottom and
+// right.
+void DrawRaisedEdge(QPainter& painter, const QRect& rect, const QPalette& palette) {
+  painter.setPen(palette.color(QPalette::Light));
+  painter.drawLine(rect.topLeft(), rect.topRight());
+  painter.drawLine(rect.topLeft(), rect.bottomLeft());
+  painter.setPen(palette.color(QPalette::Dark));
+  painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+  painter.drawLine(rect.topRight(), rect.bottomRight());
+}
+
+}  // namespace
+
+Panel::Panel(std::string name, QWidget* parent)
+    : QWidget(parent),
+      Component(std::move(name), ComponentKind::Panel),
+      color_(palette().color(QPalette::Window)),
+      font_color_(palette().color(QPalette::WindowText)) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  // Pointer moves are reported with no button down as well.
+  setMouseTracking(true);
+}
+
+std::string Panel::Caption() const {
+  return caption_.toStdString();
+}
+
+void Panel::SetCaption(const std::string& caption) {
+  caption_ = QString::fromStdString(caption);
+  update();
+}
+
+void Panel::SetColor(const QColor& color) {
+  color_ = color;
+  update();
+}
+
+void Panel::SetFontColor(const QColor& color) {
+  font_color_ = color;
+  update();
+}
+
+void Panel::SetBevelOuter(PanelBevel bevel) {
+  bevel_outer_ = bevel;
+  update();
+}
+
+void Panel::SetBevelInner(PanelBevel bevel) {
+  bevel_inner_ = bevel;
+  update();
+}
+
+void Panel::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.fillRect(rect(), color_);
+  QRect edge = rect();
+  if (bevel_outer_ == PanelBevel::Raised) {
+    DrawRaisedEdge(painter, edge, palette());
+    edge.adjust(1, 1, -1, -1);
+  }
+  if (bevel_inner_ == PanelBevel::Raised) DrawRaisedEdge(painter, edge, palette());
+  if (!caption_.isEmpty()) {
+    painter.setPen(font_color_);
+    painter.setFont(font());
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, caption_);
+  }
+}
+
+void Panel::mousePressEvent(QMouseEvent* event) {
+  // Accepted whatever the button, so a press on a panel never reaches the panel beneath it.
+  event->accept();
+  if (event->button() == Qt::LeftButton) left_pressed_ = true;
+  RaiseMouseButton(OnMouseDown, *this, *event);
+}
+
+void Panel::mouseMoveEvent(QMouseEvent* event) {
+  event->accept();
+  RaiseMouseMove(OnMouseMove, *this, *event);
+}
+
+void Panel::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  if (event->button() == Qt::LeftButton) {
+    const bool clicked = left_pressed_ && rect().contains(event->position().toPoint());
+    left_pressed_ = false;
+    if (clicked) RaiseNotify(OnClick, *this);
+  }
+  RaiseMouseButton(OnMouseUp, *this, *event);
+}
+
+void Panel::enterEvent(QEnterEvent* /*event*/) {
+  RaiseNotify(OnMouseEnter, *this);
+}
+
+void Panel::leaveEvent(QEvent* /*event*/) {
+  RaiseNotify(OnMouseLeave, *this);
+}
+
+}  // namespace toolkit

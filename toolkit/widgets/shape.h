@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include <QWidget>
+
+#include "toolkit/color.h"
+#include "toolkit/component.h"
+#include "toolkit/widgets/widget_events.h"
+
+namespace toolkit {
+
+// A rectangle with a black one-pixel outline on its edge pixels, filled with its fill colour. It
+// takes every mouse button's press; OnMouseUp runs at the release of any button, wherever the
+// pointer is then.
+class Shape : public QWidget, public Component {
+  Q_OBJECT
+
+ public:
+  Shape(std::string name, QWidget* parent);
+
+  [[nodiscard]] Color FillColor() const { return fill_color_; }
+  void SetFillColor(Color color);
+
+  MouseButtonHandler OnMouseUp;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  Color fill_color_ = kWhite;
+};
+
+}  // namespace toolkit

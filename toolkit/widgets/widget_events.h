@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+#include <QMouseEvent>
+
+#include "toolkit/component.h"
+
+// Event handler types of the panel widgets, and the mapping of Qt's mouse buttons onto ours.
+namespace toolkit {
+
+// A plain notification: click, change, mouse enter, mouse leave.
+using NotifyHandler = std::function<void(Component& sender)>;
+// A mouse-button press or release at (x, y) in the sender's client pixels.
+using MouseButtonHandler = std::function<void(Component& sender, MouseButton button, int x, int y)>;
+// A pointer move to (x, y) in the sender's client pixels.
+using MouseMoveHandler = std::function<void(Component& sender, int x, int y)>;
+
+[[nodiscard]] MouseButton MouseButtonOf(const QMouseEvent& event);
+
+// Each Raise function runs its handler, if one is set, through the dispatcher. The handler runs on
+// a copy, so that a handler that replaces itself does not destroy the function it runs in.
+void RaiseNotify(const NotifyHandler& handler, Component& sender);
+void RaiseMouseMove(const MouseMoveHandler& handler, Component& sender, const QMouseEvent& event);
+void RaiseMouseButton(const MouseButtonHandler& handler, Component& sender,
+                      const QMouseEvent& event);
+
+}  // namespace toolkit
