@@ -21,7 +21,7 @@ struct Centroid {
 
 struct AreaPerimeter {
   std::optional<double> S;  // four times the area, sqrt(Pr); absent when Pr is negative
-  double p = 0.0;           // perimeter (a + b) + c
+  double p = 0.0;           // perimeter (a + b) + c; 0 with S absent if the sum overflows
 };
 [[nodiscard]] AreaPerimeter ComputeAreaPerimeter(const Distances& d) noexcept;
 

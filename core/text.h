@@ -13,7 +13,10 @@ namespace core {
 // Blanks, optional sign, decimal or hexadecimal ($, x, X, 0x, 0X) number, end of text; any other
 // text gives deflt. Never fails.
 [[nodiscard]] std::int32_t TextToInteger(std::string_view text, std::int32_t deflt);
-// Reads a decimal number with DecimalSeparator(); fails with Failure::TextToReal otherwise.
+// Reads blanks, an optional sign, digits with at most one DecimalSeparator(), an optional exponent
+// ("E" or "e", sign, digits read until the exponent reaches 500) and trailing blanks; the value is
+// always finite. Any other text, or a value beyond the extended range, fails with
+// Failure::TextToReal quoting the whole text.
 [[nodiscard]] long double TextToReal(std::string_view text);
 
 // The process-wide decimal separator, "." until set.
