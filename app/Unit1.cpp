@@ -1,0 +1,261 @@
+#include "app/Unit1.h"
+
+#include "app/client_alignment.h"
+
+#include "interaction/interaction.h"
+#include "overlay/marker_glyph.h"
+#include "overlay/paint_pass.h"
+#include "panel/help_message.h"
+#include "panel/panel_builder.h"
+#include "panel/panel_commands.h"
+#include "toolkit/color.h"
+#include "toolkit/widgets/check_box.h"
+#include "toolkit/widgets/edit.h"
+#include "toolkit/widgets/panel.h"
+#include "toolkit/widgets/shape.h"
+
+namespace app {
+namespace {
+
+constexpr std::int32_t kMarkerSide = 14;
+
+struct MarkerDesign {
+  toolkit::PaintBox* box;
+  std::int32_t left;
+  std::int32_t top;
+};
+
+}  // namespace
+
+TForm1::TForm1(FormServices services)
+    : services_(services),
+      Form1_(std::make_unique<toolkit::OverlayForm>(&services.windows)),
+      controls_(panel::BuildPanel(Form1_.get())),
+      fields_(controls_, P0_, P1_, P2_),
+      host_(services, *Form1_, controls_, {&P0_, &P1_, &P2_}) {
+  Form1_->SetTitle("Vantor");
+  // Designed client size; the work area replaces it when the window is shown.
+  Form1_->resize(573, 601);
+  new FillsClientArea(*Form1_, PaintBox1_);
+  // The markers as designed, bottom to top: B, O, A. Their designed size is replaced at creation.
+  for (const MarkerDesign& design :
+       {MarkerDesign{&P2_, 248, 199}, MarkerDesign{&P0_, 400, 199}, MarkerDesign{&P1_, 400, 8}}) {
+    design.box->Left = design.left;
+    design.box->Top = design.top;
+    design.box->Width = 105;
+    design.box->Height = 105;
+  }
+  Form1_->AddPaintBox(PaintBox1_);
+  Form1_->AddPaintBox(P2_);
+  Form1_->AddPaintBox(P0_);
+  Form1_->AddPaintBox(P1_);
+  // The panel is a child window and lies above the drawing surface and the markers.
+  controls_.Panel1().raise();
+  BindHandlers();
+}
+
+TForm1::~TForm1() {
+  Form1_->RemovePaintBox(P1_);
+  Form1_->RemovePaintBox(P0_);
+  Form1_->RemovePaintBox(P2_);
+  Form1_->RemovePaintBox(PaintBox1_);
+}
+
+void TForm1::BindHandlers() {
+  using toolkit::Component;
+  using toolkit::MouseButton;
+  Form1_->OnCloseQuery = [this] { return FormCloseQuery(); };
+  Form1_->OnKeyDown = [this](int) { FormKeyDown(); };
+  Form1_->OnKeyUp = [this](int) { FormKeyUp(); };
+
+  PaintBox1_.OnPaint = [this](toolkit::Canvas& canvas) { PaintBox1Paint(canvas); };
+  P0_.OnPaint = [this](toolkit::Canvas& canvas) { P0Paint(canvas); };
+  P1_.OnPaint = [this](toolkit::Canvas& canvas) { P1Paint(canvas); };
+  P2_.OnPaint = [this](toolkit::Canvas& canvas) { P2Paint(canvas); };
+  for (toolkit::PaintBox* marker : {&P0_, &P1_, &P2_}) {
+    marker->OnMouseDown = [this](Component& s, MouseButton b, int x, int y) {
+      PMouseDown(s, b, x, y);
+    };
+    marker->OnMouseMove = [this](Component& s, int x, int y) { PMouseMove(s, x, y); };
+    marker->OnMouseUp = [this](Component& s, MouseButton b, int x, int y) { PMouseUp(s, b, x, y); };
+    marker->OnMouseEnter = [this](Component& s) { PMouseEnter(s); };
+    marker->OnMouseLeave = [this](Component& s) { PMouseLeave(s); };
+  }
+
+  toolkit::Panel& panel1 = controls_.Panel1();
+  panel1.OnMouseDown = [this](Component& s, MouseButton b, int x, int y) {
+    PMouseDown(s, b, x, y);
+  };
+  panel1.OnMouseMove = [this](Component& s, int x, int y) { PMouseMove(s, x, y); };
+  panel1.OnMouseUp = [this](Component& s, MouseButton b, int x, int y) { PMouseUp(s, b, x, y); };
+
+  controls_.Panel4().OnClick = [this](Component& s) { Panel4Click(s); };
+  controls_.Panel3().OnClick = [this](Component& s) { Panel3Click(s); };
+  controls_.Panel2().OnClick = [this](Component& s) { Panel2Click(s); };
+  for (const char* button : {"Panel2", "Panel3", "Panel4"}) {
+    controls_.Panel(button).OnMouseEnter = [this](Component& s) { PMEnt(s); };
+    controls_.Panel(button).OnMouseLeave = [this](Component& s) { PMLea(s); };
+  }
+
+  controls_.CheckBox("CheckBox1").OnMouseUp = [this](Component& s, MouseButton b, int x, int y) {
+    CheckBox1MouseUp(s, b, x, y);
+  };
+  for (const char* box :
+       {"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6", "CheckBox7"}) {
+    controls_.CheckBox(box).OnMouseUp = [this](Component& s, MouseButton b, int x, int y) {
+      CheckBox2MouseUp(s, b, x, y);
+    };
+  }
+  for (const char* swatch : {"Shape1", "Shape2", "Shape3"}) {
+    controls_.Shape(swatch).OnMouseUp = [this](Component& s, MouseButton b, int x, int y) {
+      ShapeMUp(s, b, x, y);
+    };
+  }
+  for (const char* field : {"zah0x", "zah0y", "zah1x", "zah1y", "zah2x", "zah2y"}) {
+    controls_.Edit(field).OnChange = [this](Component& s) { zaChange(s); };
+  }
+}
+
+void TForm1::Show() {
+  Form1_->ShowOverlay();
+}
+
+void TForm1::FormCreate() {
+  for (toolkit::PaintBox* marker : {&P0_, &P1_, &P2_}) {
+    marker->Width = kMarkerSide;
+    marker->Height = kMarkerSide;
+  }
+  state_.SnapMode = interaction::kSnapNone;
+  toolkit::Panel& panel1 = controls_.Panel1();
+  panel1.resize(panel1.width(), panel::kFoldedHeight);
+  toolkit::Panel& panel4 = controls_.Panel4();
+  panel4.move(panel4.x(), panel1.height() - 25);
+  // The form's background is the transparency key, fuchsia: see toolkit::OverlayForm.
+  controls_.Shape("Shape1").SetFillColor(toolkit::kSkyBlue);
+  controls_.Shape("Shape2").SetFillColor(toolkit::kLime);
+  controls_.Shape("Shape3").SetFillColor(toolkit::kRed);
+  // The window is still hidden, but the pass runs into the back buffer all the same, so the
+  // readouts and hints show the start positions from the first frame on.
+  state_.Moving = true;
+  RepaintOverlay();
+  state_.Moving = false;
+  state_.Selected.clear();
+}
+
+bool TForm1::FormCloseQuery() {
+  return services_.dialogs.ConfirmClose();
+}
+
+void TForm1::FormKeyDown() {
+  interaction::FormKeyDown(state_, host_);
+}
+
+void TForm1::FormKeyUp() {
+  interaction::FormKeyUp(state_);
+}
+
+void TForm1::PaintBox1Paint(toolkit::Canvas& canvas) {
+  overlay::PaintInputs inputs;
+  inputs.P0 = {P0_.Left, P0_.Top, P0_.Width, P0_.Height};
+  inputs.P1 = {P1_.Left, P1_.Top, P1_.Width, P1_.Height};
+  inputs.P2 = {P2_.Left, P2_.Top, P2_.Width, P2_.Height};
+  inputs.LineColor = controls_.Shape("Shape1").FillColor();
+  inputs.AxisColor = controls_.Shape("Shape3").FillColor();
+  inputs.showLineAB = controls_.CheckBox("CheckBox2").Checked();
+  inputs.showIncentre = controls_.CheckBox("CheckBox3").Checked();
+  inputs.showCentroid = controls_.CheckBox("CheckBox4").Checked();
+  inputs.showCircumcentre = controls_.CheckBox("CheckBox5").Checked();
+  inputs.showOrthocentre = controls_.CheckBox("CheckBox6").Checked();
+  inputs.showExcentres = controls_.CheckBox("CheckBox7").Checked();
+  inputs.unfolded = panel::IsUnfolded(controls_.Panel4());
+  inputs.moving = state_.Moving;
+  overlay::RunPaintPass(inputs, canvas, fields_);
+}
+
+void TForm1::P0Paint(toolkit::Canvas& canvas) {
+  overlay::PaintMarkerGlyph(canvas, P0_.Width, P0_.Height, controls_.Shape("Shape2").FillColor());
+}
+
+void TForm1::P1Paint(toolkit::Canvas& canvas) {
+  overlay::PaintMarkerGlyph(canvas, P1_.Width, P1_.Height, controls_.Shape("Shape2").FillColor());
+}
+
+void TForm1::P2Paint(toolkit::Canvas& canvas) {
+  overlay::PaintMarkerGlyph(canvas, P2_.Width, P2_.Height, controls_.Shape("Shape2").FillColor());
+}
+
+void TForm1::PMouseEnter(toolkit::Component& sender) {
+  toolkit::PaintBox& marker = Marker(sender);
+  Form1_->FillBox(marker, toolkit::kAqua);
+  marker.Cursor = Qt::PointingHandCursor;
+}
+
+void TForm1::PMouseLeave(toolkit::Component& sender) {
+  toolkit::PaintBox& marker = Marker(sender);
+  Form1_->RepaintBox(marker);
+  marker.Cursor = Qt::ArrowCursor;
+}
+
+void TForm1::PMouseDown(toolkit::Component& sender, toolkit::MouseButton button, int x, int y) {
+  interaction::PMouseDown(state_, host_, sender, button, x, y);
+}
+
+void TForm1::PMouseMove(toolkit::Component& sender, int x, int y) {
+  interaction::PMouseMove(state_, host_, sender, x, y);
+}
+
+void TForm1::PMouseUp(toolkit::Component& sender, toolkit::MouseButton button, int x, int y) {
+  interaction::PMouseUp(state_, host_, sender, button, x, y);
+}
+
+void TForm1::Panel4Click(toolkit::Component&) {
+  panel::ToggleFold(controls_.Panel1(), controls_.Panel4());
+  RepaintOverlay();
+}
+
+void TForm1::Panel3Click(toolkit::Component&) {
+  panel::ShowHelp(services_.dialogs, services_.version);
+}
+
+void TForm1::Panel2Click(toolkit::Component&) {
+  Form1_->RequestClose();
+}
+
+void TForm1::PMEnt(toolkit::Component& sender) {
+  panel::SetHoverBevel(controls_.Panel(sender.Name()), true);
+}
+
+void TForm1::PMLea(toolkit::Component& sender) {
+  panel::SetHoverBevel(controls_.Panel(sender.Name()), false);
+}
+
+void TForm1::CheckBox1MouseUp(toolkit::Component&, toolkit::MouseButton, int, int) {
+  Form1_->SetStayOnTop(controls_.CheckBox("CheckBox1").Checked());
+}
+
+void TForm1::CheckBox2MouseUp(toolkit::Component&, toolkit::MouseButton, int, int) {
+  RepaintOverlay();
+}
+
+void TForm1::ShapeMUp(toolkit::Component& sender, toolkit::MouseButton, int, int) {
+  if (panel::RunShapeMUp(services_.dialogs, ColorDialog1_, controls_.Shape(sender.Name()))) {
+    RepaintOverlay();
+  }
+}
+
+void TForm1::zaChange(toolkit::Component& sender) {
+  const auto* edit = dynamic_cast<const toolkit::Edit*>(&sender);
+  interaction::zaChange(state_, host_, sender, edit != nullptr ? edit->Text() : std::string());
+}
+
+void TForm1::RepaintOverlay() {
+  Form1_->Repaint();
+}
+
+toolkit::PaintBox& TForm1::Marker(const toolkit::Component& sender) {
+  if (sender.Name() == "P0") return P0_;
+  if (sender.Name() == "P1") return P1_;
+  return P2_;
+}
+
+}  // namespace app

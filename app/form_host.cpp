@@ -1,0 +1,63 @@
+#include "app/form_host.h"
+
+#include "toolkit/widgets/panel.h"
+
+namespace app {
+
+core::MarkerRect FormHost::MarkerBounds(interaction::MarkerId marker) const {
+  const toolkit::PaintBox& box = Box(marker);
+  return {box.Left, box.Top, box.Width, box.Height};
+}
+
+void FormHost::SetMarkerLeft(interaction::MarkerId marker, std::int32_t left) {
+  Box(marker).Left = left;
+}
+
+void FormHost::SetMarkerTop(interaction::MarkerId marker, std::int32_t top) {
+  Box(marker).Top = top;
+}
+
+interaction::ControlBounds FormHost::PanelBounds() const {
+  const QRect geometry = controls_.Panel1().geometry();
+  return {geometry.x(), geometry.y(), geometry.width(), geometry.height()};
+}
+
+void FormHost::SetPanelLeft(std::int32_t left) {
+  toolkit::Panel& panel = controls_.Panel1();
+  panel.move(left, panel.y());
+  // The panel's rectangle is part of the window's shape; what it uncovers is painted again.
+  form_.RequestRepaint();
+}
+
+void FormHost::SetPanelTop(std::int32_t top) {
+  toolkit::Panel& panel = controls_.Panel1();
+  panel.move(panel.x(), top);
+  form_.RequestRepaint();
+}
+
+void FormHost::RepaintOverlay() {
+  form_.Repaint();
+}
+
+void FormHost::RepaintMarker(interaction::MarkerId marker) {
+  form_.RepaintBox(Box(marker));
+}
+
+void FormHost::FillMarker(interaction::MarkerId marker, toolkit::Color color) {
+  form_.FillBox(Box(marker), color);
+}
+
+platform::ScreenPoint FormHost::ClientOrigin() const {
+  const QPoint origin = form_.mapToGlobal(QPoint(0, 0));
+  return {origin.x(), origin.y()};
+}
+
+std::int32_t FormHost::ScreenWidth() const {
+  return services_.windows.ScreenGeometry().width;
+}
+
+std::int32_t FormHost::ScreenHeight() const {
+  return services_.windows.ScreenGeometry().height;
+}
+
+}  // namespace app

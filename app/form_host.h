@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+
+#include "app/form_services.h"
+#include "interaction/host.h"
+#include "panel/panel_controls.h"
+#include "toolkit/overlay_form.h"
+#include "toolkit/paint_box.h"
+
+namespace app {
+
+// The window as the interaction handlers see it: the markers, the panel, the repaints and the
+// live keyboard and pointer.
+class FormHost final : public interaction::Host {
+ public:
+  FormHost(FormServices services, toolkit::OverlayForm& form, panel::PanelControls& controls,
+           std::array<toolkit::PaintBox*, 3> markers)
+      : services_(services), form_(form), controls_(controls), markers_(markers) {}
+
+  [[nodiscard]] core::MarkerRect MarkerBounds(interaction::MarkerId marker) const override;
+  void SetMarkerLeft(interaction::MarkerId marker, std::int32_t left) override;
+  void SetMarkerTop(interaction::MarkerId marker, std::int32_t top) override;
+
+  [[nodiscard]] interaction::ControlBounds PanelBounds() const override;
+  void SetPanelLeft(std::int32_t left) override;
+  void SetPanelTop(std::int32_t top) override;
+
+  void RepaintOverlay() override;
+  void RepaintMarker(interaction::MarkerId marker) override;
+  void FillMarker(interaction::MarkerId marker, toolkit::Color color) override;
+
+  [[nodiscard]] platform::ScreenPoint ClientOrigin() const override;
+  [[nodiscard]] std::int32_t ScreenWidth() const override;
+  [[nodiscard]] std::int32_t ScreenHeight() const override;
+
+  [[nodiscard]] const platform::KeyboardState& Keyboard() const override {
+    return services_.keyboard;
+  }
+  [[nodiscard]] const platform::CursorPosition& Cursor() const override { return services_.cursor; }
+
+ private:
+  [[nodiscard]] toolkit::PaintBox& Box(interaction::MarkerId marker) const {
+    return *markers_[static_cast<std::size_t>(marker)];
+  }
+
+  FormServices services_;
+  toolkit::OverlayForm& form_;
+  panel::PanelControls& controls_;
+  std::array<toolkit::PaintBox*, 3> markers_;
+};
+
+}  // namespace app
