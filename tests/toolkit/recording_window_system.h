@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "platform/services.h"
+
+namespace toolkit {
+
+// A WindowSystem that records what the overlay asks of it.
+class RecordingWindowSystem final : public platform::WindowSystem {
+ public:
+  void SetShape(platform::NativeWindow window, const std::vector<platform::Rect>& rects) override {
+    shapes.emplace_back(window, rects);
+    if (on_set_shape) on_set_shape();
+  }
+  void SetStayOnTop(platform::NativeWindow window, bool on_top) override {
+    stay_on_top.emplace_back(window, on_top);
+  }
+  [[nodiscard]] platform::Rect WorkArea() const override { return work_area; }
+  [[nodiscard]] platform::Rect ScreenGeometry() const override { return work_area; }
+  [[nodiscard]] bool HasCompositor() const override { return false; }
+
+  platform::Rect work_area{0, 0, 200, 150};
+  std::vector<std::pair<platform::NativeWindow, std::vector<platform::Rect>>> shapes;
+  std::vector<std::pair<platform::NativeWindow, bool>> stay_on_top;
+  std::function<void()> on_set_shape;
+};
+
+}  // namespace toolkit
