@@ -13,10 +13,6 @@ namespace {
 using overlay_test::FakePanelFields;
 using overlay_test::InputsFor;
 
-const core::Point kStartO{407, 206};
-const core::Point kStartA{407, 15};
-const core::Point kStartB{255, 206};
-
 std::vector<std::string> PaintCalls(const overlay::PaintInputs& inputs) {
   toolkit::RecordingCanvas canvas;
   FakePanelFields fields;

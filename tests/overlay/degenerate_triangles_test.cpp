@@ -122,8 +122,8 @@ TEST(DegenerateTriangles, CentresThatCannotBeFormedShowBarePrefixes) {
 // The right triangle with sides 50, 40, 30 pushed against the right edge of the 32-bit range:
 // exactly the figures with a pixel beyond it are left out, each as a whole.
 TEST(DegenerateTriangles, EachFigureWithAPixelBeyondTheRangeIsLeftOutWhole) {
-  const std::int64_t x = kMax - 44;  // O.X; the circumcircle's right edge would be x + 45
-  const auto X = [x](std::int64_t offset) { return static_cast<std::int32_t>(x + offset); };
+  constexpr std::int64_t x = kMax - 44;  // O.X; the circumcircle's right edge would be x + 45
+  const auto X = [](std::int64_t offset) { return static_cast<std::int32_t>(x + offset); };
   const PassResult result =
       PaintAllCentres(InputsFor({X(0), 100}, {X(0), 130}, {X(40), 100}), false);
 
