@@ -1,0 +1,127 @@
+#include "toolkit/dispatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <string>
+#include <vector>
+
+#include "core/failure.h"
+#include "core/numeric.h"
+#include "tests/toolkit/recording_window_system.h"
+#include "toolkit/overlay_form.h"
+#include "toolkit/scripted_dialogs.h"
+
+namespace toolkit {
+namespace {
+
+class DispatcherTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetFailureReporter(
+        [this](const core::Failure& failure) { reports.push_back(failure.message()); });
+  }
+  void TearDown() override {
+    SetFailureReporter({});
+    SetErrorDialogs(nullptr);
+  }
+
+  std::vector<std::string> reports;
+  std::vector<std::string> steps;
+};
+
+TEST_F(DispatcherTest, AFailureEndsItsHandlerIsReportedOnceAndTheProgramGoesOn) {
+  Guarded([&] {
+    steps.push_back("before");
+    throw core::Failure::DivisionByZero();
+    steps.push_back("after");  // never runs
+  });
+  steps.push_back("next event");
+  Guarded([&] { steps.push_back("next handler"); });
+  EXPECT_EQ(steps, (std::vector<std::string>{"before", "next event", "next handler"}));
+  EXPECT_EQ(reports, std::vector<std::string>{core::Failure::DivisionByZero().message()});
+}
+
+TEST_F(DispatcherTest, ANestedHandlerFailsAloneAndTheOuterOneResumes) {
+  Guarded([&] {
+    steps.push_back("outer");
+    Guarded([&] {
+      steps.push_back("inner");
+      throw core::Failure::InvalidOperation();
+    });
+    steps.push_back("outer resumes");
+  });
+  EXPECT_EQ(steps, (std::vector<std::string>{"outer", "inner", "outer resumes"}));
+  EXPECT_EQ(reports.size(), 1u);
+}
+
+// The default report: the drag capture ends and the error box shows the application title and
+// the message with its full stop.
+TEST_F(DispatcherTest, DefaultReportCancelsTheDragAndShowsTheErrorBox) {
+  SetFailureReporter({});
+  ScriptedDialogs dialogs;
+  SetErrorDialogs(&dialogs);
+  RecordingWindowSystem window_system;
+  PaintBox marker("P0");
+  marker.Width = 14;
+  marker.Height = 14;
+  marker.OnPaint = [](Canvas& canvas) { canvas.FillRect(0, 0, 14, 14); };
+  int moves = 0;
+  marker.OnMouseMove = [&](Component&, int, int) {
+    ++moves;
+    (void)core::SquareRoot(-1);
+  };
+  OverlayForm form(&window_system);
+  form.AddPaintBox(marker);
+  form.ShowOverlay();
+
+  auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(5, 5), form.mapToGlobal(QPointF(5, 5)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&form, &event);
+  };
+  send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+  ASSERT_EQ(form.CapturedBox(), &marker);
+  send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton);
+  EXPECT_EQ(form.CapturedBox(), nullptr);
+  ASSERT_EQ(dialogs.calls().size(), 1u);
+  EXPECT_EQ(dialogs.calls()[0].kind, ScriptedDialogs::Kind::Error);
+  EXPECT_EQ(dialogs.calls()[0].caption, "Vantor");
+  EXPECT_EQ(dialogs.calls()[0].text, "不正な浮動小数点数演算命令.");
+  // The release no longer belongs to the drag.
+  int releases = 0;
+  marker.OnMouseUp = [&](Component&, MouseButton, int, int) { ++releases; };
+  send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(releases, 0);
+  EXPECT_EQ(moves, 1);
+}
+
+TEST_F(DispatcherTest, AFailingPaintHandlerDoesNotStopThePass) {
+  RecordingWindowSystem window_system;
+  window_system.work_area = platform::Rect{0, 0, 40, 30};
+  PaintBox below("P2");
+  PaintBox above("P1");
+  for (PaintBox* box : {&below, &above}) {
+    box->Width = 20;
+    box->Height = 20;
+  }
+  below.OnPaint = [](Canvas& canvas) {
+    canvas.FillRect(0, 0, 5, 5);
+    throw core::Failure::Overflow();
+  };
+  above.Left = 10;
+  above.OnPaint = [](Canvas& canvas) { canvas.FillRect(0, 0, 5, 5); };
+  OverlayForm form(&window_system);
+  form.AddPaintBox(below);
+  form.AddPaintBox(above);
+  form.ShowOverlay();
+  reports.clear();
+  form.Repaint();
+  EXPECT_EQ(reports, std::vector<std::string>{core::Failure::Overflow().message()});
+  EXPECT_EQ(form.BackBuffer().pixel(12, 2), ToArgb(kWhite));
+  EXPECT_EQ(form.BackBuffer().pixel(2, 2), ToArgb(kWhite));
+}
+
+}  // namespace
+}  // namespace toolkit
