@@ -51,6 +51,9 @@ TEST(RealToText, WritesFifteenSignificantDigits) {
       {1.5E300, "1.5E300"},
       {4.9406564584124654E-324, "4.94065645841247E-324"},
       {-1.25E-7L, "-1.25E-7"},
+      // Rounding to 18 digits first carries ...4999|6 up to ...5000, which then rounds up.
+      {1.0000000000000049996L, "1.00000000000001"},
+      {1E999L, "1E999"},
   };
   ExpectTexts(std::begin(cases), std::end(cases));
 }
