@@ -1,4 +1,5 @@
 #include <optional>
+#include <ostream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,9 @@ struct MouseReport {
   int x;
   int y;
   friend bool operator==(const MouseReport&, const MouseReport&) = default;
+  friend void PrintTo(const MouseReport& r, std::ostream* os) {
+    *os << r.sender << " button " << static_cast<int>(r.button) << " at " << r.x << "," << r.y;
+  }
 };
 
 toolkit::MouseButtonHandler Recorder(std::vector<MouseReport>& reports) {
@@ -84,12 +88,13 @@ struct BoxCase {
 
 TEST_F(WidgetMouseTest, CheckBoxReleaseRunsTheHandlerAfterAnyToggle) {
   const BoxCase cases[] = {
-      {"left click", Qt::LeftButton, {70, 8}, true, MouseButton::Left},
-      {"right click", Qt::RightButton, {70, 8}, false, MouseButton::Right},
-      {"middle click", Qt::MiddleButton, {70, 8}, false, MouseButton::Middle},
-      {"left press released outside", Qt::LeftButton, {70, 30}, false, MouseButton::Left},
+      {"left click", Qt::LeftButton, {140, 8}, true, MouseButton::Left},
+      {"right click", Qt::RightButton, {140, 8}, false, MouseButton::Right},
+      {"middle click", Qt::MiddleButton, {140, 8}, false, MouseButton::Middle},
+      {"left press released outside", Qt::LeftButton, {140, 30}, false, MouseButton::Left},
   };
-  toolkit::CheckBox& box = controls_.CheckBox("CheckBox2");
+  // Well right of the caption, where the box still takes the click.
+  toolkit::CheckBox& box = controls_.CheckBox("CheckBox4");
   std::vector<MouseReport> ups;
   std::optional<bool> mark_seen;
   box.OnMouseUp = [&](toolkit::Component& sender, MouseButton button, int x, int y) {
@@ -103,12 +108,12 @@ TEST_F(WidgetMouseTest, CheckBoxReleaseRunsTheHandlerAfterAnyToggle) {
     SCOPED_TRACE(c.what);
     ups.clear();
     const bool before = box.Checked();
-    Press(box, c.button, {70, 8});
+    Press(box, c.button, {140, 8});
     Release(box, c.button, c.release_at);
     const bool expected = c.toggles ? !before : before;
     EXPECT_EQ(box.Checked(), expected);
     ASSERT_EQ(ups.size(), 1u);
-    EXPECT_EQ(ups[0], (MouseReport{"CheckBox2", c.reported, c.release_at.x(), c.release_at.y()}));
+    EXPECT_EQ(ups[0], (MouseReport{"CheckBox4", c.reported, c.release_at.x(), c.release_at.y()}));
     EXPECT_EQ(mark_seen, expected);
   }
   EXPECT_TRUE(panel_downs.empty());

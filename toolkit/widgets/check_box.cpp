@@ -11,6 +11,8 @@ namespace toolkit {
 
 CheckBox::CheckBox(std::string name, QWidget* parent)
     : QCheckBox(parent), Component(std::move(name), ComponentKind::CheckBox) {
+  // Buttons fill with the button colour by default; a check box shows the colour it is given.
+  setBackgroundRole(QPalette::Window);
   setAutoFillBackground(true);
 }
 
@@ -23,7 +25,7 @@ void CheckBox::SetCaption(const std::string& caption) {
 }
 
 QColor CheckBox::Color() const {
-  return palette().color(QPalette::Window);
+  return palette().color(backgroundRole());
 }
 
 void CheckBox::SetColor(const QColor& color) {

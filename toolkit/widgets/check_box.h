@@ -27,6 +27,7 @@ class CheckBox : public QCheckBox, public Component {
   [[nodiscard]] bool Checked() const { return isChecked(); }
   void SetChecked(bool checked) { setChecked(checked); }
 
+  // The colour the background is filled with.
   [[nodiscard]] QColor Color() const;
   void SetColor(const QColor& color);
   [[nodiscard]] QColor FontColor() const;

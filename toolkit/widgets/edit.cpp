@@ -26,12 +26,11 @@ void Edit::SetText(const std::string& text) {
 }
 
 QColor Edit::Color() const {
-  return palette().color(QPalette::Base);
+  return palette().color(backgroundRole());
 }
 
 void Edit::SetColor(const QColor& color) {
   SetPaletteColour(*this, QPalette::Base, color);
-  SetPaletteColour(*this, QPalette::Window, color);
 }
 
 QColor Edit::FontColor() const {

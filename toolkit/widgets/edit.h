@@ -22,6 +22,7 @@ class Edit : public QLineEdit, public Component {
   [[nodiscard]] std::string Text() const;
   void SetText(const std::string& text);
 
+  // The colour the background is filled with.
   [[nodiscard]] QColor Color() const;
   void SetColor(const QColor& color);
   [[nodiscard]] QColor FontColor() const;

@@ -24,7 +24,7 @@ void Label::SetCaption(const std::string& caption) {
 }
 
 QColor Label::Color() const {
-  return palette().color(QPalette::Window);
+  return palette().color(backgroundRole());
 }
 
 void Label::SetColor(const QColor& color) {

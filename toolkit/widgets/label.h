@@ -21,6 +21,7 @@ class Label : public QLabel, public Component {
   [[nodiscard]] std::string Caption() const;
   void SetCaption(const std::string& caption);
 
+  // The colour the background is filled with.
   [[nodiscard]] QColor Color() const;
   void SetColor(const QColor& color);
   [[nodiscard]] QColor FontColor() const;
