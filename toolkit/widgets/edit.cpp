@@ -23,6 +23,8 @@ std::string Edit::Text() const {
 
 void Edit::SetText(const std::string& text) {
   setText(QString::fromStdString(text));
+  // A text set by the program is shown from its start, not scrolled to its end.
+  setCursorPosition(0);
 }
 
 QColor Edit::Color() const {

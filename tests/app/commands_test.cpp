@@ -1,0 +1,129 @@
+#include "tests/app/form_fixture.h"
+
+namespace app_test {
+namespace {
+
+using Kind = toolkit::ScriptedDialogs::Kind;
+
+class CommandsTest : public FormTest {
+ protected:
+  // Red pixels on the circumcircle of the start triangle: centre (331, 110.5), radius ~122.05.
+  [[nodiscard]] bool CircumcircleDrawn() {
+    for (int x = 448; x <= 456; ++x) {
+      for (int y = 105; y <= 116; ++y) {
+        if (PixelAt(x, y) == toolkit::kRed) return true;
+      }
+    }
+    return false;
+  }
+};
+
+TEST_F(CommandsTest, FoldButtonUnfoldsAndFoldsWithCentreFiguresFollowing) {
+  Click("CheckBox5");
+  EXPECT_FALSE(CircumcircleDrawn()) << "folded: no centre figure";
+  Click("Panel4");
+  EXPECT_EQ(Controls().Panel4().Caption(), "▲");
+  EXPECT_EQ(Controls().Panel1().height(), 560);
+  EXPECT_TRUE(CircumcircleDrawn());
+  EXPECT_EQ(Text("Edit15"), "外心座標x331");
+  EXPECT_EQ(Text("Edit16"), "外心座標y110.5");
+  Click("Panel4");
+  EXPECT_EQ(Controls().Panel4().Caption(), "▼");
+  EXPECT_EQ(Controls().Panel1().height(), 235);
+  EXPECT_FALSE(CircumcircleDrawn());
+  EXPECT_EQ(Text("Edit15"), "外心座標x331") << "folding keeps the centre texts";
+}
+
+TEST_F(CommandsTest, DisplayBoxesRepaintAtOnceWithAnyButton) {
+  Click("Panel4");
+  Click("CheckBox5");
+  EXPECT_TRUE(CircumcircleDrawn());
+  Click("CheckBox5", Qt::RightButton);  // runs the handler, mark unchanged
+  EXPECT_TRUE(Controls().CheckBox("CheckBox5").Checked());
+  EXPECT_TRUE(CircumcircleDrawn());
+  Click("CheckBox5");
+  EXPECT_FALSE(CircumcircleDrawn());
+}
+
+TEST_F(CommandsTest, AbLineSwitchDrawsTheDiagonalInLineColour) {
+  EXPECT_EQ(PixelAt(331, 110), toolkit::kFuchsia);
+  Click("CheckBox2");
+  bool found = false;
+  for (int y = 105; y <= 116; ++y) found = found || PixelAt(331, y) == toolkit::kSkyBlue;
+  EXPECT_TRUE(found);
+}
+
+TEST_F(CommandsTest, StayOnTopFollowsTheMarkOnEveryMouseRelease) {
+  windows_.stay_on_top_calls.clear();
+  Click("CheckBox1");
+  ASSERT_EQ(windows_.stay_on_top_calls.size(), 1u);
+  EXPECT_FALSE(windows_.stay_on_top_calls.back().on_top);
+  EXPECT_FALSE(Form().Form1().StayOnTop());
+  Click("CheckBox1");
+  EXPECT_TRUE(windows_.stay_on_top_calls.back().on_top);
+  EXPECT_TRUE(Form().Form1().StayOnTop());
+}
+
+TEST_F(CommandsTest, CloseButtonThenCancelLeavesEverythingAsItWas) {
+  const int panel_left = Controls().Panel1().x();
+  dialogs_.QueueConfirm(false);
+  Click("Panel2");
+  ASSERT_EQ(dialogs_.calls().size(), 1u);
+  EXPECT_EQ(dialogs_.calls()[0].kind, Kind::ConfirmClose);
+  EXPECT_TRUE(Form().Form1().isVisible());
+  EXPECT_EQ(Controls().Panel1().x(), panel_left);
+  EXPECT_EQ(Form().P1().Top, 8);
+  EXPECT_EQ(PixelAt(407, 100), toolkit::kRed);
+}
+
+TEST_F(CommandsTest, CloseRequestWithOkClosesTheWindow) {
+  dialogs_.QueueConfirm(true);
+  Form().Form1().RequestClose();
+  QApplication::processEvents();
+  EXPECT_FALSE(Form().Form1().isVisible());
+}
+
+TEST_F(CommandsTest, HelpShowsTheUsageTextWithTheVersionReadAfresh) {
+  Click("Panel3");
+  ASSERT_EQ(dialogs_.calls().size(), 1u);
+  EXPECT_EQ(dialogs_.calls()[0].kind, Kind::Message);
+  EXPECT_EQ(dialogs_.calls()[0].caption, "Vantor");
+  EXPECT_EQ(dialogs_.calls()[0].text.rfind("Vantor V1.0.0.1   (Orbimeter)\n\r---", 0), 0u);
+  version_.resource->string_blocks["041103A4"]["FileVersion"] = "2.0.0.0";
+  Click("Panel3");
+  EXPECT_EQ(dialogs_.calls()[1].text.rfind("Vantor V2.0.0.0", 0), 0u);
+}
+
+// A failing handler is reported once in the error box, and the program carries on. The message
+// ends in ")", which sorts before ".", so the box adds no full stop.
+TEST_F(CommandsTest, HelpWithoutVersionInformationReportsTheAssertionAndCarriesOn) {
+  version_.resource.reset();
+  Click("Panel3");
+  ASSERT_EQ(dialogs_.calls().size(), 1u);
+  EXPECT_EQ(dialogs_.calls()[0].kind, Kind::Error);
+  EXPECT_EQ(dialogs_.calls()[0].caption, "Vantor");
+  EXPECT_EQ(dialogs_.calls()[0].text, "アサートの? (Unit1, 129 行)");
+  version_.resource = ShippedVersion();
+  version_.resource->string_blocks.erase("041103A4");
+  Click("Panel3");
+  EXPECT_EQ(dialogs_.calls()[1].text, "アサートの? (Unit1, 132 行)");
+  version_.resource = ShippedVersion();
+  Click("Panel3");
+  EXPECT_EQ(dialogs_.calls()[2].kind, Kind::Message);
+}
+
+TEST_F(CommandsTest, SwatchTakesTheChosenColourMovedOffTheKeyAndRepaints) {
+  dialogs_.QueueColor(toolkit::kFuchsia);
+  Click("Shape3");
+  EXPECT_EQ(Controls().Shape("Shape3").FillColor(), 0xFE01FEu);
+  EXPECT_EQ(PixelAt(407, 100), 0xFE01FEu);
+  dialogs_.QueueColor(std::nullopt);
+  Click("Shape1", Qt::RightButton);
+  ASSERT_EQ(dialogs_.calls().size(), 2u);
+  EXPECT_EQ(dialogs_.calls()[0].initial, toolkit::kBlack);
+  EXPECT_EQ(dialogs_.calls()[1].initial, toolkit::kFuchsia);
+  EXPECT_EQ(Controls().Shape("Shape1").FillColor(), toolkit::kSkyBlue);
+}
+
+}  // namespace
+}  // namespace app_test

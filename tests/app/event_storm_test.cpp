@@ -1,0 +1,151 @@
+// A long seeded storm of presses, moves, releases, keys, typed coordinates, folds and switches on
+// the offscreen window, with extreme coordinates among them. After every event: no failure was
+// reported, every marker's centre is representable, and during a marker drag the coordinate
+// readouts match the markers.
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "core/measures.h"
+#include "tests/app/form_fixture.h"
+
+namespace app_test {
+namespace {
+
+class EventStormTest : public FormTest {
+ protected:
+  std::mt19937 random_{20261215};
+
+  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+  QPoint RandomPoint() {
+    switch (Pick(4)) {
+      case 0: {  // on a marker's centre, where its cross catches the pointer
+        const toolkit::PaintBox* markers[] = {&Form().P0(), &Form().P1(), &Form().P2()};
+        const toolkit::PaintBox& m = *markers[Pick(3)];
+        return {
+            static_cast<int>(std::clamp<std::int64_t>(std::int64_t{m.Left} + 7, -1000000, 1000000)),
+            static_cast<int>(std::clamp<std::int64_t>(std::int64_t{m.Top} + 7, -1000000, 1000000))};
+      }
+      case 1:  // far outside the window
+        return {std::uniform_int_distribution<int>(-1000000, 1000000)(random_),
+                std::uniform_int_distribution<int>(-1000000, 1000000)(random_)};
+      default:
+        return {Pick(800), Pick(600)};
+    }
+  }
+
+  std::string RandomCoordinateText() {
+    static const char* const kTexts[] = {
+        "",   "-2147483648", "2147483647",  "$FFFFFFFF", "12.5",       "0",
+        "-7", "2147483640",  "-2147483641", " 300",      "0x7FFFFFFF", "abc"};
+    if (Pick(3) == 0) {
+      return std::to_string(
+          std::uniform_int_distribution<std::int64_t>(-3000000000LL, 3000000000LL)(random_));
+    }
+    return kTexts[Pick(static_cast<int>(std::size(kTexts)))];
+  }
+
+  Qt::MouseButton RandomButton() {
+    static const Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton,
+                                               Qt::MiddleButton};
+    return kButtons[Pick(4)];
+  }
+
+  QWidget* KeyTarget() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr ? focus : &Form().Form1();
+  }
+
+  void RandomKey() {
+    static const std::pair<platform::Key, Qt::Key> kKeys[] = {
+        {platform::Key::Left, Qt::Key_Left},   {platform::Key::Up, Qt::Key_Up},
+        {platform::Key::Right, Qt::Key_Right}, {platform::Key::Down, Qt::Key_Down},
+        {platform::Key::Shift, Qt::Key_Shift}, {platform::Key::Control, Qt::Key_Control}};
+    const auto& [key, qt_key] = kKeys[Pick(6)];
+    const bool down = !keyboard_.IsDown(key);
+    keyboard_.SetDown(key, down);
+    if (down) {
+      QTest::keyPress(KeyTarget(), qt_key);
+    } else {
+      QTest::keyRelease(KeyTarget(), qt_key);
+    }
+  }
+
+  // Returns true for a pointer move, after which a marker drag has refreshed the readouts.
+  bool RandomEvent() {
+    QWidget& window = Form().Form1();
+    switch (Pick(10)) {
+      case 0:
+      case 1:
+        QTest::mousePress(&window, RandomButton(), Qt::NoModifier, RandomPoint());
+        break;
+      case 2:
+      case 3:
+      case 4:
+        QTest::mouseMove(&window, RandomPoint());
+        return true;
+      case 5:
+        QTest::mouseRelease(&window, RandomButton(), Qt::NoModifier, RandomPoint());
+        break;
+      case 6:
+        RandomKey();
+        break;
+      case 7: {
+        static const char* const kFields[] = {"zah0x", "zah0y", "zah1x", "zah1y", "zah2x", "zah2y"};
+        Controls().Edit(kFields[Pick(6)]).SetText(RandomCoordinateText());
+        break;
+      }
+      case 8:
+        Click("Panel4");
+        break;
+      default: {
+        static const char* const kBoxes[] = {"CheckBox2", "CheckBox3", "CheckBox4",
+                                             "CheckBox5", "CheckBox6", "CheckBox7"};
+        Click(kBoxes[Pick(6)]);
+        break;
+      }
+    }
+    return false;
+  }
+
+  void CheckInvariants(int step, bool moved) {
+    for (const auto& call : dialogs_.calls()) {
+      ASSERT_NE(call.kind, toolkit::ScriptedDialogs::Kind::Error)
+          << "step " << step << ": " << call.text;
+    }
+    const toolkit::PaintBox* markers[] = {&Form().P0(), &Form().P1(), &Form().P2()};
+    for (const toolkit::PaintBox* m : markers) {
+      ASSERT_LE(std::int64_t{m->Left} + m->Width / 2, std::numeric_limits<std::int32_t>::max());
+      ASSERT_LE(std::int64_t{m->Top} + m->Height / 2, std::numeric_limits<std::int32_t>::max());
+    }
+    if (moved && Form().State().Moving && Form().Form1().CapturedBox() != nullptr) {
+      const core::Point o = core::MarkerPoint({markers[0]->Left, markers[0]->Top, 14, 14});
+      const core::Point a = core::MarkerPoint({markers[1]->Left, markers[1]->Top, 14, 14});
+      const core::Point b = core::MarkerPoint({markers[2]->Left, markers[2]->Top, 14, 14});
+      if (o == a && a == b) return;  // nothing is refreshed while all three coincide
+      ASSERT_EQ(Text("zah0x"), std::to_string(o.X)) << "step " << step;
+      ASSERT_EQ(Text("zah0y"), std::to_string(o.Y)) << "step " << step;
+      ASSERT_EQ(Text("zah1x"), std::to_string(a.X)) << "step " << step;
+      ASSERT_EQ(Text("zah1y"), std::to_string(a.Y)) << "step " << step;
+      ASSERT_EQ(Text("zah2x"), std::to_string(b.X)) << "step " << step;
+      ASSERT_EQ(Text("zah2y"), std::to_string(b.Y)) << "step " << step;
+    }
+  }
+};
+
+TEST_F(EventStormTest, ThousandsOfRandomEventsKeepTheWindowConsistent) {
+  const int steps = std::getenv("VANTOR_STORM_STEPS") != nullptr
+                        ? std::atoi(std::getenv("VANTOR_STORM_STEPS"))
+                        : 3000;
+  for (int step = 0; step < steps; ++step) {
+    const bool moved = RandomEvent();
+    CheckInvariants(step, moved);
+    if (HasFatalFailure()) return;
+  }
+}
+
+}  // namespace
+}  // namespace app_test

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QColor>
+#include <QTest>
+
+#include <memory>
+
+#include "app/Unit1.h"
+#include "platform/fake_services.h"
+#include "toolkit/color.h"
+#include "toolkit/dispatcher.h"
+#include "toolkit/scripted_dialogs.h"
+#include "toolkit/widgets/check_box.h"
+#include "toolkit/widgets/edit.h"
+#include "toolkit/widgets/panel.h"
+#include "toolkit/widgets/shape.h"
+
+namespace app_test {
+
+// A version resource like the one the build embeds.
+inline platform::VersionResource ShippedVersion() {
+  platform::VersionResource resource;
+  resource.string_blocks["041103A4"]["FileVersion"] = "1.0.0.1";
+  resource.string_blocks["041103A4"]["ProductVersion"] = "1.0.0.0";
+  resource.language = 0x0411;
+  resource.code_page = 0x03A4;
+  return resource;
+}
+
+// The whole window, created and shown offscreen with doubles for every service.
+class FormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    windows_.work_area = {0, 0, 800, 600};
+    windows_.screen = {0, 0, 800, 600};
+    version_.resource = ShippedVersion();
+    toolkit::SetErrorDialogs(&dialogs_);
+    form_ = std::make_unique<app::TForm1>(
+        app::FormServices{windows_, keyboard_, cursor_, version_, dialogs_});
+    toolkit::Guarded([&] { form_->FormCreate(); });
+    form_->Show();
+    QApplication::processEvents();
+  }
+
+  void TearDown() override {
+    form_.reset();
+    toolkit::SetErrorDialogs(nullptr);
+  }
+
+  [[nodiscard]] app::TForm1& Form() { return *form_; }
+  [[nodiscard]] panel::PanelControls& Controls() { return form_->Controls(); }
+  [[nodiscard]] std::string Text(std::string_view edit) { return Controls().Edit(edit).Text(); }
+
+  // The back buffer's colour at a window pixel, as $BBGGRR.
+  [[nodiscard]] toolkit::Color PixelAt(int x, int y) {
+    const QRgb rgb = form_->Form1().BackBuffer().pixel(x, y);
+    return toolkit::MakeColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
+  }
+
+  // A click on a panel control, at its centre.
+  void Click(std::string_view control, Qt::MouseButton button = Qt::LeftButton) {
+    QWidget* widget = Controls().Widget(control);
+    QTest::mouseClick(widget, button, Qt::NoModifier, widget->rect().center());
+  }
+
+  platform::FakeWindowSystem windows_;
+  platform::FakeKeyboardState keyboard_;
+  platform::FakeCursorPosition cursor_;
+  platform::FakeVersionSource version_;
+  toolkit::ScriptedDialogs dialogs_;
+  std::unique_ptr<app::TForm1> form_;
+};
+
+}  // namespace app_test

@@ -1,0 +1,114 @@
+#include "tests/app/form_fixture.h"
+
+namespace app_test {
+namespace {
+
+class PointerAndKeysTest : public FormTest {
+ protected:
+  QWidget& Window() { return Form().Form1(); }
+
+  // Key events go where the keyboard focus is, as on a real display.
+  QWidget* KeyTarget() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr ? focus : &Window();
+  }
+
+  void PressArrow(platform::Key key, Qt::Key qt_key) {
+    keyboard_.SetDown(key, true);
+    QTest::keyPress(KeyTarget(), qt_key);
+    keyboard_.SetDown(key, false);
+    QTest::keyRelease(KeyTarget(), qt_key);
+  }
+};
+
+TEST_F(PointerAndKeysTest, DraggingMarkerAMovesItRefreshesReadoutsAndSelectsIt) {
+  QTest::mousePress(&Window(), Qt::LeftButton, Qt::NoModifier, QPoint(407, 15));
+  EXPECT_TRUE(Form().State().Moving);
+  QTest::mouseMove(&Window(), QPoint(450, 60));
+  QTest::mouseMove(&Window(), QPoint(500, 100));
+  EXPECT_EQ(Form().P1().Left, 493);
+  EXPECT_EQ(Form().P1().Top, 93);
+  EXPECT_EQ(Text("zah1x"), "500");
+  EXPECT_EQ(Text("zah1y"), "100");
+  EXPECT_EQ(Form().P1().Hint, "(500,100)");
+  QTest::mouseRelease(&Window(), Qt::LeftButton, Qt::NoModifier, QPoint(500, 100));
+  EXPECT_FALSE(Form().State().Moving);
+  EXPECT_EQ(Form().State().Selected, "p1");
+  EXPECT_EQ(PixelAt(494, 94), toolkit::kLime) << "the released marker is filled lime";
+  EXPECT_EQ(PixelAt(407, 15), toolkit::kFuchsia) << "nothing is left where A was";
+}
+
+TEST_F(PointerAndKeysTest, KeyPixelsOfAMarkerDoNotCatchThePointer) {
+  QTest::mousePress(&Window(), Qt::LeftButton, Qt::NoModifier, QPoint(402, 10));
+  EXPECT_FALSE(Form().State().Moving);
+  QTest::mouseRelease(&Window(), Qt::LeftButton, Qt::NoModifier, QPoint(402, 10));
+  EXPECT_EQ(Form().State().Selected, "");
+}
+
+TEST_F(PointerAndKeysTest, RightClickSelectsWithoutDraggingAndArrowsThenNudge) {
+  QTest::mouseClick(&Window(), Qt::RightButton, Qt::NoModifier, QPoint(255, 206));
+  EXPECT_EQ(Form().State().Selected, "p2");
+  EXPECT_EQ(Form().P2().Left, 248);
+  PressArrow(platform::Key::Right, Qt::Key_Right);
+  PressArrow(platform::Key::Right, Qt::Key_Right);
+  PressArrow(platform::Key::Up, Qt::Key_Up);
+  EXPECT_EQ(Form().P2().Left, 250);
+  EXPECT_EQ(Form().P2().Top, 198);
+  EXPECT_EQ(Text("zah2x"), "257");
+  EXPECT_EQ(Text("zah2y"), "205");
+  EXPECT_FALSE(Form().State().Moving);
+}
+
+TEST_F(PointerAndKeysTest, ShiftArrowMovesAllThreeMarkers) {
+  QTest::mouseClick(&Window(), Qt::LeftButton, Qt::NoModifier, QPoint(407, 206));
+  keyboard_.SetDown(platform::Key::Shift, true);
+  PressArrow(platform::Key::Down, Qt::Key_Down);
+  keyboard_.SetDown(platform::Key::Shift, false);
+  EXPECT_EQ(Form().P0().Top, 200);
+  EXPECT_EQ(Form().P1().Top, 9);
+  EXPECT_EQ(Form().P2().Top, 200);
+}
+
+TEST_F(PointerAndKeysTest, TypingACoordinateMovesTheMarkerAndLeavesMeasureReadouts) {
+  toolkit::Edit& field = Controls().Edit("zah1x");
+  field.setFocus();
+  field.selectAll();
+  QTest::keyClicks(&field, "500");
+  EXPECT_EQ(Form().P1().Left, 493);
+  EXPECT_EQ(Text("zah1x"), "500");
+  EXPECT_EQ(Text("Edit1"), "90") << "measure readouts wait for the next drag or arrow step";
+  EXPECT_EQ(Form().P1().Hint, "(407,15)");
+  field.clear();
+  EXPECT_EQ(Form().P1().Left, 3) << "an empty field places the centre at 10";
+}
+
+TEST_F(PointerAndKeysTest, ArrowWhileEditingACoordinateRewritesTheField) {
+  QTest::mouseClick(&Window(), Qt::LeftButton, Qt::NoModifier, QPoint(407, 15));
+  toolkit::Edit& field = Controls().Edit("zah1y");
+  field.setFocus();
+  PressArrow(platform::Key::Down, Qt::Key_Down);
+  EXPECT_EQ(Form().P1().Top, 9);
+  EXPECT_EQ(Text("zah1y"), "16");
+}
+
+TEST_F(PointerAndKeysTest, PanelDraggedByItsBackgroundIsPulledBackOnRelease) {
+  toolkit::Panel& panel = Controls().Panel1();
+  QTest::mousePress(&panel, Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
+  QTest::mouseMove(&panel, QPoint(60, 12));
+  EXPECT_EQ(panel.x(), -32);
+  EXPECT_EQ(panel.y(), 10);
+  QTest::mouseRelease(&panel, Qt::LeftButton, Qt::NoModifier, QPoint(60, 12));
+  EXPECT_EQ(panel.x(), 0);
+  EXPECT_EQ(panel.y(), 10);
+  EXPECT_FALSE(Form().State().Moving);
+}
+
+TEST_F(PointerAndKeysTest, PressOnALabelDoesNotDragThePanel) {
+  QWidget* label = Controls().Widget("Label1");
+  QTest::mousePress(label, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+  EXPECT_FALSE(Form().State().Moving);
+  QTest::mouseRelease(label, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+}
+
+}  // namespace
+}  // namespace app_test
