@@ -59,6 +59,8 @@ OverlayForm::OverlayForm(platform::WindowSystem* window_system, std::string name
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   setAutoFillBackground(false);
+  // Hints show whether or not the overlay is the active window, as the user works beneath it.
+  setAttribute(Qt::WA_AlwaysShowToolTips);
   qApp->installEventFilter(this);
   SetCaptureCanceller([this] { CancelCapture(); });
 }
@@ -274,12 +276,23 @@ void OverlayForm::paintEvent(QPaintEvent* event) {
   // Only copies the back buffer; the paint pass itself never runs inside Qt's paint event.
   if (!buffer_.isNull()) {
     QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     const qreal ratio = devicePixelRatioF();
     for (const QRect& rect : event->region()) {
-      const QRect source(DevicePoint(rect.topLeft()),
-                         QSize(static_cast<int>(std::lround(rect.width() * ratio)),
-                               static_cast<int>(std::lround(rect.height() * ratio))));
-      painter.drawImage(QRectF(rect), buffer_, QRectF(source));
+      const QRect source = QRect(DevicePoint(rect.topLeft()),
+                                 QSize(static_cast<int>(std::lround(rect.width() * ratio)),
+                                       static_cast<int>(std::lround(rect.height() * ratio))))
+                               .intersected(buffer_.rect());
+      if (source.isEmpty()) continue;
+      // A view of the buffer's pixels, not a copy: drawImage with a source rectangle would copy
+      // that part of the image first.
+      const QImage part(buffer_.constScanLine(source.top()) + source.left() * 4, source.width(),
+                        source.height(), buffer_.bytesPerLine(), buffer_.format());
+      if (ratio == 1.0) {
+        painter.drawImage(rect.topLeft(), part);
+      } else {
+        painter.drawImage(QRectF(rect), part);
+      }
     }
   }
   if (!presenting_) RequestRepaint();
