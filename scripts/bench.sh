@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the benchmarks and runs them on a virtual display: the core's
+# full evaluation, one paint pass, one drag step of the window at 1920x1080 and 3840x2160, and
+# Vantor's resident memory against a bare Qt window of the same size.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/release -j"$(nproc)"
+
+run_benchmarks() {
+  for bench in build/release/bench/*_bench build/release/*_bench; do
+    [ -x "$bench" ] || continue
+    echo "== $(basename "$bench")"
+    "$bench" --benchmark_repetitions=7 --benchmark_report_aggregates_only=true \
+      --benchmark_min_time=0.2 "$@"
+  done
+}
+export -f run_benchmarks
+scripts/with-virtual-display.sh --size 3840x2160 bash -c run_benchmarks
+
+# Resident memory after the first frame, in KiB.
+rss_after_start() {
+  local pid=$1
+  for _ in $(seq 100); do
+    xdotool search --pid "$pid" >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  sleep 1
+  awk '/^VmRSS:/{print $2}' "/proc/$pid/status"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+}
+export -f rss_after_start
+memory() {
+  build/release/qt_baseline >/dev/null &
+  local baseline
+  baseline=$(rss_after_start $!)
+  build/release/vantor &
+  local vantor
+  vantor=$(rss_after_start $!)
+  local screen_buffer=$((1920 * 1080 * 4 / 1024))
+  echo "== resident memory at 1920x1080: Qt baseline ${baseline} KiB, Vantor ${vantor} KiB," \
+    "difference $((vantor - baseline)) KiB (one full-screen buffer is ${screen_buffer} KiB)"
+}
+export -f memory
+scripts/with-virtual-display.sh --size 1920x1080 bash -c memory
