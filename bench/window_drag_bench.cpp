@@ -1,0 +1,112 @@
+// One drag step of the whole program's window on a real X server: the move handler moves marker
+// A, the paint pass redraws the figure and refreshes every readout, the shape follows and the
+// frame goes on screen; each step ends with a round trip to the server. Measured with the panel
+// folded (the usual case) and unfolded with every centre figure switched on, at 1920x1080 and
+// 3840x2160.
+//
+// Needs an X server with a window manager (scripts/with-virtual-display.sh --size 3840x2160);
+// without DISPLAY it says so and measures nothing.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "app/Unit1.h"
+#include "platform/executable_version_source.h"
+#include "platform/x11_cursor_position.h"
+#include "platform/x11_keyboard_state.h"
+#include "platform/x11_window_system.h"
+#include "toolkit/qt_dialogs.h"
+#include "toolkit/widgets/check_box.h"
+#include "toolkit/widgets/panel.h"
+
+// Last: Xlib's macros clash with Qt's names.
+#include <X11/Xlib.h>
+
+namespace {
+
+struct Program {
+  platform::X11WindowSystem windows;
+  platform::X11KeyboardState keyboard;
+  platform::X11CursorPosition cursor;
+  platform::ExecutableVersionSource version;
+  toolkit::QtDialogs dialogs;
+  app::TForm1 form{{windows, keyboard, cursor, version, dialogs}};
+
+  Program() {
+    form.FormCreate();
+    form.Show();
+    QApplication::processEvents();
+  }
+};
+
+Program& TheProgram() {
+  static Program program;
+  return program;
+}
+
+void Sync() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 != nullptr) XSync(x11->display(), False);
+}
+
+void SetUnfolded(app::TForm1& form, bool unfolded) {
+  const bool now = form.Controls().Panel4().Caption() == "▲";
+  if (now != unfolded) form.Panel4Click(form.Controls().Panel4());
+  for (const char* box :
+       {"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6", "CheckBox7"}) {
+    form.Controls().CheckBox(box).SetChecked(unfolded);
+  }
+}
+
+void DragStep(benchmark::State& state) {
+  app::TForm1& form = TheProgram().form;
+  const int width = static_cast<int>(state.range(0));
+  const int height = static_cast<int>(state.range(1));
+  form.Form1().setGeometry(0, 0, width, height);
+  QApplication::processEvents();
+  SetUnfolded(form, state.range(2) != 0);
+  form.Form1().Repaint();
+  Sync();
+
+  // A left press on A's centre, then moves along a circle around O, as a user's drag would.
+  form.PMouseDown(form.P1(), toolkit::MouseButton::Left, 7, 7);
+  int step = 0;
+  for (auto _ : state) {
+    const int x = 500 + (step % 200);
+    const int y = 100 + (step % 150);
+    form.PMouseMove(form.P1(), x - form.P1().Left, y - form.P1().Top);
+    Sync();
+    ++step;
+  }
+  form.PMouseUp(form.P1(), toolkit::MouseButton::Left, 7, 7);
+  QApplication::processEvents();
+}
+
+}  // namespace
+
+BENCHMARK(DragStep)
+    ->ArgNames({"width", "height", "unfolded"})
+    ->Args({1920, 1080, 0})
+    ->Args({1920, 1080, 1})
+    ->Args({3840, 2160, 0})
+    ->Args({3840, 2160, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+int main(int argc, char* argv[]) {
+  if (std::getenv("DISPLAY") == nullptr) {
+    std::puts("window_drag_bench: no DISPLAY; run it on an X server (scripts/bench.sh does).");
+    return 0;
+  }
+  setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
