@@ -1,0 +1,68 @@
+# Installs Vantor's desktop integration (desktop entry, AppStream metainfo, icons, man page) and
+# describes the Debian package that `cpack -G DEB` builds from the install tree.
+# Without the program (VANTOR_BUILD_UI=OFF) there is nothing to install or package.
+if(NOT VANTOR_BUILD_UI)
+  return()
+endif()
+
+set(VANTOR_APP_ID "io.github.vantor.Vantor")
+set(vantor_data_dir ${PROJECT_SOURCE_DIR}/data)
+
+install(FILES ${vantor_data_dir}/${VANTOR_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT desktop)
+install(FILES ${vantor_data_dir}/${VANTOR_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT desktop)
+install(FILES ${vantor_data_dir}/icons/${VANTOR_APP_ID}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT desktop)
+set(VANTOR_ICON_SIZES 16 24 32 48 64 128 256)
+foreach(size ${VANTOR_ICON_SIZES})
+  install(FILES ${vantor_data_dir}/icons/${size}x${size}/${VANTOR_APP_ID}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          COMPONENT desktop)
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+        DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT desktop)
+
+# Debian installs manual pages compressed; -n keeps the archive free of a time stamp.
+find_program(VANTOR_GZIP gzip REQUIRED)
+set(vantor_man_page ${CMAKE_BINARY_DIR}/data/vantor.1)
+add_custom_command(
+  OUTPUT ${vantor_man_page}.gz
+  COMMAND ${CMAKE_COMMAND} -E copy ${vantor_data_dir}/vantor.1 ${vantor_man_page}
+  COMMAND ${VANTOR_GZIP} -9 -n -f ${vantor_man_page}
+  DEPENDS ${vantor_data_dir}/vantor.1
+  COMMENT "Compressing the manual page"
+  VERBATIM)
+add_custom_target(vantor_man_page ALL DEPENDS ${vantor_man_page}.gz)
+install(FILES ${vantor_man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT desktop)
+
+add_subdirectory(${vantor_data_dir})
+
+# The Debian package. The Qt libraries and plugins are Debian 12's; the xcb platform plugin lives
+# in qt6-qpa-plugins, and the panel's Japanese texts need a font that has their glyphs.
+set(VANTOR_PACKAGE_MAINTAINER "Vantor maintainers <maintainers@vantor.invalid>"
+    CACHE STRING "Maintainer field of the Debian package")
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vantor)
+set(CPACK_PACKAGE_VENDOR "Vantor")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "on-screen protractor and ruler for X11")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Vantor lays a see-through overlay over the work area of the primary
+monitor with three markers, O, A and B. It draws the legs OA and OB, an arc
+at O and, on request, the line AB, and a small floating panel shows the angle
+at O, the coordinates and the distances in screen pixels. Unfolded, the panel
+also shows the triangle centres of OAB and can draw them with their circles.
+Clicks on undrawn pixels reach the windows beneath. The panel's texts are
+Japanese.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VANTOR_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libc6 (>= 2.34), libgcc-s1 (>= 7), libstdc++6 (>= 11), libqt6core6 (>= 6.4), \
+libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), qt6-qpa-plugins (>= 6.4), libx11-6, libxext6, \
+fonts-ipafont-gothic")
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/" "/out/")
+include(CPack)
