@@ -144,12 +144,17 @@ void OverlayForm::PaintBoxes(const QRect& area, DirtyRows& painted) {
     Guarded([&] { box->OnPaint(canvas); });
   }
   painting_ = false;
+  if (repaint_after_pass_) {
+    repaint_after_pass_ = false;
+    RequestRepaint();
+  }
 }
 
 void OverlayForm::Repaint() {
   if (painting_) {
-    // A repaint asked for from inside a paint handler runs after the current pass.
-    RequestRepaint();
+    // Asked for from inside the pass (a paint handler, or an event loop an error box runs in
+    // it): it runs once the pass is over.
+    repaint_after_pass_ = true;
     return;
   }
   changed_.Clear();
@@ -169,7 +174,7 @@ void OverlayForm::Repaint() {
 
 void OverlayForm::RepaintBox(PaintBox& box) {
   if (painting_) {
-    RequestRepaint();
+    repaint_after_pass_ = true;
     return;
   }
   if (EnsureBuffer()) {

@@ -113,6 +113,7 @@ class OverlayForm final : public QWidget, public Component {
   std::vector<platform::Rect> shape_;
   bool shape_applied_ = false;
   bool painting_ = false;
+  bool repaint_after_pass_ = false;
   bool presenting_ = false;
   bool repaint_posted_ = false;
   bool follows_work_area_ = false;

@@ -391,6 +391,19 @@ TEST_F(OverlayFormTest, RepaintRequestsAreCoalescedAndRunFromTheEventLoop) {
   QCoreApplication::processEvents();
   QCoreApplication::processEvents();
   EXPECT_EQ(surface_paints, 2);
+
+  // A repaint asked for during the pass runs after it, not inside it.
+  std::vector<int> depth;
+  int inside = 0;
+  surface.OnPaint = [&](Canvas&) {
+    depth.push_back(++inside);
+    if (depth.size() == 1) form->Repaint();
+    --inside;
+  };
+  form->Repaint();
+  EXPECT_EQ(depth, std::vector<int>{1});
+  QCoreApplication::processEvents();
+  EXPECT_EQ(depth, (std::vector<int>{1, 1}));
 }
 
 }  // namespace
