@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "panel/accessible_names.h"
 #include "panel/panel_design.h"
 #include "panel/panel_font.h"
 
@@ -149,6 +150,7 @@ PanelControls BuildPanel(QWidget* form) {
     if (design.tab_stop) tab_stops.emplace_back(design.tab_order, widget);
   }
   SetTabOrder(std::move(tab_stops));
+  ApplyAccessibleTexts(controls);
   return controls;
 }
 
