@@ -54,6 +54,11 @@ TEST_F(AccessibleNamesTest, EveryControlHasItsOwnNonEmptyNameAndShowsItsDesigned
   designs.insert(designs.end(), panel::Panel1Children().begin(), panel::Panel1Children().end());
   for (const panel::ControlDesign& design : designs) {
     EXPECT_EQ(ShownText(controls_, design), design.text) << design.name;
+    // A caption says it all: a label or check box is called what it shows.
+    if (design.kind == toolkit::ComponentKind::Label ||
+        design.kind == toolkit::ComponentKind::CheckBox) {
+      EXPECT_EQ(controls_.Widget(design.name)->accessibleName().toStdString(), design.text);
+    }
   }
 }
 
