@@ -10,7 +10,11 @@ packages=(
   # run: a font with the Japanese glyphs the panel shows
   fonts-ipafont-gothic
   # virtual display, window manager and the tools the end-to-end tests drive it with
-  xvfb xauth openbox xdotool x11-utils imagemagick
+  xvfb xauth openbox xdotool x11-utils x11-xserver-utils imagemagick
+  # the accessibility bus and the client the accessibility test reads the panel through
+  dbus dbus-x11 at-spi2-core python3 python3-pyatspi
+  # validators for the desktop entry and the AppStream metadata
+  appstream desktop-file-utils
 )
 
 missing=()
