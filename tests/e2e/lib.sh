@@ -1,0 +1,210 @@
+# Shared by the end-to-end scripts; sourced, never run. Each script runs on its own virtual
+# display (scripts/with-virtual-display.sh) and is called with the same five arguments:
+#   SCRIPT VANTOR CLICK_RECORDER SHAPE_DUMP PIXEL_PROBE ARTIFACT_DIR
+# All coordinates are screen pixels. The overlay covers the work area, which on the bare
+# openbox desktop is the whole screen, so window client pixels and screen pixels coincide.
+set -euo pipefail
+
+if [ $# -ne 5 ]; then
+  echo "usage: $0 VANTOR CLICK_RECORDER SHAPE_DUMP PIXEL_PROBE ARTIFACT_DIR" >&2
+  exit 2
+fi
+VANTOR=$1
+CLICK_RECORDER=$2
+SHAPE_DUMP=$3
+PROBE=$4
+ARTIFACTS=$5
+
+# Colours as the screen shows them, RRGGBB.
+readonly KEY=FF00FF
+readonly RED=FF0000
+readonly LIME=00FF00
+readonly SKY_BLUE=A6CAF0
+readonly AQUA=00FFFF
+# The desktop's colour during the tests: one that the program never draws, so every pixel of
+# another colour belongs to the program (or to a window the test opened).
+readonly DESKTOP=123456
+
+# The markers' centres at start.
+readonly O_X=407 O_Y=206 A_X=407 A_Y=15 B_X=255 B_Y=206
+# The panel's top-left corner at start and its folded size.
+readonly PANEL_X=8 PANEL_Y=8 PANEL_W=178 PANEL_H=235
+# A desktop pixel far from everything the program draws, where the pointer rests between actions.
+readonly REST_X=1200 REST_Y=760
+
+WAIT_SECONDS=${E2E_WAIT_SECONDS:-10}
+WORK=$(mktemp -d)
+VANTOR_PID=""
+OVERLAY=""
+OWN_PIDS=()
+
+cleanup() {
+  local status=$?
+  if [ "$status" -ne 0 ] && [ -f "$WORK/screen.ppm" ]; then
+    mkdir -p "$ARTIFACTS"
+    convert "$WORK/screen.ppm" "$ARTIFACTS/last-screen.png" 2>/dev/null &&
+      echo "last screenshot: $ARTIFACTS/last-screen.png" >&2
+  fi
+  if [ -n "$VANTOR_PID" ] && kill -0 "$VANTOR_PID" 2>/dev/null; then
+    kill "$VANTOR_PID" 2>/dev/null || true
+  fi
+  for pid in "${OWN_PIDS[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
+  wait 2>/dev/null || true
+  rm -rf "$WORK"
+  exit "$status"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+log() {
+  echo "-- [${SECONDS}s] $*"
+}
+
+# Runs a command until it succeeds or WAIT_SECONDS have passed; returns its last status.
+poll() {
+  local deadline=$((SECONDS + WAIT_SECONDS))
+  while true; do
+    "$@" && return 0
+    [ "$SECONDS" -ge "$deadline" ] && return 1
+    sleep 0.05
+  done
+}
+
+window_manager_running() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# Xvfb resets itself, dropping the desktop's colour and refusing connections for a while,
+# whenever its last client disconnects; and the display script's openbox may have lost that
+# race. Keep one connection open for the whole test (xprop -spy stays connected until killed),
+# then make sure that a window manager runs: without one there is no work area, no focus
+# handling and no Alt+F4.
+ensure_display() {
+  local holder deadline=$((SECONDS + WAIT_SECONDS))
+  while true; do
+    xprop -root -spy _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 &
+    holder=$!
+    sleep 0.3
+    if kill -0 "$holder" 2>/dev/null; then
+      OWN_PIDS+=("$holder")
+      break
+    fi
+    [ "$SECONDS" -ge "$deadline" ] && fail "cannot keep a connection to the display $DISPLAY"
+  done
+  window_manager_running && return 0
+  log "no window manager running; starting openbox"
+  openbox --sm-disable >/dev/null 2>&1 &
+  OWN_PIDS+=($!)
+  poll window_manager_running || fail "openbox did not start"
+}
+
+# Takes a screenshot into $WORK/screen.ppm, and also into $WORK/NAME.ppm when a name is given.
+shot() {
+  "$PROBE" grab "$WORK/screen.ppm"
+  if [ $# -gt 0 ]; then cp "$WORK/screen.ppm" "$WORK/$1.ppm"; fi
+}
+
+# Screenshot queries; FILE is a name given to shot, or "screen" for the latest.
+colour_at() { "$PROBE" at "$WORK/$1.ppm" "$2" "$3"; }
+count_colour() { "$PROBE" count "$WORK/$1.ppm" "${@:2}"; }
+bbox_of() { "$PROBE" bbox "$WORK/$1.ppm" "${@:2}"; }
+
+# True when the latest screenshot shows the bare cross glyph of a marker centred on (X, Y): the
+# 14 x 14 square's row 7 and column 7 in lime, and nothing else lime within 3 pixels around it.
+cross_at() {
+  local x=$1 y=$2
+  [ "$(bbox_of screen "$LIME" $((x - 10)) $((y - 10)) 21 21)" = "$((x - 7)) $((y - 7)) 14 14" ] &&
+    [ "$(count_colour screen "$LIME" $((x - 7)) "$y" 14 1)" = 14 ] &&
+    [ "$(count_colour screen "$LIME" "$x" $((y - 7)) 1 14)" = 14 ] &&
+    [ "$(count_colour screen "$LIME" $((x - 10)) $((y - 10)) 21 21)" = 27 ]
+}
+
+# True when nothing lime lies within 10 pixels of (X, Y).
+no_lime_near() {
+  [ "$(count_colour screen "$LIME" $(($1 - 10)) $(($2 - 10)) 21 21)" = 0 ]
+}
+
+# Polls fresh screenshots until the predicate (a command, usually a function reading "screen")
+# holds; fails the test with DESCRIPTION otherwise.
+wait_screen() {
+  local description=$1
+  shift
+  screen_shows() { shot && "$@"; }
+  poll screen_shows "$@" || fail "the screen never showed: $description"
+}
+
+expect() {
+  local description=$1
+  shift
+  "$@" || fail "$description"
+}
+
+overlay_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '^Vantor$' 2>/dev/null); do
+    if [ "$(xwininfo -id "$id" | awk '/Width:/{print $2}')" -gt 400 ]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# Starts the program over a plain desktop and waits until the overlay shows the three markers
+# at their start positions. Sets VANTOR_PID and OVERLAY.
+start_vantor() {
+  log "starting the program"
+  "$PROBE" fill-root "$DESKTOP"
+  xdotool mousemove "$REST_X" "$REST_Y"
+  "$VANTOR" >"$WORK/vantor.log" 2>&1 &
+  VANTOR_PID=$!
+  poll overlay_window >/dev/null || fail "the overlay window never appeared"
+  OVERLAY=$(overlay_window)
+  started() { cross_at "$O_X" "$O_Y" && cross_at "$A_X" "$A_Y" && cross_at "$B_X" "$B_Y"; }
+  wait_screen "the three markers at their start positions" started
+}
+
+vantor_running() {
+  kill -0 "$VANTOR_PID" 2>/dev/null
+}
+
+# Windows other than the overlay that the program has shown, by exact title.
+dialog_window() {
+  local title=$1 id
+  for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
+    if [ "$id" != "$OVERLAY" ]; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+
+no_dialog() {
+  ! dialog_window "$1" >/dev/null
+}
+
+# A left-button drag as a user makes it: press at the start, move in steps, release at the end.
+drag() {
+  local from_x=$1 from_y=$2 to_x=$3 to_y=$4 steps=${5:-8} i
+  xdotool mousemove "$from_x" "$from_y"
+  sleep 0.1
+  xdotool mousedown 1
+  for ((i = 1; i <= steps; i++)); do
+    xdotool mousemove $((from_x + (to_x - from_x) * i / steps)) $((from_y + (to_y - from_y) * i / steps))
+    sleep 0.02
+  done
+  xdotool mouseup 1
+}
+
+rest_pointer() {
+  xdotool mousemove "$REST_X" "$REST_Y"
+}
+
+ensure_display

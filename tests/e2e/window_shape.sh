@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The overlay's X shape is exactly what it draws: its bounding shape covers every pixel that
+# differs from the desktop beneath and no other, and its input shape is the same region. Checked
+# at start, with a marker's hover fill, and after a drag has moved the figure.
+source "$(dirname "$0")/lib.sh"
+
+start_vantor
+read -r win_x win_y < <(xwininfo -id "$OVERLAY" |
+  awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
+read -r win_w win_h < <(xwininfo -id "$OVERLAY" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
+screen_size=$(xdpyinfo | awk '/dimensions:/{print $2}')
+expect "the overlay covers ${win_x},${win_y} ${win_w}x${win_h}, not the screen $screen_size" \
+  test "$win_x $win_y ${win_w}x${win_h}" = "0 0 $screen_size"
+
+shape_matches_screen() {
+  "$SHAPE_DUMP" "$OVERLAY" >"$WORK/shape.txt" &&
+    "$PROBE" shape "$WORK/screen.ppm" "$DESKTOP" "$win_x" "$win_y" "$win_w" "$win_h" \
+      <"$WORK/shape.txt" >"$WORK/shape-check.txt"
+}
+check_shape() {
+  local state=$1
+  log "shape $state"
+  # The shape follows each repaint; poll until screenshot and shape agree, then report.
+  wait_screen "the shape matching the pixels $state: $(cat "$WORK/shape-check.txt" 2>/dev/null)" \
+    shape_matches_screen
+}
+
+check_shape "at start"
+
+log "hovering marker B fills its square aqua"
+xdotool mousemove "$B_X" $((B_Y - 3))
+hovered() { [ "$(count_colour screen "$AQUA" $((B_X - 7)) $((B_Y - 7)) 14 14)" = 196 ]; }
+wait_screen "marker B filled aqua under the pointer" hovered
+check_shape "with marker B hovered"
+
+log "dragging marker A to (600,100)"
+drag "$A_X" "$A_Y" 600 100
+rest_pointer
+wait_screen "marker A's cross at (600,100)" cross_at 600 100
+check_shape "after the drag"
+log "passed"
