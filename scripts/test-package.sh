@@ -1,0 +1,168 @@
+#!/usr/bin/env bash
+# Builds the Debian package, installs it with apt into a fresh, minimal Debian 12 root and starts
+# the installed program there as a desktop would, from its desktop entry's Exec line, on a virtual
+# display. Passes when the Vantor window appears and the program exits with status 0 after Alt+F4
+# and Enter on the close confirmation. Takes several minutes; needs root (chroot and bind mounts).
+#
+# Usage: scripts/test-package.sh [--keep]
+#   --keep   leave the Debian root in place afterwards and print where it is
+# The root is made by fresh-debian, found at ../shared/tools/fresh-debian beside the project or
+# at $FRESH_DEBIAN.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+project=$PWD
+
+keep=false
+if [ "${1:-}" = "--keep" ]; then
+  keep=true
+fi
+if [ "$(id -u)" -ne 0 ]; then
+  exec sudo --preserve-env=FRESH_DEBIAN "$0" "$@"
+fi
+fresh_debian=${FRESH_DEBIAN:-$project/../shared/tools/fresh-debian}
+[ -x "$fresh_debian" ] || { echo "fresh-debian not found at $fresh_debian" >&2; exit 2; }
+
+app_id=io.github.vantor.Vantor
+build=build/package
+logs=out/package-test
+mkdir -p "$logs"
+
+echo "== Build the Debian package"
+scripts/install-deps.sh
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_BUILD_BENCH=OFF \
+  >"$logs/configure.log"
+cmake --build "$build" -j"$(nproc)" --target vantor vantor_man_page >"$logs/build.log"
+rm -f "$build"/vantor_*.deb
+(cd "$build" && cpack -G DEB >"$project/$logs/cpack.log")
+deb=$(ls "$build"/vantor_*.deb)
+echo "package: $deb"
+
+# The package strips the program; the help message still needs its version section.
+unpacked=$(mktemp -d)
+dpkg-deb -x "$deb" "$unpacked"
+if ! readelf -S "$unpacked/usr/bin/vantor" | grep -q '\.vantor_version'; then
+  echo "FAIL: the packaged program lost its version information" >&2
+  exit 1
+fi
+rm -rf "$unpacked"
+
+# Pick a display number no X server on this machine uses. The root shares the machine's network
+# namespace, so its clients would reach another server's abstract socket of the same number.
+display_number=$((300 + RANDOM % 400))
+while grep -q "@/tmp/.X11-unix/X${display_number}\$" /proc/net/unix ||
+  [ -e "/tmp/.X11-unix/X${display_number}" ] || [ -e "/tmp/.X${display_number}-lock" ]; do
+  display_number=$((display_number + 1))
+done
+
+root=$(mktemp -d /tmp/vantor-package-root.XXXXXX)
+remove_root() {
+  # fresh-debian unmounts its bind mounts on exit, but one still busy at that moment stays;
+  # unmount what is left, deepest first, and never delete through a bind mount of the
+  # machine's /dev, /proc or /sys.
+  for _ in 1 2 3; do
+    findmnt -rn -o TARGET | grep "^$root/" | sort -r | xargs -r -n 1 umount 2>/dev/null || true
+    findmnt -rn -o TARGET | grep -q "^$root/" || break
+    sleep 1
+  done
+  if findmnt -rn -o TARGET | grep -q "^$root/"; then
+    echo "the root $root still has mounts; left in place" >&2
+  elif [ "$keep" = true ]; then
+    echo "root kept at $root"
+  else
+    rm -rf --one-file-system "$root" "$root.debootstrap.log"
+  fi
+}
+trap remove_root EXIT
+
+echo "== Make a fresh Debian root (about a minute)"
+"$fresh_debian" "$root"
+cp "$deb" "$root/root/"
+
+echo "== Install the package with apt, and a virtual display to start it on"
+if ! "$fresh_debian" "$root" run bash -c \
+  'cd /root && apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y \
+     --no-install-recommends ./vantor_*.deb xvfb openbox xdotool x11-utils' \
+  >"$logs/apt.log" 2>&1; then
+  tail -n 30 "$logs/apt.log" >&2
+  echo "FAIL: apt could not install the package" >&2
+  exit 1
+fi
+
+# Runs inside the root: start what the desktop entry starts and close it as a user would.
+cat >"$root/root/start-from-desktop-entry.sh" <<'INSIDE'
+#!/usr/bin/env bash
+set -euo pipefail
+app_id=$1
+export DISPLAY=":$2"
+entry=/usr/share/applications/$app_id.desktop
+[ -f "$entry" ] || { echo "FAIL: $entry is not installed"; exit 1; }
+
+wait_for() {
+  for _ in $(seq 100); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp -nolisten local +extension SHAPE \
+  >/tmp/xvfb.log 2>&1 &
+xvfb_pid=$!
+stop_display() {
+  kill ${pid:-} ${openbox_pid:-} "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+}
+trap stop_display EXIT
+wait_for xdpyinfo || { echo "FAIL: Xvfb did not start"; cat /tmp/xvfb.log; exit 1; }
+openbox --sm-disable >/dev/null 2>&1 &
+openbox_pid=$!
+wait_for sh -c 'xprop -root _NET_WORKAREA | grep -q ='
+
+# The Exec line without its field codes (%f, %U, ...), split into words.
+exec_line=$(sed -n 's/^Exec=//p' "$entry" | head -n 1 | sed 's/ *%[a-zA-Z]//g')
+read -r -a command <<<"$exec_line"
+echo "Exec line: ${command[*]} ($(command -v "${command[0]}"))"
+"${command[@]}" >/tmp/vantor.log 2>&1 &
+pid=$!
+
+if ! wait_for xdotool search --name '^Vantor$'; then
+  echo "FAIL: no window named Vantor appeared"
+  cat /tmp/vantor.log
+  exit 1
+fi
+echo "window appeared"
+window=$(xdotool search --name '^Vantor$' | head -n 1)
+xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+if ! wait_for xdotool search --name '^確認$'; then
+  echo "FAIL: Alt+F4 brought up no close confirmation"
+  kill "$pid"
+  exit 1
+fi
+dialog=$(xdotool search --name '^確認$' | head -n 1)
+xdotool windowactivate --sync "$dialog" key Return
+for _ in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "FAIL: Vantor still runs after OK in the close confirmation"
+  kill "$pid"
+  exit 1
+fi
+set +e
+wait "$pid"
+status=$?
+set -e
+cat /tmp/vantor.log
+echo "exit status: $status"
+[ "$status" -eq 0 ]
+INSIDE
+
+echo "== Start Vantor from its desktop entry inside the root"
+if "$fresh_debian" "$root" run bash /root/start-from-desktop-entry.sh "$app_id" "$display_number" \
+  2>&1 | tee "$logs/run.log"; then
+  echo "PASS: the package installs on a fresh Debian 12, starts from its desktop entry and closes"
+else
+  echo "FAIL: see $logs/" >&2
+  exit 1
+fi
