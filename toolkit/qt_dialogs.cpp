@@ -21,7 +21,11 @@ void CentreOnPrimaryScreen(QWidget& dialog) {
 
 // A message box with one "OK" button that Enter and Esc both choose.
 void ShowOkBox(QMessageBox::Icon icon, const std::string& caption, const std::string& text) {
-  QMessageBox box(icon, QString::fromStdString(caption), QString::fromStdString(text));
+  // The program's texts break lines with LF then CR; the box shows each pair as one line break.
+  QString shown = QString::fromStdString(text);
+  shown.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+  QMessageBox box(icon, QString::fromStdString(caption), shown);
+  box.setTextFormat(Qt::PlainText);
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
