@@ -4,18 +4,22 @@
 source "$(dirname "$0")/lib.sh"
 
 start_vantor
-log "arrows before any marker was clicked move nothing"
-xdotool key Right
-rest_pointer
+log "an arrow before any marker was clicked moves nothing"
+# Nothing to wait for: a wrong move would show in the steps below, which count from here.
+xdotool keydown Right
+sleep 0.3
+xdotool keyup Right
 shot untouched
-expect "a marker moved although none was selected" cross_at "$A_X" "$A_Y"
 
 log "click marker A, then Right three times"
 xdotool mousemove "$A_X" "$A_Y" click 1
-xdotool key Right Right Right
+selected() { [ "$(count_colour screen "$LIME" $((A_X - 7)) $((A_Y - 7)) 14 14)" = 196 ]; }
+wait_screen "marker A filled lime after the click" selected
 rest_pointer
-nudged() { cross_at $((A_X + 3)) "$A_Y"; }
-wait_screen "marker A's cross 3 pixels right of its start" nudged
+for step in 1 2 3; do
+  nudged() { cross_at $((A_X + step)) "$A_Y"; }
+  press_until Right "marker A's cross $step pixels right of its start" nudged
+done
 expect "marker O moved" cross_at "$O_X" "$O_Y"
 expect "marker B moved" cross_at "$B_X" "$B_Y"
 shot after_right
@@ -26,9 +30,11 @@ read -r x y w h <<<"$box"
   fail "pixels changed outside marker A, leg OA and the arc: $box"
 
 log "Shift+Up twice moves all three markers up by 2"
-xdotool key shift+Up shift+Up
-group_nudged() {
-  cross_at "$O_X" $((O_Y - 2)) && cross_at $((A_X + 3)) $((A_Y - 2)) && cross_at "$B_X" $((B_Y - 2))
-}
-wait_screen "all three crosses 2 pixels higher" group_nudged
+for step in 1 2; do
+  group_nudged() {
+    cross_at "$O_X" $((O_Y - step)) && cross_at $((A_X + 3)) $((A_Y - step)) &&
+      cross_at "$B_X" $((B_Y - step))
+  }
+  press_until shift+Up "all three crosses $step pixels higher" group_nudged
+done
 log "passed"

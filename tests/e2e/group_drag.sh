@@ -7,16 +7,19 @@ readonly DX=100 DY=100
 start_vantor
 xdotool mousemove "$A_X" "$A_Y"
 # Shift goes down over the marker, before the press: that key-down takes the group's snapshot.
+# Shift stays down until the program has shown the whole move, as a user holds it.
 xdotool keydown shift
 drag "$A_X" "$A_Y" $((A_X + DX)) $((A_Y + DY))
-xdotool keyup shift
 rest_pointer
-
 moved() {
   cross_at $((O_X + DX)) $((O_Y + DY)) && cross_at $((A_X + DX)) $((A_Y + DY)) &&
     cross_at $((B_X + DX)) $((B_Y + DY))
 }
-wait_screen "all three crosses moved by ($DX,$DY)" moved
+if ! poll screen_shows moved; then
+  xdotool keyup shift
+  fail "the screen never showed: all three crosses moved by ($DX,$DY)"
+fi
+xdotool keyup shift
 for point in "$O_X $O_Y" "$A_X $A_Y" "$B_X $B_Y"; do
   # shellcheck disable=SC2086
   expect "lime left at the start position ($point)" no_lime_near $point

@@ -1,19 +1,20 @@
 # Shared by the end-to-end scripts; sourced, never run. Each script runs on its own virtual
-# display (scripts/with-virtual-display.sh) and is called with the same five arguments:
-#   SCRIPT VANTOR CLICK_RECORDER SHAPE_DUMP PIXEL_PROBE ARTIFACT_DIR
+# display (scripts/with-virtual-display.sh) and is called with the same six arguments:
+#   SCRIPT VANTOR CLICK_RECORDER SHAPE_DUMP PIXEL_PROBE KEY_REPEAT ARTIFACT_DIR
 # All coordinates are screen pixels. The overlay covers the work area, which on the bare
 # openbox desktop is the whole screen, so window client pixels and screen pixels coincide.
 set -euo pipefail
 
-if [ $# -ne 5 ]; then
-  echo "usage: $0 VANTOR CLICK_RECORDER SHAPE_DUMP PIXEL_PROBE ARTIFACT_DIR" >&2
+if [ $# -ne 6 ]; then
+  echo "usage: $0 VANTOR CLICK_RECORDER SHAPE_DUMP PIXEL_PROBE KEY_REPEAT ARTIFACT_DIR" >&2
   exit 2
 fi
 VANTOR=$1
 CLICK_RECORDER=$2
 SHAPE_DUMP=$3
 PROBE=$4
-ARTIFACTS=$5
+KEY_REPEAT=$5
+ARTIFACTS=$6
 
 # Colours as the screen shows them, RRGGBB.
 readonly KEY=FF00FF
@@ -47,6 +48,7 @@ cleanup() {
   fi
   if [ -n "$VANTOR_PID" ] && kill -0 "$VANTOR_PID" 2>/dev/null; then
     kill "$VANTOR_PID" 2>/dev/null || true
+    kill -CONT "$VANTOR_PID" 2>/dev/null || true  # in case a test left it stopped
   fi
   for pid in "${OWN_PIDS[@]}"; do
     kill "$pid" 2>/dev/null || true
@@ -97,6 +99,7 @@ ensure_display() {
     fi
     [ "$SECONDS" -ge "$deadline" ] && fail "cannot keep a connection to the display $DISPLAY"
   done
+  "$KEY_REPEAT" off
   window_manager_running && return 0
   log "no window manager running; starting openbox"
   openbox --sm-disable >/dev/null 2>&1 &
@@ -130,12 +133,14 @@ no_lime_near() {
   [ "$(count_colour screen "$LIME" $(($1 - 10)) $(($2 - 10)) 21 21)" = 0 ]
 }
 
-# Polls fresh screenshots until the predicate (a command, usually a function reading "screen")
-# holds; fails the test with DESCRIPTION otherwise.
+# Takes a screenshot and tests it with the predicate (a command, usually a function reading
+# "screen"); meant for poll.
+screen_shows() { shot && "$@"; }
+
+# Polls fresh screenshots until the predicate holds; fails the test with DESCRIPTION otherwise.
 wait_screen() {
   local description=$1
   shift
-  screen_shows() { shot && "$@"; }
   poll screen_shows "$@" || fail "the screen never showed: $description"
 }
 
@@ -201,6 +206,20 @@ drag() {
     sleep 0.02
   done
   xdotool mouseup 1
+}
+
+# Presses KEYS (xdotool's form, e.g. "shift+Up") and holds them until the screen shows what the
+# predicate expects, then releases them: a key press as a user makes it, held until the program
+# has reacted. Auto-repeat is off, so holding longer presses nothing more.
+press_until() {
+  local keys=$1 description=$2
+  shift 2
+  xdotool keydown "$keys"
+  if ! poll screen_shows "$@"; then
+    xdotool keyup "$keys"
+    fail "the screen never showed: $description"
+  fi
+  xdotool keyup "$keys"
 }
 
 rest_pointer() {
