@@ -40,7 +40,8 @@ echo "package: $deb"
 # The package strips the program; the help message still needs its version section.
 unpacked=$(mktemp -d)
 dpkg-deb -x "$deb" "$unpacked"
-if ! readelf -S "$unpacked/usr/bin/vantor" | grep -q '\.vantor_version'; then
+sections=$(readelf -S "$unpacked/usr/bin/vantor")
+if ! grep -q '\.vantor_version' <<<"$sections"; then
   echo "FAIL: the packaged program lost its version information" >&2
   exit 1
 fi
