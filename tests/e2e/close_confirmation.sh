@@ -12,7 +12,7 @@ confirmation_closed() { ! confirmation_open; }
 vantor_ended() { ! vantor_running; }
 
 request_close_with_alt_f4() {
-  xdotool windowactivate --sync "$OVERLAY" 2>/dev/null || true
+  activate "$OVERLAY"
   xdotool key --clearmodifiers alt+F4
 }
 request_close_with_button() {
@@ -23,7 +23,7 @@ answer_confirmation() {
   local key=$1
   local dialog
   dialog=$(dialog_window '確認.*')
-  xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+  activate "$dialog"
   xdotool key --clearmodifiers "$key"
 }
 

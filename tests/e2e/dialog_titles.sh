@@ -13,12 +13,14 @@ shown_title() {
 start_vantor
 
 log "the close confirmation's title"
+activate "$OVERLAY"
 xdotool key --clearmodifiers alt+F4
 confirmation_shown() { dialog_window '確認.*' >/dev/null; }
 poll confirmation_shown || fail "Alt+F4 showed no confirmation"
 problems=""
 title=$(shown_title "$(dialog_window '確認.*')")
 [ "$title" = '確認' ] || problems+="the confirmation is titled '$title', not '確認'. "
+activate "$(dialog_window '確認.*')"
 xdotool key --clearmodifiers Escape
 
 log "the help message's title"
@@ -29,6 +31,7 @@ help_shown() { dialog_window 'Vantor.*' >/dev/null; }
 poll help_shown || fail "the ? button showed no help message"
 title=$(shown_title "$(dialog_window 'Vantor.*')")
 [ "$title" = 'Vantor' ] || problems+="the help message is titled '$title', not 'Vantor'. "
+activate "$(dialog_window 'Vantor.*')"
 xdotool key --clearmodifiers Return
 help_gone() { ! help_shown; }
 poll help_gone || fail "Return did not close the help message"

@@ -33,7 +33,10 @@ readonly PANEL_X=8 PANEL_Y=8 PANEL_W=178 PANEL_H=235
 # A desktop pixel far from everything the program draws, where the pointer rests between actions.
 readonly REST_X=1200 REST_Y=760
 
-WAIT_SECONDS=${E2E_WAIT_SECONDS:-10}
+# How long to wait for the program to react, and for it to start (longer: on a loaded machine
+# a Qt program can take seconds to show its first frame).
+WAIT_SECONDS=${E2E_WAIT_SECONDS:-15}
+START_SECONDS=${E2E_START_SECONDS:-40}
 WORK=$(mktemp -d)
 VANTOR_PID=""
 OVERLAY=""
@@ -169,10 +172,11 @@ start_vantor() {
   xdotool mousemove "$REST_X" "$REST_Y"
   "$VANTOR" >"$WORK/vantor.log" 2>&1 &
   VANTOR_PID=$!
-  poll overlay_window >/dev/null || fail "the overlay window never appeared"
+  WAIT_SECONDS=$START_SECONDS poll overlay_window >/dev/null ||
+    fail "the overlay window never appeared"
   OVERLAY=$(overlay_window)
   started() { cross_at "$O_X" "$O_Y" && cross_at "$A_X" "$A_Y" && cross_at "$B_X" "$B_Y"; }
-  wait_screen "the three markers at their start positions" started
+  WAIT_SECONDS=$START_SECONDS wait_screen "the three markers at their start positions" started
 }
 
 vantor_running() {
@@ -191,8 +195,13 @@ dialog_window() {
   return 1
 }
 
-no_dialog() {
-  ! dialog_window "$1" >/dev/null
+# Gives the window the keyboard focus through the window manager and waits until it has it.
+activate() {
+  local window=$1
+  window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
+  window_active && return 0
+  xdotool windowactivate "$window" 2>/dev/null || true
+  poll window_active || fail "window $window never became active"
 }
 
 # A left-button drag as a user makes it: press at the start, move in steps, release at the end.
