@@ -14,12 +14,21 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "toolkit/dispatcher.h"
 #include "toolkit/qt_canvas.h"
 
 namespace toolkit {
 namespace {
+
+// The pointer in a box's client pixels, saturated to the 32-bit range: a box moved far off the
+// screen can lie more than 2^31 pixels away from the pointer.
+[[nodiscard]] int RelativeTo(int pointer, std::int32_t origin) {
+  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{pointer} - origin,
+                                                   std::numeric_limits<std::int32_t>::min(),
+                                                   std::numeric_limits<std::int32_t>::max()));
+}
 
 constexpr std::uint32_t kKeyArgb = ToArgb(kFuchsia);
 // Rows per band of the region handed to the screen: fewer, larger rectangles copy faster than
@@ -429,7 +438,10 @@ void OverlayForm::mousePressEvent(QMouseEvent* event) {
   PaintBox* box = captured_;
   if (box != nullptr && box->OnMouseDown) {
     const MouseButton button = ToMouseButton(event->button());
-    Guarded([&] { box->OnMouseDown(*box, button, point.x() - box->Left, point.y() - box->Top); });
+    Guarded([&] {
+      box->OnMouseDown(*box, button, RelativeTo(point.x(), box->Left),
+                       RelativeTo(point.y(), box->Top));
+    });
   }
   UpdateCursor();
 }
@@ -439,7 +451,9 @@ void OverlayForm::mouseMoveEvent(QMouseEvent* event) {
   UpdateHover(point);
   PaintBox* box = captured_ != nullptr ? captured_ : hovered_;
   if (box != nullptr && box->OnMouseMove) {
-    Guarded([&] { box->OnMouseMove(*box, point.x() - box->Left, point.y() - box->Top); });
+    Guarded([&] {
+      box->OnMouseMove(*box, RelativeTo(point.x(), box->Left), RelativeTo(point.y(), box->Top));
+    });
   }
   UpdateCursor();
 }
@@ -451,7 +465,10 @@ void OverlayForm::mouseReleaseEvent(QMouseEvent* event) {
   if (event->buttons() == Qt::NoButton) captured_ = nullptr;
   if (box->OnMouseUp) {
     const MouseButton button = ToMouseButton(event->button());
-    Guarded([&] { box->OnMouseUp(*box, button, point.x() - box->Left, point.y() - box->Top); });
+    Guarded([&] {
+      box->OnMouseUp(*box, button, RelativeTo(point.x(), box->Left),
+                     RelativeTo(point.y(), box->Top));
+    });
   }
   UpdateHover(point);
   UpdateCursor();
