@@ -11,9 +11,9 @@
 #include "platform/executable_version_source.h"
 #include "platform/services.h"
 #include "platform/x11_cursor_position.h"
-#include "platform/x11_keyboard_state.h"
 #include "platform/x11_window_system.h"
 #include "toolkit/dispatcher.h"
+#include "toolkit/event_keyboard_state.h"
 #include "toolkit/qt_dialogs.h"
 
 namespace {
@@ -36,7 +36,6 @@ int main(int argc, char* argv[]) {
 
   QApplication application(argc, argv);
   QApplication::setApplicationName("Vantor");
-  QApplication::setApplicationDisplayName("Vantor");
   QApplication::setQuitOnLastWindowClosed(true);
   toolkit::SetApplicationTitle("Vantor");
   core::SetDecimalSeparator(platform::ReadLocaleDecimalSeparator());
@@ -44,13 +43,15 @@ int main(int argc, char* argv[]) {
   application.installEventFilter(&locale_watcher);
 
   platform::X11WindowSystem windows;
-  platform::X11KeyboardState keyboard;
   platform::X11CursorPosition cursor;
   platform::ExecutableVersionSource version;
   toolkit::QtDialogs dialogs;
   toolkit::SetErrorDialogs(&dialogs);
 
+  toolkit::EventKeyboardState keyboard;
   app::TForm1 form({windows, keyboard, cursor, version, dialogs});
+  // After the window's own key preview, so the state is current when the window's handlers run.
+  keyboard.Watch();
   // While a dialog is open the overlay leaves the topmost band, so the dialog shows above it.
   dialogs.SetHooks(
       [&] {

@@ -16,7 +16,8 @@ while [ -e "/tmp/.X11-unix/X${display_number}" ] || [ -e "/tmp/.X${display_numbe
 done
 export DISPLAY=":${display_number}"
 
-Xvfb "$DISPLAY" -screen 0 "${size}x24" -nolisten tcp +extension SHAPE >/dev/null 2>&1 &
+# -noreset: Xvfb would otherwise reset whenever its last client leaves, such as the probe below.
+Xvfb "$DISPLAY" -screen 0 "${size}x24" -nolisten tcp -noreset +extension SHAPE >/dev/null 2>&1 &
 xvfb_pid=$!
 openbox_pid=""
 cleanup() {
@@ -35,10 +36,12 @@ xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $DISPLAY" >&2; exit 1;
 openbox --sm-disable >/dev/null 2>&1 &
 openbox_pid=$!
 # openbox publishes the work area once it manages the screen.
-for _ in $(seq 100); do
+for _ in $(seq 200); do
   xprop -root _NET_WORKAREA 2>/dev/null | grep -q "=" && break
+  kill -0 "$openbox_pid" 2>/dev/null || { echo "openbox did not start on $DISPLAY" >&2; exit 1; }
   sleep 0.05
 done
+xprop -root _NET_WORKAREA 2>/dev/null | grep -q "=" || { echo "openbox did not manage $DISPLAY" >&2; exit 1; }
 
 set +e
 "$@"
