@@ -18,6 +18,7 @@
 
 #include "toolkit/dispatcher.h"
 #include "toolkit/qt_canvas.h"
+#include "toolkit/widgets/widget_events.h"
 
 namespace toolkit {
 namespace {
@@ -34,19 +35,6 @@ constexpr std::uint32_t kKeyArgb = ToArgb(kFuchsia);
 // Rows per band of the region handed to the screen: fewer, larger rectangles copy faster than
 // one per row.
 constexpr int kPresentBandRows = 16;
-
-MouseButton ToMouseButton(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton:
-      return MouseButton::Left;
-    case Qt::RightButton:
-      return MouseButton::Right;
-    case Qt::MiddleButton:
-      return MouseButton::Middle;
-    default:
-      return MouseButton::Other;
-  }
-}
 
 bool IsArrowKey(int key) {
   return key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
@@ -437,7 +425,7 @@ void OverlayForm::mousePressEvent(QMouseEvent* event) {
   }
   PaintBox* box = captured_;
   if (box != nullptr && box->OnMouseDown) {
-    const MouseButton button = ToMouseButton(event->button());
+    const MouseButton button = MouseButtonOf(*event);
     Guarded([&] {
       box->OnMouseDown(*box, button, RelativeTo(point.x(), box->Left),
                        RelativeTo(point.y(), box->Top));
@@ -464,7 +452,7 @@ void OverlayForm::mouseReleaseEvent(QMouseEvent* event) {
   if (box == nullptr) return;
   if (event->buttons() == Qt::NoButton) captured_ = nullptr;
   if (box->OnMouseUp) {
-    const MouseButton button = ToMouseButton(event->button());
+    const MouseButton button = MouseButtonOf(*event);
     Guarded([&] {
       box->OnMouseUp(*box, button, RelativeTo(point.x(), box->Left),
                      RelativeTo(point.y(), box->Top));
