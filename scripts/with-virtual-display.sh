@@ -10,28 +10,31 @@ if [ "${1:-}" = "--size" ]; then
   shift 2
 fi
 
-display_number=$((90 + RANDOM % 400))
-while [ -e "/tmp/.X11-unix/X${display_number}" ] || [ -e "/tmp/.X${display_number}-lock" ]; do
-  display_number=$((display_number + 1))
-done
-export DISPLAY=":${display_number}"
-
-# -noreset: Xvfb would otherwise reset whenever its last client leaves, such as the probe below.
-Xvfb "$DISPLAY" -screen 0 "${size}x24" -nolisten tcp -noreset +extension SHAPE >/dev/null 2>&1 &
-xvfb_pid=$!
+xvfb_pid=""
 openbox_pid=""
 cleanup() {
   [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   wait 2>/dev/null || true
 }
 trap cleanup EXIT
 
-for _ in $(seq 100); do
-  xdpyinfo >/dev/null 2>&1 && break
+# Xvfb picks a free display number itself (-displayfd) and reports it once it listens, so two
+# runs never share a server, even when one runs in a chroot whose /tmp hides the other's socket.
+# -noreset: Xvfb would otherwise reset whenever its last client leaves.
+number_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset +extension SHAPE \
+  3>"$number_file" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 200); do
+  [ -s "$number_file" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || break
   sleep 0.05
 done
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $DISPLAY" >&2; exit 1; }
+display_number=$(tr -dc '0-9' <"$number_file")
+rm -f "$number_file"
+[ -n "$display_number" ] || { echo "Xvfb could not start a virtual display" >&2; exit 1; }
+export DISPLAY=":${display_number}"
 
 openbox --sm-disable >/dev/null 2>&1 &
 openbox_pid=$!
