@@ -13,7 +13,7 @@
 // glibc's newlocale never frees its copy of $LOCPATH, which these tests set to reach their own
 // locales; the program itself does not set LOCPATH.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:__argz_add_sep\n";
+  return "leak:argz_add_sep\n";
 }
 
 namespace platform {
