@@ -25,14 +25,11 @@ interaction::ControlBounds FormHost::PanelBounds() const {
 void FormHost::SetPanelLeft(std::int32_t left) {
   toolkit::Panel& panel = controls_.Panel1();
   panel.move(left, panel.y());
-  // The panel's rectangle is part of the window's shape; what it uncovers is painted again.
-  form_.RequestRepaint();
 }
 
 void FormHost::SetPanelTop(std::int32_t top) {
   toolkit::Panel& panel = controls_.Panel1();
   panel.move(panel.x(), top);
-  form_.RequestRepaint();
 }
 
 void FormHost::RepaintOverlay() {
