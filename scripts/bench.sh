@@ -20,7 +20,8 @@ run_benchmarks() {
 export -f run_benchmarks
 scripts/with-virtual-display.sh --size 3840x2160 bash -c run_benchmarks
 
-# Resident memory after the first frame, in KiB.
+# Resident memory after the first frame, in KiB, against a Qt window with the same font and a
+# text field (bench/qt_baseline.cpp).
 rss_after_start() {
   local pid=$1
   for _ in $(seq 100); do
