@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QAccessible>
 #include <QPainter>
 
 #include "toolkit/dispatcher.h"
@@ -40,6 +41,14 @@ std::string Panel::Caption() const {
 void Panel::SetCaption(const std::string& caption) {
   caption_ = QString::fromStdString(caption);
   update();
+  // A caption can carry state (the fold button's ▼/▲); tell a screen reader to read it again.
+  if (QAccessible::isActive()) {
+    QAccessible::State changed;
+    changed.expanded = true;
+    changed.collapsed = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void Panel::SetColor(const QColor& color) {
