@@ -34,6 +34,7 @@ TForm1::TForm1(FormServices services)
       fields_(controls_, P0_, P1_, P2_),
       host_(services, *Form1_, controls_, {&P0_, &P1_, &P2_}) {
   Form1_->SetTitle("Vantor");
+  Form1_->SetMonitor(&services.monitor);
   // Designed client size; the work area replaces it when the window is shown.
   Form1_->resize(573, 601);
   new FillsClientArea(*Form1_, PaintBox1_);

@@ -50,11 +50,11 @@ platform::ScreenPoint FormHost::ClientOrigin() const {
 }
 
 std::int32_t FormHost::ScreenWidth() const {
-  return services_.windows.ScreenGeometry().width;
+  return services_.monitor.Geometry().width;
 }
 
 std::int32_t FormHost::ScreenHeight() const {
-  return services_.windows.ScreenGeometry().height;
+  return services_.monitor.Geometry().height;
 }
 
 }  // namespace app

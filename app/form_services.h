@@ -2,6 +2,7 @@
 
 #include "platform/services.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/monitor.h"
 
 namespace app {
 
@@ -12,6 +13,8 @@ struct FormServices {
   platform::CursorPosition& cursor;
   platform::VersionSource& version;
   toolkit::Dialogs& dialogs;
+  // The monitor whose work area the window covers.
+  toolkit::Monitor& monitor;
 };
 
 }  // namespace app

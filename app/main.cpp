@@ -1,13 +1,19 @@
 #include <QApplication>
 #include <QEvent>
 #include <QSessionManager>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "app/Unit1.h"
+#include "app/command_line.h"
 #include "app/display_check.h"
+#include "core/failure.h"
 #include "core/text.h"
+#include "panel/help_message.h"
 #include "platform/executable_version_source.h"
 #include "platform/services.h"
 #include "platform/x11_cursor_position.h"
@@ -15,6 +21,7 @@
 #include "toolkit/dispatcher.h"
 #include "toolkit/event_keyboard_state.h"
 #include "toolkit/qt_dialogs.h"
+#include "toolkit/qt_monitor.h"
 
 namespace {
 
@@ -29,12 +36,53 @@ class LocaleWatcher final : public QObject {
   }
 };
 
+[[nodiscard]] QStringList Arguments(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+// Answers --help, --version and a refused command line; nothing for a command line that runs
+// the program.
+[[nodiscard]] std::optional<int> AnswerCommandLine(const app::CommandLine& command_line) {
+  switch (command_line.action) {
+    case app::CommandLine::Action::Run:
+      return std::nullopt;
+    case app::CommandLine::Action::ShowHelp:
+      std::fputs(app::UsageText().toLocal8Bit().constData(), stdout);
+      return EXIT_SUCCESS;
+    case app::CommandLine::Action::ShowVersion:
+      try {
+        const std::string version = panel::GetFileVersionText(platform::ExecutableVersionSource());
+        std::printf("vantor %s\n", version.c_str());
+        return EXIT_SUCCESS;
+      } catch (const core::Failure& failure) {
+        std::fprintf(stderr, "vantor: %s\n", failure.message().c_str());
+        return EXIT_FAILURE;
+      }
+    case app::CommandLine::Action::Refuse:
+      std::fprintf(stderr, "vantor: %s\nTry 'vantor --help' for more information.\n",
+                   command_line.error.toLocal8Bit().constData());
+      return app::kUsageError;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  const app::CommandLine command_line = app::ParseCommandLine(Arguments(argc, argv));
+  if (const std::optional<int> status = AnswerCommandLine(command_line)) return *status;
   if (!app::PrepareDisplay()) return EXIT_FAILURE;
 
   QApplication application(argc, argv);
+  if (!command_line.monitor.isEmpty()) {
+    if (const auto error =
+            toolkit::UnknownMonitorError(command_line.monitor, toolkit::MonitorNames())) {
+      std::fprintf(stderr, "%s\n", error->toLocal8Bit().constData());
+      return app::kUsageError;
+    }
+  }
   QApplication::setApplicationName("Vantor");
   QApplication::setQuitOnLastWindowClosed(true);
   toolkit::SetApplicationTitle("Vantor");
@@ -45,11 +93,13 @@ int main(int argc, char* argv[]) {
   platform::X11WindowSystem windows;
   platform::X11CursorPosition cursor;
   platform::ExecutableVersionSource version;
+  toolkit::QtMonitor monitor(command_line.monitor);
   toolkit::QtDialogs dialogs;
+  dialogs.SetMonitor(&monitor);
   toolkit::SetErrorDialogs(&dialogs);
 
   toolkit::EventKeyboardState keyboard;
-  app::TForm1 form({windows, keyboard, cursor, version, dialogs});
+  app::TForm1 form({windows, keyboard, cursor, version, dialogs, monitor});
   // After the window's own key preview, so the state is current when the window's handlers run.
   keyboard.Watch();
   // While a dialog is open the overlay leaves the topmost band, so the dialog shows above it.

@@ -20,6 +20,7 @@
 #include "platform/x11_keyboard_state.h"
 #include "platform/x11_window_system.h"
 #include "toolkit/qt_dialogs.h"
+#include "toolkit/qt_monitor.h"
 #include "toolkit/widgets/check_box.h"
 #include "toolkit/widgets/panel.h"
 
@@ -34,7 +35,8 @@ struct Program {
   platform::X11CursorPosition cursor;
   platform::ExecutableVersionSource version;
   toolkit::QtDialogs dialogs;
-  app::TForm1 form{{windows, keyboard, cursor, version, dialogs}};
+  toolkit::QtMonitor monitor;
+  app::TForm1 form{{windows, keyboard, cursor, version, dialogs, monitor}};
 
   Program() {
     form.FormCreate();

@@ -44,8 +44,6 @@ class FakeWindowSystem final : public WindowSystem {
 
   std::vector<ShapeCall> shape_calls;
   std::vector<StayOnTopCall> stay_on_top_calls;
-  Rect work_area{0, 0, 1920, 1040};
-  Rect screen{0, 0, 1920, 1080};
   bool compositor = false;
 
   void SetShape(NativeWindow window, const std::vector<Rect>& rects) override {
@@ -54,8 +52,6 @@ class FakeWindowSystem final : public WindowSystem {
   void SetStayOnTop(NativeWindow window, bool on_top) override {
     stay_on_top_calls.push_back({window, on_top});
   }
-  [[nodiscard]] Rect WorkArea() const override { return work_area; }
-  [[nodiscard]] Rect ScreenGeometry() const override { return screen; }
   [[nodiscard]] bool HasCompositor() const override { return compositor; }
 };
 

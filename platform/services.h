@@ -54,10 +54,6 @@ class WindowSystem {
   // Moves the window between the topmost and the normal stacking band, without re-creating,
   // moving, resizing or activating it.
   virtual void SetStayOnTop(NativeWindow window, bool on_top) = 0;
-  // The primary screen's work area (screen less docks and panels), in device pixels.
-  [[nodiscard]] virtual Rect WorkArea() const = 0;
-  // The primary screen's size in device pixels.
-  [[nodiscard]] virtual Rect ScreenGeometry() const = 0;
   // Whether a compositing manager runs (_NET_WM_CM_S0 has an owner).
   [[nodiscard]] virtual bool HasCompositor() const = 0;
 };

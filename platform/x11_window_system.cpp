@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/work_area.h"
 #include "platform/x11_connection.h"
 
 namespace platform {
@@ -20,6 +20,20 @@ constexpr long kNetWmStateRemove = 0;
 constexpr long kNetWmStateAdd = 1;
 // Source indication of a normal application in EWMH client messages.
 constexpr long kSourceApplication = 1;
+
+// The overlap of two rectangles, in 64 bits so that rectangles reaching the ends of the 32-bit
+// range cannot overflow; nothing when they do not overlap.
+[[nodiscard]] std::optional<Rect> Intersect(const Rect& a, const Rect& b) {
+  const std::int64_t left = std::max<std::int64_t>(a.x, b.x);
+  const std::int64_t top = std::max<std::int64_t>(a.y, b.y);
+  const std::int64_t right =
+      std::min<std::int64_t>(std::int64_t{a.x} + a.width, std::int64_t{b.x} + b.width);
+  const std::int64_t bottom =
+      std::min<std::int64_t>(std::int64_t{a.y} + a.height, std::int64_t{b.y} + b.height);
+  if (right <= left || bottom <= top) return std::nullopt;
+  return Rect{static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
+              static_cast<std::int32_t>(right - left), static_cast<std::int32_t>(bottom - top)};
+}
 
 // X rectangles hold 16-bit coordinates. Each rectangle is clipped to that coordinate space rather
 // than truncated; clipping keeps y-x banding, and rectangles left empty are dropped.
@@ -36,36 +50,6 @@ constexpr long kSourceApplication = 1;
     }
   }
   return result;
-}
-
-[[nodiscard]] Rect DefaultScreenRect(Display* display) {
-  const int screen = DefaultScreen(display);
-  return {0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)};
-}
-
-// The 32-bit CARDINAL values of a property of the root window; empty when it is missing or of
-// another type or format.
-[[nodiscard]] std::vector<std::uint32_t> RootCardinals(Display* display, const char* name) {
-  const Atom property = XInternAtom(display, name, True);
-  if (property == None) return {};
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long bytes_after = 0;
-  unsigned char* data = nullptr;
-  const int status =
-      XGetWindowProperty(display, DefaultRootWindow(display), property, 0, 1024, False, XA_CARDINAL,
-                         &type, &format, &count, &bytes_after, &data);
-  std::vector<std::uint32_t> values;
-  if (status == Success && type == XA_CARDINAL && format == 32 && data != nullptr) {
-    // Xlib hands 32-bit items out as longs.
-    const auto* items = reinterpret_cast<const unsigned long*>(data);
-    for (unsigned long i = 0; i < count; ++i) {
-      values.push_back(static_cast<std::uint32_t>(items[i]));
-    }
-  }
-  if (data != nullptr) XFree(data);
-  return values;
 }
 
 }  // namespace
@@ -98,18 +82,6 @@ void X11WindowSystem::SetStayOnTop(NativeWindow window, bool on_top) {
   XSendEvent(display, DefaultRootWindow(display), False,
              SubstructureRedirectMask | SubstructureNotifyMask, &event);
   XFlush(display);
-}
-
-Rect X11WindowSystem::WorkArea() const {
-  Display* display = x11::Connection();
-  if (display == nullptr) return {};
-  return WorkAreaFromProperty(RootCardinals(display, "_NET_WORKAREA"), DefaultScreenRect(display));
-}
-
-Rect X11WindowSystem::ScreenGeometry() const {
-  Display* display = x11::Connection();
-  if (display == nullptr) return {};
-  return DefaultScreenRect(display);
 }
 
 bool X11WindowSystem::HasCompositor() const {

@@ -5,14 +5,12 @@
 namespace platform {
 
 // The window-system services on X11 (the Shape extension and the EWMH conventions), over the
-// connection of x11::Connection(). Without an X connection the window operations do nothing, the
-// geometry queries give empty rectangles and there is no compositor.
+// connection of x11::Connection(). Without an X connection the window operations do nothing and
+// there is no compositor.
 class X11WindowSystem final : public WindowSystem {
  public:
   void SetShape(NativeWindow window, const std::vector<Rect>& rects) override;
   void SetStayOnTop(NativeWindow window, bool on_top) override;
-  [[nodiscard]] Rect WorkArea() const override;
-  [[nodiscard]] Rect ScreenGeometry() const override;
   [[nodiscard]] bool HasCompositor() const override;
 };
 

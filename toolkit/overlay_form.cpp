@@ -63,6 +63,7 @@ OverlayForm::OverlayForm(platform::WindowSystem* window_system, std::string name
 }
 
 OverlayForm::~OverlayForm() {
+  SetMonitor(nullptr);
   SetCaptureCanceller({});
   qApp->removeEventFilter(this);
 }
@@ -191,7 +192,11 @@ void OverlayForm::RepaintBox(PaintBox& box) {
 }
 
 void OverlayForm::FillBox(PaintBox& box, Color color) {
-  if (EnsureBuffer()) Repaint();
+  // A repaint asked for before the fill runs first: run later, it would wipe the fill at once.
+  if (repaint_posted_ || EnsureBuffer()) {
+    repaint_posted_ = false;
+    Repaint();
+  }
   const QRect square = BoxRect(box);
   if (square.isEmpty()) return;
   changed_.Clear();
@@ -212,6 +217,7 @@ void OverlayForm::RequestRepaint() {
   QMetaObject::invokeMethod(
       this,
       [this] {
+        if (!repaint_posted_) return;  // already run by a fill
         repaint_posted_ = false;
         Guarded([this] { Repaint(); });
       },
@@ -297,7 +303,8 @@ void OverlayForm::paintEvent(QPaintEvent* event) {
       }
     }
   }
-  if (!presenting_) RequestRepaint();
+  // An expose is served from the buffer; only a buffer of the wrong size needs a new frame.
+  if (!presenting_ && buffer_.size() != DeviceSize()) RequestRepaint();
 }
 
 void OverlayForm::resizeEvent(QResizeEvent* event) {
@@ -322,20 +329,19 @@ void OverlayForm::ShowOverlay() {
   show();
 }
 
-void OverlayForm::FitToWorkArea() {
-  if (!follows_work_area_) {
-    follows_work_area_ = true;
-    auto follow = [this](QScreen* screen) {
-      if (screen == nullptr) return;
-      connect(screen, &QScreen::availableGeometryChanged, this, [this] { FitToWorkArea(); });
+void OverlayForm::SetMonitor(Monitor* monitor) {
+  if (monitor_ != nullptr) monitor_->OnChanged = nullptr;
+  monitor_ = monitor;
+  if (monitor_ != nullptr) {
+    monitor_->OnChanged = [this] {
+      if (follows_work_area_) FitToWorkArea();
     };
-    follow(QGuiApplication::primaryScreen());
-    connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this, follow](QScreen* screen) {
-      follow(screen);
-      FitToWorkArea();
-    });
   }
-  platform::Rect area = window_system_ != nullptr ? window_system_->WorkArea() : platform::Rect{};
+}
+
+void OverlayForm::FitToWorkArea() {
+  follows_work_area_ = true;
+  platform::Rect area = monitor_ != nullptr ? monitor_->WorkArea() : platform::Rect{};
   if (area.width <= 0 || area.height <= 0) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
@@ -469,7 +475,12 @@ void OverlayForm::leaveEvent(QEvent* event) {
 }
 
 bool OverlayForm::event(QEvent* event) {
-  if (event->type() == QEvent::ToolTip) {
+  if (event->type() == QEvent::Enter) {
+    // The pointer can arrive without moving (a window above closed, the overlay mapped under
+    // it): a marker under it is entered all the same.
+    UpdateHover(DevicePoint(static_cast<QEnterEvent*>(event)->position()));
+    UpdateCursor();
+  } else if (event->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(event);
     const PaintBox* box = BoxAt(DevicePoint(help->pos()));
     if (box != nullptr && !box->Hint.empty()) {
@@ -502,8 +513,10 @@ bool OverlayForm::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::Hide:
-      // A child window moved or appeared: the shape has to follow it.
-      if (watched != this && watched->parent() == this && watched->isWidgetType()) {
+      // A child widget moved or appeared: the shape has to follow it. Windows of their own (the
+      // hint) are no part of the overlay's shape and repaint nothing.
+      if (watched != this && watched->parent() == this && watched->isWidgetType() &&
+          !static_cast<QWidget*>(watched)->isWindow()) {
         RequestRepaint();
       }
       break;

@@ -10,6 +10,7 @@
 #include "toolkit/color.h"
 #include "toolkit/component.h"
 #include "toolkit/dirty_rows.h"
+#include "toolkit/monitor.h"
 #include "toolkit/paint_box.h"
 #include "toolkit/shape_scanner.h"
 
@@ -48,7 +49,10 @@ class OverlayForm final : public QWidget, public Component {
   // Fits the window to the work area, creates and shapes its native window with a first frame,
   // then shows it, so that it never appears unshaped.
   void ShowOverlay();
-  // Sets the geometry to the window system's work area and keeps following its changes.
+  // The monitor whose work area the window covers; the primary screen's when none is given. The
+  // form does not own it.
+  void SetMonitor(Monitor* monitor);
+  // Sets the geometry to the monitor's work area and keeps following its changes.
   void FitToWorkArea();
   // Moves the window between the topmost and the normal band without re-creating it.
   void SetStayOnTop(bool on_top);
@@ -103,6 +107,7 @@ class OverlayForm final : public QWidget, public Component {
   void PreviewKey(QWidget* receiver, const QKeyEvent& event);
 
   platform::WindowSystem* window_system_ = nullptr;
+  Monitor* monitor_ = nullptr;
   std::vector<PaintBox*> boxes_;
 
   QImage buffer_;

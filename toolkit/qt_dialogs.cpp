@@ -10,17 +10,34 @@
 namespace toolkit {
 namespace {
 
-void CentreOnPrimaryScreen(QWidget& dialog) {
+// The work area dialogs are placed in: the monitor's, or the primary screen's.
+QRect DialogArea(const Monitor* monitor) {
+  if (monitor != nullptr) {
+    const platform::Rect area = monitor->WorkArea();
+    if (area.width > 0 && area.height > 0) return QRect(area.x, area.y, area.width, area.height);
+  }
   const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
+  return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+// How a dialog's frame sits in the area: centred, or centred across with its top at a third of
+// the height left free, as the platform places its common dialogs.
+enum class Placement { Centred, UpperThird };
+
+void Place(QWidget& dialog, const Monitor* monitor, Placement placement) {
+  const QRect area = DialogArea(monitor);
+  if (area.isEmpty()) return;
   dialog.adjustSize();
-  QRect frame = dialog.frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  dialog.move(frame.topLeft());
+  const QSize size = dialog.frameGeometry().size();
+  const int left = area.x() + (area.width() - size.width()) / 2;
+  const int free_height = area.height() - size.height();
+  const int top = area.y() + (placement == Placement::Centred ? free_height / 2 : free_height / 3);
+  dialog.move(left, top);
 }
 
 // A message box with one "OK" button that Enter and Esc both choose.
-void ShowOkBox(QMessageBox::Icon icon, const std::string& caption, const std::string& text) {
+void ShowOkBox(QMessageBox::Icon icon, const std::string& caption, const std::string& text,
+               const Monitor* monitor) {
   // The program's texts break lines with LF then CR; the box shows each pair as one line break.
   QString shown = QString::fromStdString(text);
   shown.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
@@ -29,7 +46,7 @@ void ShowOkBox(QMessageBox::Icon icon, const std::string& caption, const std::st
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
-  CentreOnPrimaryScreen(box);
+  Place(box, monitor, Placement::Centred);
   box.exec();
 }
 
@@ -54,32 +71,32 @@ auto QtDialogs::AroundDialog(Dialog&& dialog) {
 }
 
 bool QtDialogs::ConfirmClose() {
-  return AroundDialog([] {
+  return AroundDialog([this] {
     QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), QStringLiteral("Close?"));
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     QPushButton* cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
     box.setDefaultButton(ok);
     // Esc and the dialog's close box both choose the escape button.
     box.setEscapeButton(cancel);
-    CentreOnPrimaryScreen(box);
+    Place(box, monitor_, Placement::Centred);
     box.exec();
     return box.clickedButton() == ok;
   });
 }
 
 void QtDialogs::ShowMessage(const std::string& caption, const std::string& text) {
-  AroundDialog([&] { ShowOkBox(QMessageBox::NoIcon, caption, text); });
+  AroundDialog([&] { ShowOkBox(QMessageBox::NoIcon, caption, text, monitor_); });
 }
 
 void QtDialogs::ShowError(const std::string& caption, const std::string& text) {
-  AroundDialog([&] { ShowOkBox(QMessageBox::Critical, caption, text); });
+  AroundDialog([&] { ShowOkBox(QMessageBox::Critical, caption, text, monitor_); });
 }
 
 std::optional<Color> QtDialogs::ChooseColor(Color initial) {
-  return AroundDialog([initial]() -> std::optional<Color> {
+  return AroundDialog([this, initial]() -> std::optional<Color> {
     // The dialog's custom colours are process-wide, so they last for the run.
     QColorDialog dialog(QColor(RedOf(initial), GreenOf(initial), BlueOf(initial)));
-    CentreOnPrimaryScreen(dialog);
+    Place(dialog, monitor_, Placement::UpperThird);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QColor chosen = dialog.selectedColor();
     if (!chosen.isValid()) return std::nullopt;

@@ -5,15 +5,19 @@
 #include <string>
 
 #include "toolkit/dialogs.h"
+#include "toolkit/monitor.h"
 
 namespace toolkit {
 
-// The dialogs as Qt message boxes and the Qt colour dialog, centred on the primary screen. Before
+// The dialogs as Qt message boxes and the Qt colour dialog, placed on the monitor the overlay
+// covers (the primary screen's work area until one is given). Before
 // each one opens and after it closes, the hooks run: the program uses them to take the overlay
 // out of the topmost band so that the dialog shows above it, and to put it back.
 class QtDialogs final : public Dialogs {
  public:
   void SetHooks(std::function<void()> before_dialog, std::function<void()> after_dialog);
+  // The monitor the dialogs show on. Not owned.
+  void SetMonitor(const Monitor* monitor) { monitor_ = monitor; }
 
   [[nodiscard]] bool ConfirmClose() override;
   void ShowMessage(const std::string& caption, const std::string& text) override;
@@ -27,6 +31,7 @@ class QtDialogs final : public Dialogs {
 
   std::function<void()> before_dialog_;
   std::function<void()> after_dialog_;
+  const Monitor* monitor_ = nullptr;
 };
 
 }  // namespace toolkit

@@ -12,6 +12,7 @@
 #include "platform/fake_services.h"
 #include "toolkit/color.h"
 #include "toolkit/dispatcher.h"
+#include "toolkit/monitor.h"
 #include "toolkit/scripted_dialogs.h"
 #include "toolkit/widgets/check_box.h"
 #include "toolkit/widgets/edit.h"
@@ -34,12 +35,10 @@ inline platform::VersionResource ShippedVersion() {
 class FormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    windows_.work_area = {0, 0, 800, 600};
-    windows_.screen = {0, 0, 800, 600};
     version_.resource = ShippedVersion();
     toolkit::SetErrorDialogs(&dialogs_);
     form_ = std::make_unique<app::TForm1>(
-        app::FormServices{windows_, keyboard_, cursor_, version_, dialogs_});
+        app::FormServices{windows_, keyboard_, cursor_, version_, dialogs_, monitor_});
     toolkit::Guarded([&] { form_->FormCreate(); });
     form_->Show();
     QApplication::processEvents();
@@ -71,6 +70,7 @@ class FormTest : public ::testing::Test {
   platform::FakeCursorPosition cursor_;
   platform::FakeVersionSource version_;
   toolkit::ScriptedDialogs dialogs_;
+  toolkit::FixedMonitor monitor_{{0, 0, 800, 600}, {0, 0, 800, 600}};
   std::unique_ptr<app::TForm1> form_;
 };
 

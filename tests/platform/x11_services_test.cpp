@@ -157,20 +157,6 @@ TEST_F(X11ServicesTest, SetStayOnTopTogglesTheAboveStateUnderAWindowManager) {
   EXPECT_TRUE(EventuallyHolds([&] { return !is_above(); }));
 }
 
-TEST_F(X11ServicesTest, WorkAreaLiesWithinTheScreen) {
-  X11WindowSystem window_system;
-  const Rect screen = window_system.ScreenGeometry();
-  const Rect work_area = window_system.WorkArea();
-  EXPECT_GT(screen.width, 0);
-  EXPECT_GT(screen.height, 0);
-  EXPECT_GE(work_area.x, screen.x);
-  EXPECT_GE(work_area.y, screen.y);
-  EXPECT_GT(work_area.width, 0);
-  EXPECT_GT(work_area.height, 0);
-  EXPECT_LE(work_area.x + work_area.width, screen.x + screen.width);
-  EXPECT_LE(work_area.y + work_area.height, screen.y + screen.height);
-}
-
 TEST_F(X11ServicesTest, HasCompositorFollowsTheCompositingSelection) {
   const std::string selection = "_NET_WM_CM_S" + std::to_string(DefaultScreen(display_));
   if (HasSelectionOwner(selection)) GTEST_SKIP() << "a compositing manager runs";

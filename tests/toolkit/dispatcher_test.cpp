@@ -10,6 +10,7 @@
 #include "core/failure.h"
 #include "core/numeric.h"
 #include "tests/toolkit/recording_window_system.h"
+#include "toolkit/monitor.h"
 #include "toolkit/overlay_form.h"
 #include "toolkit/scripted_dialogs.h"
 
@@ -99,7 +100,7 @@ TEST_F(DispatcherTest, DefaultReportCancelsTheDragAndShowsTheErrorBox) {
 
 TEST_F(DispatcherTest, AFailingPaintHandlerDoesNotStopThePass) {
   RecordingWindowSystem window_system;
-  window_system.work_area = platform::Rect{0, 0, 40, 30};
+  FixedMonitor monitor{{0, 0, 40, 30}, {0, 0, 40, 30}};
   PaintBox below("P2");
   PaintBox above("P1");
   for (PaintBox* box : {&below, &above}) {
@@ -113,6 +114,7 @@ TEST_F(DispatcherTest, AFailingPaintHandlerDoesNotStopThePass) {
   above.Left = 10;
   above.OnPaint = [](Canvas& canvas) { canvas.FillRect(0, 0, 5, 5); };
   OverlayForm form(&window_system);
+  form.SetMonitor(&monitor);
   form.AddPaintBox(below);
   form.AddPaintBox(above);
   form.ShowOverlay();

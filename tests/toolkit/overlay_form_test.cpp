@@ -16,6 +16,7 @@
 
 #include "tests/toolkit/recording_window_system.h"
 #include "tests/toolkit/shape_coverage.h"
+#include "toolkit/monitor.h"
 #include "toolkit/qt_canvas.h"
 
 namespace toolkit {
@@ -59,6 +60,7 @@ class OverlayFormTest : public testing::Test {
     Place(p0, 50, 50, kLime);
     Place(p1, 55, 55, kAqua);
     form = std::make_unique<OverlayForm>(&window_system);
+    form->SetMonitor(&monitor);
     for (PaintBox* box : {&surface, &p2, &p0, &p1}) {
       Log(*box);
       form->AddPaintBox(*box);
@@ -129,6 +131,7 @@ class OverlayFormTest : public testing::Test {
   QPoint line_to{200, 100};
   int surface_paints = 0;
   std::vector<std::string> log;
+  FixedMonitor monitor{{0, 0, 200, 150}, {0, 0, 200, 150}};
   std::unique_ptr<OverlayForm> form;  // destroyed before the boxes
 };
 
@@ -370,9 +373,10 @@ TEST_F(OverlayFormTest, StayOnTopSwitchesTheExistingWindow) {
   EXPECT_TRUE(form->StayOnTop());
 }
 
-TEST_F(OverlayFormTest, FitsTheWorkAreaAndRepaintsAtItsSize) {
-  window_system.work_area = platform::Rect{10, 20, 300, 120};
-  form->FitToWorkArea();
+TEST_F(OverlayFormTest, FollowsTheMonitorsWorkAreaAndRepaintsAtItsSize) {
+  EXPECT_EQ(form->geometry(), QRect(0, 0, 200, 150));
+  // A dock appears, or another monitor becomes the one covered: the window refits by itself.
+  monitor.Set(platform::Rect{10, 20, 300, 120}, platform::Rect{0, 0, 400, 300});
   EXPECT_EQ(form->geometry(), QRect(10, 20, 300, 120));
   QCoreApplication::processEvents();
   EXPECT_EQ(form->BackBuffer().size(), QSize(300, 120));
@@ -386,11 +390,12 @@ TEST_F(OverlayFormTest, RepaintRequestsAreCoalescedAndRunFromTheEventLoop) {
   QCoreApplication::processEvents();
   EXPECT_EQ(surface_paints, 1);
 
-  // A repaint the window system asks for runs the paint pass after its paint event.
+  // An expose is served from the frame as it stands: a paint pass there would wipe the hover and
+  // selection fills whenever a hint window came and went.
   form->update();
   QCoreApplication::processEvents();
   QCoreApplication::processEvents();
-  EXPECT_EQ(surface_paints, 2);
+  EXPECT_EQ(surface_paints, 1);
 
   // A repaint asked for during the pass runs after it, not inside it.
   std::vector<int> depth;

@@ -18,11 +18,8 @@ class RecordingWindowSystem final : public platform::WindowSystem {
   void SetStayOnTop(platform::NativeWindow window, bool on_top) override {
     stay_on_top.emplace_back(window, on_top);
   }
-  [[nodiscard]] platform::Rect WorkArea() const override { return work_area; }
-  [[nodiscard]] platform::Rect ScreenGeometry() const override { return work_area; }
   [[nodiscard]] bool HasCompositor() const override { return false; }
 
-  platform::Rect work_area{0, 0, 200, 150};
   std::vector<std::pair<platform::NativeWindow, std::vector<platform::Rect>>> shapes;
   std::vector<std::pair<platform::NativeWindow, bool>> stay_on_top;
   std::function<void()> on_set_shape;
