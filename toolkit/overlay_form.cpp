@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -470,7 +471,13 @@ void OverlayForm::mouseReleaseEvent(QMouseEvent* event) {
 
 void OverlayForm::leaveEvent(QEvent* event) {
   QWidget::leaveEvent(event);
-  if (captured_ == nullptr) SetHovered(nullptr);
+  // The X server reports a leave whenever the shape left the pointer out for a moment: during a
+  // drag the pointer rests on the marker's key pixels, and Qt delivers that leave after the
+  // release, when the selection fill lies under the pointer again. Only a pointer that is no
+  // longer on the hovered box has left it.
+  if (captured_ == nullptr && BoxAt(DevicePoint(mapFromGlobal(QCursor::pos()))) != hovered_) {
+    SetHovered(nullptr);
+  }
   UpdateCursor();
 }
 
