@@ -1,6 +1,7 @@
 #include "toolkit/qt_dialogs.h"
 
 #include <QColorDialog>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -24,15 +25,40 @@ QRect DialogArea(const Monitor* monitor) {
 // the height left free, as the platform places its common dialogs.
 enum class Placement { Centred, UpperThird };
 
-void Place(QWidget& dialog, const Monitor* monitor, Placement placement) {
+void PlaceNow(QWidget& dialog, const Monitor* monitor, Placement placement) {
   const QRect area = DialogArea(monitor);
   if (area.isEmpty()) return;
-  dialog.adjustSize();
   const QSize size = dialog.frameGeometry().size();
   const int left = area.x() + (area.width() - size.width()) / 2;
   const int free_height = area.height() - size.height();
   const int top = area.y() + (placement == Placement::Centred ? free_height / 2 : free_height / 3);
   dialog.move(left, top);
+}
+
+// Places the dialog when it is shown, once its layout has settled on its final size and before
+// its window is mapped.
+class PlaceOnShow final : public QObject {
+ public:
+  PlaceOnShow(QWidget& dialog, const Monitor* monitor, Placement placement)
+      : QObject(&dialog), monitor_(monitor), placement_(placement) {
+    dialog.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched == parent()) {
+      PlaceNow(*static_cast<QWidget*>(watched), monitor_, placement_);
+    }
+    return false;
+  }
+
+ private:
+  const Monitor* monitor_;
+  Placement placement_;
+};
+
+void Place(QWidget& dialog, const Monitor* monitor, Placement placement) {
+  new PlaceOnShow(dialog, monitor, placement);
 }
 
 // A message box with one "OK" button that Enter and Esc both choose.

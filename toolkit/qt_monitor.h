@@ -3,13 +3,12 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
+#include <QScreen>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 #include "toolkit/monitor.h"
-
-class QScreen;
 
 namespace toolkit {
 
