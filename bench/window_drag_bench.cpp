@@ -45,9 +45,11 @@ struct Program {
   }
 };
 
+// Made by main once QApplication exists, and destroyed before it.
+Program* the_program = nullptr;
+
 Program& TheProgram() {
-  static Program program;
-  return program;
+  return *the_program;
 }
 
 void Sync() {
@@ -108,7 +110,12 @@ int main(int argc, char* argv[]) {
   setenv("QT_QPA_PLATFORM", "xcb", 1);
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  {
+    const auto program = std::make_unique<Program>();
+    the_program = program.get();
+    benchmark::RunSpecifiedBenchmarks();
+    the_program = nullptr;
+  }
   benchmark::Shutdown();
   return 0;
 }

@@ -9,13 +9,16 @@ scripts/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/release -j"$(nproc)"
 
+# Every benchmark program runs, and the script fails when any of them failed or crashed.
 run_benchmarks() {
+  local failed=0
   for bench in build/release/bench/*_bench build/release/*_bench; do
     [ -x "$bench" ] || continue
     echo "== $(basename "$bench")"
     "$bench" --benchmark_repetitions=7 --benchmark_report_aggregates_only=true \
-      --benchmark_min_time=0.2 "$@"
+      --benchmark_min_time=0.2 "$@" || { echo "FAILED: $(basename "$bench") (status $?)"; failed=1; }
   done
+  return "$failed"
 }
 export -f run_benchmarks
 scripts/with-virtual-display.sh --size 3840x2160 bash -c run_benchmarks
