@@ -15,8 +15,11 @@ geometry_of() {
     /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
 }
 overlay_covers() { [ "$(geometry_of "$OVERLAY")" = "$1" ]; }
+# The markers at their start places, counted from the corner (X, Y).
 markers_from() {
-  cross_at $(($1 + O_X)) "$O_Y" && cross_at $(($1 + A_X)) "$A_Y" && cross_at $(($1 + B_X)) "$B_Y"
+  local x=$1 y=${2:-0}
+  cross_at $((x + O_X)) $((y + O_Y)) && cross_at $((x + A_X)) $((y + A_Y)) &&
+    cross_at $((x + B_X)) $((y + B_Y))
 }
 bare_desktop() { [ "$(count_colour screen "$DESKTOP" "$@")" = $(($3 * $4)) ]; }
 
@@ -67,6 +70,18 @@ expect "the dialog's top is not a third of the free height down: $frame" within 
 activate "$dialog"
 xdotool key Escape
 poll sh -c "! xwininfo -id $dialog 2>/dev/null | grep -q IsViewable" || fail "the dialog did not close"
+
+log "a dock takes the top 40 pixels of the right monitor: the overlay moves below it"
+"$CLICK_RECORDER" 960x40+960+0 >/dev/null &
+OWN_PIDS+=($!)
+poll xdotool search --name '^click-recorder$' >/dev/null || fail "the dock window never appeared"
+dock=$(xdotool search --name '^click-recorder$' | head -1)
+xprop -id "$dock" -f _NET_WM_STRUT_PARTIAL 32c \
+  -set _NET_WM_STRUT_PARTIAL "0,0,40,0,0,0,0,0,960,1919,0,0"
+poll overlay_covers "960 40 960 1040" || fail "the overlay did not leave the dock's strip: $(geometry_of "$OVERLAY")"
+wait_screen "the markers counted from (960,40)" markers_from "$MX" 40
+xprop -id "$dock" -remove _NET_WM_STRUT_PARTIAL
+poll overlay_covers "960 0 960 1080" || fail "the overlay did not take the strip back: $(geometry_of "$OVERLAY")"
 
 log "the left monitor becomes the primary one: the overlay moves there"
 xrandr --delmonitor L >/dev/null
