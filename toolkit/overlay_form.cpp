@@ -15,7 +15,6 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "toolkit/dispatcher.h"
 #include "toolkit/qt_canvas.h"
@@ -24,15 +23,6 @@
 namespace toolkit {
 namespace {
 
-// The pointer in a box's client pixels, saturated to the 32-bit range: a box moved far off the
-// screen can lie more than 2^31 pixels away from the pointer.
-[[nodiscard]] int RelativeTo(int pointer, std::int32_t origin) {
-  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{pointer} - origin,
-                                                   std::numeric_limits<std::int32_t>::min(),
-                                                   std::numeric_limits<std::int32_t>::max()));
-}
-
-constexpr std::uint32_t kKeyArgb = ToArgb(kFuchsia);
 // Rows per band of the region handed to the screen: fewer, larger rectangles copy faster than
 // one per row.
 constexpr int kPresentBandRows = 16;
@@ -41,17 +31,19 @@ bool IsArrowKey(int key) {
   return key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
 }
 
-DirtyRows::Rect ToRowsRect(const QRect& rect) {
-  return DirtyRows::Rect{rect.left(), rect.top(), rect.left() + rect.width(),
-                         rect.top() + rect.height()};
-}
-
 }  // namespace
 
 OverlayForm::OverlayForm(platform::WindowSystem* window_system, std::string name)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       Component(std::move(name), ComponentKind::Form),
-      window_system_(window_system) {
+      window_system_(window_system),
+      router_(PointerRouter::Surface{
+                  .shows_key =
+                      [this](QPoint point) {
+                        return !frame_.Bounds().contains(point) || frame_.IsKeyPixel(point);
+                      },
+                  .covered_by_child = [this](QPoint point) { return CoveredByChild(point); }},
+              [](const std::function<void()>& handler) { Guarded(handler); }) {
   setObjectName(QString::fromStdString(Name()));
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -66,26 +58,16 @@ OverlayForm::OverlayForm(platform::WindowSystem* window_system, std::string name
 OverlayForm::~OverlayForm() {
   SetMonitor(nullptr);
   SetCaptureCanceller({});
-  qApp->removeEventFilter(this);
+  if (qApp != nullptr) qApp->removeEventFilter(this);
 }
 
 void OverlayForm::SetWindowSystem(platform::WindowSystem* window_system) {
   window_system_ = window_system;
-  shape_applied_ = false;
+  frame_.ForgetShape();
 }
 
 void OverlayForm::SetTitle(const std::string& title) {
   setWindowTitle(QString::fromStdString(title));
-}
-
-void OverlayForm::AddPaintBox(PaintBox& box) {
-  boxes_.push_back(&box);
-}
-
-void OverlayForm::RemovePaintBox(PaintBox& box) {
-  std::erase(boxes_, &box);
-  if (captured_ == &box) captured_ = nullptr;
-  if (hovered_ == &box) hovered_ = nullptr;
 }
 
 QSize OverlayForm::DeviceSize() const {
@@ -101,126 +83,79 @@ QPoint OverlayForm::DevicePoint(QPointF logical) const {
 }
 
 QRect OverlayForm::BoxRect(const PaintBox& box) const {
-  // Cut to the buffer in 64 bits: a box far outside the window must not wrap around.
+  // Cut to the frame in 64 bits: a box far outside the window must not wrap around.
+  const QRect bounds = frame_.Bounds();
   const std::int64_t left = std::max<std::int64_t>(box.Left, 0);
   const std::int64_t top = std::max<std::int64_t>(box.Top, 0);
   const std::int64_t right =
-      std::min<std::int64_t>(std::int64_t{box.Left} + box.Width, buffer_.width());
+      std::min<std::int64_t>(std::int64_t{box.Left} + box.Width, bounds.width());
   const std::int64_t bottom =
-      std::min<std::int64_t>(std::int64_t{box.Top} + box.Height, buffer_.height());
+      std::min<std::int64_t>(std::int64_t{box.Top} + box.Height, bounds.height());
   if (left >= right || top >= bottom) return QRect();
   return QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
                static_cast<int>(bottom - top));
 }
 
-bool OverlayForm::EnsureBuffer() {
-  const QSize size = DeviceSize();
-  if (buffer_.size() == size && !buffer_.isNull()) return false;
-  buffer_ = QImage(size, QImage::Format_RGB32);
-  buffer_.fill(kKeyArgb);
-  drawn_.Reset(size.height());
-  painted_.Reset(size.height());
-  changed_.Reset(size.height());
-  scanner_.Reset(size.width(), size.height());
-  return true;
-}
-
-void OverlayForm::ClearToKey(const DirtyRows& area) {
-  for (int y = area.FirstRow(); y < area.EndRow(); ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(buffer_.scanLine(y));
-    for (const DirtyRows::Span& span : area.Row(y)) {
-      std::fill(row + span.x0, row + span.x1, kKeyArgb);
+bool OverlayForm::CoveredByChild(QPoint point) const {
+  const qreal ratio = devicePixelRatioF();
+  const QPoint logical(static_cast<int>(point.x() / ratio), static_cast<int>(point.y() / ratio));
+  for (const QObject* object : children()) {
+    if (!object->isWidgetType()) continue;
+    const auto* child = static_cast<const QWidget*>(object);
+    if (!child->isWindow() && child->isVisibleTo(this) && child->geometry().contains(logical)) {
+      return true;
     }
   }
+  return false;
 }
 
-void OverlayForm::PaintBoxes(const QRect& area, DirtyRows& painted) {
-  painting_ = true;
-  for (PaintBox* box : boxes_) {
+void OverlayForm::PaintBoxes(QImage& frame, const QRect& area, DirtyRows& painted) {
+  cycle_.BeginPass();
+  for (PaintBox* box : router_.Boxes()) {
     const QRect clip = BoxRect(*box).intersected(area);
     if (clip.isEmpty() || !box->OnPaint) continue;
-    QtCanvas canvas(buffer_, QPoint(box->Left, box->Top), clip, &painted);
+    QtCanvas canvas(frame, QPoint(box->Left, box->Top), clip, &painted);
     Guarded([&] { box->OnPaint(canvas); });
   }
-  painting_ = false;
-  if (repaint_after_pass_) {
-    repaint_after_pass_ = false;
-    RequestRepaint();
-  }
+  if (cycle_.EndPass()) RequestRepaint();
 }
 
 void OverlayForm::Repaint() {
-  if (painting_) {
-    // Asked for from inside the pass (a paint handler, or an event loop an error box runs in
-    // it): it runs once the pass is over.
-    repaint_after_pass_ = true;
-    return;
-  }
-  changed_.Clear();
-  if (EnsureBuffer()) {
-    changed_.AddRect(ToRowsRect(buffer_.rect()));
-  } else {
-    changed_.Merge(drawn_);
-    ClearToKey(drawn_);
-  }
-  painted_.Clear();
-  PaintBoxes(buffer_.rect(), painted_);
-  changed_.Merge(painted_);
-  std::swap(drawn_, painted_);
-  UpdateShape(changed_);
-  Present(changed_);
+  if (!cycle_.MayRepaintNow()) return;
+  frame_.Resize(DeviceSize());
+  ShapeAndPresent(frame_.PaintAll([this](QImage& frame, const QRect& area, DirtyRows& painted) {
+    PaintBoxes(frame, area, painted);
+  }));
 }
 
 void OverlayForm::RepaintBox(PaintBox& box) {
-  if (painting_) {
-    repaint_after_pass_ = true;
-    return;
-  }
-  if (EnsureBuffer()) {
+  if (!cycle_.MayRepaintNow()) return;
+  if (frame_.Resize(DeviceSize())) {
     Repaint();
     return;
   }
   const QRect square = BoxRect(box);
   if (square.isEmpty()) return;
-  changed_.Clear();
-  changed_.AddRect(ToRowsRect(square));
-  ClearToKey(changed_);
-  painted_.Clear();
-  PaintBoxes(square, painted_);
-  drawn_.Merge(painted_);
-  UpdateShape(changed_);
-  Present(changed_);
+  ShapeAndPresent(
+      frame_.PaintArea(square, [this](QImage& frame, const QRect& area, DirtyRows& painted) {
+        PaintBoxes(frame, area, painted);
+      }));
 }
 
 void OverlayForm::FillBox(PaintBox& box, Color color) {
   // A repaint asked for before the fill runs first: run later, it would wipe the fill at once.
-  if (repaint_posted_ || EnsureBuffer()) {
-    repaint_posted_ = false;
-    Repaint();
-  }
+  if (cycle_.RunPostedEarly() || frame_.Resize(DeviceSize())) Repaint();
   const QRect square = BoxRect(box);
   if (square.isEmpty()) return;
-  changed_.Clear();
-  changed_.AddRect(ToRowsRect(square));
-  const std::uint32_t argb = ToArgb(color);
-  for (int y = square.top(); y <= square.bottom(); ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(buffer_.scanLine(y));
-    std::fill(row + square.left(), row + square.left() + square.width(), argb);
-  }
-  drawn_.Merge(changed_);
-  UpdateShape(changed_);
-  Present(changed_);
+  ShapeAndPresent(frame_.Fill(square, color));
 }
 
 void OverlayForm::RequestRepaint() {
-  if (repaint_posted_) return;
-  repaint_posted_ = true;
+  if (!cycle_.Post()) return;
   QMetaObject::invokeMethod(
       this,
       [this] {
-        if (!repaint_posted_) return;  // already run by a fill
-        repaint_posted_ = false;
-        Guarded([this] { Repaint(); });
+        if (cycle_.TakePost()) Guarded([this] { Repaint(); });
       },
       Qt::QueuedConnection);
 }
@@ -228,7 +163,9 @@ void OverlayForm::RequestRepaint() {
 std::vector<platform::Rect> OverlayForm::ChildRects() const {
   std::vector<platform::Rect> rects;
   const qreal ratio = devicePixelRatioF();
-  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+  for (const QObject* object : children()) {
+    if (!object->isWidgetType()) continue;
+    const auto* child = static_cast<const QWidget*>(object);
     if (child->isWindow() || !child->isVisibleTo(this)) continue;
     const QRect g = child->geometry();
     rects.push_back(platform::Rect{static_cast<std::int32_t>(std::lround(g.x() * ratio)),
@@ -239,20 +176,17 @@ std::vector<platform::Rect> OverlayForm::ChildRects() const {
   return rects;
 }
 
-void OverlayForm::UpdateShape(const DirtyRows& changed) {
-  scanner_.Rescan(buffer_, changed);
-  std::vector<platform::Rect> shape = scanner_.Rectangles(ChildRects());
-  if (shape_applied_ && shape == shape_) return;
-  shape_ = std::move(shape);
-  shape_applied_ = false;
+void OverlayForm::ShapeAndPresent(const DirtyRows& changed) {
+  if (auto shape = frame_.NewShape(ChildRects())) pending_shape_ = std::move(*shape);
   ApplyShape();
+  Present(changed);
 }
 
 void OverlayForm::ApplyShape() {
   // Only a created native window can be shaped; ShowOverlay creates it before the first frame.
-  if (shape_applied_ || window_system_ == nullptr || internalWinId() == 0) return;
-  window_system_->SetShape(static_cast<platform::NativeWindow>(internalWinId()), shape_);
-  shape_applied_ = true;
+  if (!pending_shape_ || window_system_ == nullptr || internalWinId() == 0) return;
+  window_system_->SetShape(static_cast<platform::NativeWindow>(internalWinId()), *pending_shape_);
+  pending_shape_.reset();
 }
 
 void OverlayForm::Present(const DirtyRows& changed) {
@@ -276,14 +210,15 @@ void OverlayForm::Present(const DirtyRows& changed) {
   } else {
     for (const QRect& r : rects) region += r;
   }
-  presenting_ = true;
+  cycle_.BeginPresent();
   repaint(region);
-  presenting_ = false;
+  cycle_.EndPresent();
 }
 
 void OverlayForm::paintEvent(QPaintEvent* event) {
-  // Only copies the back buffer; the paint pass itself never runs inside Qt's paint event.
-  if (!buffer_.isNull()) {
+  // Only copies the frame; the paint pass itself never runs inside Qt's paint event.
+  const QImage& image = frame_.Image();
+  if (!image.isNull()) {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     const qreal ratio = devicePixelRatioF();
@@ -291,12 +226,12 @@ void OverlayForm::paintEvent(QPaintEvent* event) {
       const QRect source = QRect(DevicePoint(rect.topLeft()),
                                  QSize(static_cast<int>(std::lround(rect.width() * ratio)),
                                        static_cast<int>(std::lround(rect.height() * ratio))))
-                               .intersected(buffer_.rect());
+                               .intersected(image.rect());
       if (source.isEmpty()) continue;
-      // A view of the buffer's pixels, not a copy: drawImage with a source rectangle would copy
+      // A view of the frame's pixels, not a copy: drawImage with a source rectangle would copy
       // that part of the image first.
-      const QImage part(buffer_.constScanLine(source.top()) + source.left() * 4, source.width(),
-                        source.height(), buffer_.bytesPerLine(), buffer_.format());
+      const QImage part(image.constScanLine(source.top()) + source.left() * 4, source.width(),
+                        source.height(), image.bytesPerLine(), image.format());
       if (ratio == 1.0) {
         painter.drawImage(rect.topLeft(), part);
       } else {
@@ -304,8 +239,10 @@ void OverlayForm::paintEvent(QPaintEvent* event) {
       }
     }
   }
-  // An expose is served from the buffer; only a buffer of the wrong size needs a new frame.
-  if (!presenting_ && buffer_.size() != DeviceSize()) RequestRepaint();
+  // An expose is served from the frame; only a frame of the wrong size needs a new one.
+  if (cycle_.CurrentPhase() != RepaintCycle::Phase::Presenting && image.size() != DeviceSize()) {
+    RequestRepaint();
+  }
 }
 
 void OverlayForm::resizeEvent(QResizeEvent* event) {
@@ -315,7 +252,7 @@ void OverlayForm::resizeEvent(QResizeEvent* event) {
 
 void OverlayForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (buffer_.size() != DeviceSize() || !shape_applied_) {
+  if (frame_.Image().size() != DeviceSize() || pending_shape_) {
     (void)winId();
     Repaint();
     ApplyShape();
@@ -383,101 +320,30 @@ void OverlayForm::closeEvent(QCloseEvent* event) {
   event->setAccepted(can_close);
 }
 
-// Pointer routing: a press goes to the topmost box showing a non-key pixel under the pointer,
-// which then captures every move and release until all buttons are up.
-
-PaintBox* OverlayForm::BoxAt(QPoint point) const {
-  if (!QRect(QPoint(0, 0), buffer_.size()).contains(point)) return nullptr;
-  const qreal ratio = devicePixelRatioF();
-  const QPoint logical(static_cast<int>(point.x() / ratio), static_cast<int>(point.y() / ratio));
-  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (!child->isWindow() && child->isVisibleTo(this) && child->geometry().contains(logical)) {
-      return nullptr;
-    }
-  }
-  if ((buffer_.pixel(point) & 0xFFFFFFu) == (kKeyArgb & 0xFFFFFFu)) return nullptr;
-  for (auto it = boxes_.rbegin(); it != boxes_.rend(); ++it) {
-    if ((*it)->Contains(point.x(), point.y())) return *it;
-  }
-  return nullptr;
-}
-
-void OverlayForm::SetHovered(PaintBox* box) {
-  if (box == hovered_) return;
-  PaintBox* left = hovered_;
-  hovered_ = box;
-  if (left != nullptr && left->OnMouseLeave) Guarded([left] { left->OnMouseLeave(*left); });
-  if (box != nullptr && box->OnMouseEnter) Guarded([box] { box->OnMouseEnter(*box); });
-}
-
-void OverlayForm::UpdateHover(QPoint point) {
-  if (captured_ == nullptr) SetHovered(BoxAt(point));
-}
-
 void OverlayForm::UpdateCursor() {
-  const PaintBox* box = captured_ != nullptr ? captured_ : hovered_;
-  const Qt::CursorShape shape = box != nullptr ? box->Cursor : Qt::ArrowCursor;
+  const Qt::CursorShape shape = router_.Cursor();
   if (cursor().shape() != shape) setCursor(shape);
 }
 
-void OverlayForm::CancelCapture() {
-  captured_ = nullptr;
-}
-
 void OverlayForm::mousePressEvent(QMouseEvent* event) {
-  const QPoint point = DevicePoint(event->position());
-  if (captured_ == nullptr) {
-    UpdateHover(point);
-    captured_ = BoxAt(point);
-  }
-  PaintBox* box = captured_;
-  if (box != nullptr && box->OnMouseDown) {
-    const MouseButton button = MouseButtonOf(*event);
-    Guarded([&] {
-      box->OnMouseDown(*box, button, RelativeTo(point.x(), box->Left),
-                       RelativeTo(point.y(), box->Top));
-    });
-  }
+  router_.Press(DevicePoint(event->position()), MouseButtonOf(*event));
   UpdateCursor();
 }
 
 void OverlayForm::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint point = DevicePoint(event->position());
-  UpdateHover(point);
-  PaintBox* box = captured_ != nullptr ? captured_ : hovered_;
-  if (box != nullptr && box->OnMouseMove) {
-    Guarded([&] {
-      box->OnMouseMove(*box, RelativeTo(point.x(), box->Left), RelativeTo(point.y(), box->Top));
-    });
-  }
+  router_.Move(DevicePoint(event->position()));
   UpdateCursor();
 }
 
 void OverlayForm::mouseReleaseEvent(QMouseEvent* event) {
-  const QPoint point = DevicePoint(event->position());
-  PaintBox* box = captured_;
-  if (box == nullptr) return;
-  if (event->buttons() == Qt::NoButton) captured_ = nullptr;
-  if (box->OnMouseUp) {
-    const MouseButton button = MouseButtonOf(*event);
-    Guarded([&] {
-      box->OnMouseUp(*box, button, RelativeTo(point.x(), box->Left),
-                     RelativeTo(point.y(), box->Top));
-    });
-  }
-  UpdateHover(point);
+  router_.Release(DevicePoint(event->position()), MouseButtonOf(*event),
+                  event->buttons() != Qt::NoButton);
   UpdateCursor();
 }
 
 void OverlayForm::leaveEvent(QEvent* event) {
   QWidget::leaveEvent(event);
-  // The X server reports a leave whenever the shape left the pointer out for a moment: during a
-  // drag the pointer rests on the marker's key pixels, and Qt delivers that leave after the
-  // release, when the selection fill lies under the pointer again. Only a pointer that is no
-  // longer on the hovered box has left it.
-  if (captured_ == nullptr && BoxAt(DevicePoint(mapFromGlobal(QCursor::pos()))) != hovered_) {
-    SetHovered(nullptr);
-  }
+  router_.Leave(DevicePoint(mapFromGlobal(QCursor::pos())));
   UpdateCursor();
 }
 
@@ -485,11 +351,11 @@ bool OverlayForm::event(QEvent* event) {
   if (event->type() == QEvent::Enter) {
     // The pointer can arrive without moving (a window above closed, the overlay mapped under
     // it): a marker under it is entered all the same.
-    UpdateHover(DevicePoint(static_cast<QEnterEvent*>(event)->position()));
+    router_.Enter(DevicePoint(static_cast<QEnterEvent*>(event)->position()));
     UpdateCursor();
   } else if (event->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(event);
-    const PaintBox* box = BoxAt(DevicePoint(help->pos()));
+    const PaintBox* box = router_.BoxAt(DevicePoint(help->pos()));
     if (box != nullptr && !box->Hint.empty()) {
       QToolTip::showText(help->globalPos(), QString::fromStdString(box->Hint), this);
     } else {
@@ -511,8 +377,8 @@ bool OverlayForm::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Enter:
       // The pointer went onto a child widget (the panel), which lies above every box.
       if (watched != this && watched->isWidgetType() &&
-          isAncestorOf(static_cast<QWidget*>(watched)) && captured_ == nullptr) {
-        SetHovered(nullptr);
+          isAncestorOf(static_cast<QWidget*>(watched))) {
+        router_.EnterChild();
         UpdateCursor();
       }
       break;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -9,17 +8,20 @@
 #include "platform/services.h"
 #include "toolkit/color.h"
 #include "toolkit/component.h"
-#include "toolkit/dirty_rows.h"
+#include "toolkit/frame_compositor.h"
 #include "toolkit/monitor.h"
 #include "toolkit/paint_box.h"
-#include "toolkit/shape_scanner.h"
+#include "toolkit/pointer_router.h"
+#include "toolkit/repaint_cycle.h"
 
 namespace toolkit {
 
-// The overlay window: a frameless, top-level widget that paints its paint boxes into a back
-// buffer of device pixels filled with the key colour, and whose window shape (what is shown and
-// what takes input) is the buffer's non-key pixels plus its visible child widgets. Every pixel
-// coordinate here is a device pixel of the window's client area.
+// The overlay window: a frameless, top-level widget that shows a frame of its paint boxes on a
+// background of the key colour, shaped so that only non-key pixels and its child widgets are seen
+// and take input. It is a shell over plain parts: the frame compositor draws and shapes the
+// frame, the pointer router hands the pointer to the boxes, the repaint cycle says when a repaint
+// may run, and a monitor gives the area to cover. Every pixel coordinate here is a device pixel of
+// the window's client area.
 class OverlayForm final : public QWidget, public Component {
   Q_OBJECT
 
@@ -32,8 +34,8 @@ class OverlayForm final : public QWidget, public Component {
 
   // Registers a box on top of those registered before. The form does not own it; a box must
   // outlive the form or be removed first.
-  void AddPaintBox(PaintBox& box);
-  void RemovePaintBox(PaintBox& box);
+  void AddPaintBox(PaintBox& box) { router_.Add(box); }
+  void RemovePaintBox(PaintBox& box) { router_.Remove(box); }
 
   // Paints the whole window now, in the caller's stack: key colour, every box in stacking order,
   // the new shape, then the changed part on screen. Handlers continue after the frame is shown.
@@ -41,7 +43,7 @@ class OverlayForm final : public QWidget, public Component {
   // The same, limited to the box's square: every box overlapping it is painted clipped to it.
   void RepaintBox(PaintBox& box);
   // Fills the box's whole square with `color` on top of the current frame, until that area is
-  // next repainted.
+  // next repainted by something that happens after the fill.
   void FillBox(PaintBox& box, Color color);
   // Repaints soon, from the event loop; several requests before then give one repaint.
   void RequestRepaint();
@@ -61,11 +63,11 @@ class OverlayForm final : public QWidget, public Component {
   void RequestClose();
 
   // Ends a drag capture: further moves and releases are routed as if no button were down.
-  void CancelCapture();
-  [[nodiscard]] PaintBox* CapturedBox() const { return captured_; }
-  [[nodiscard]] PaintBox* HoveredBox() const { return hovered_; }
+  void CancelCapture() { router_.CancelCapture(); }
+  [[nodiscard]] PaintBox* CapturedBox() const { return router_.Captured(); }
+  [[nodiscard]] PaintBox* HoveredBox() const { return router_.Hovered(); }
 
-  [[nodiscard]] const QImage& BackBuffer() const { return buffer_; }
+  [[nodiscard]] const QImage& BackBuffer() const { return frame_.Image(); }
 
   // Key preview: called with the Qt key for key events of this window and its children before
   // the focused widget handles them. Auto-repeated presses count, auto-repeated releases do not;
@@ -91,41 +93,24 @@ class OverlayForm final : public QWidget, public Component {
   [[nodiscard]] QSize DeviceSize() const;
   [[nodiscard]] QPoint DevicePoint(QPointF logical) const;
   [[nodiscard]] QRect BoxRect(const PaintBox& box) const;
-  // True when the buffer had to be made anew (size change); it is then all key colour.
-  bool EnsureBuffer();
-  void ClearToKey(const DirtyRows& area);
-  void PaintBoxes(const QRect& area, DirtyRows& painted);
-  void UpdateShape(const DirtyRows& changed);
+  [[nodiscard]] bool CoveredByChild(QPoint point) const;
+  void PaintBoxes(QImage& frame, const QRect& area, DirtyRows& painted);
+  void ShapeAndPresent(const DirtyRows& changed);
   void ApplyShape();
   void Present(const DirtyRows& changed);
   [[nodiscard]] std::vector<platform::Rect> ChildRects() const;
-
-  [[nodiscard]] PaintBox* BoxAt(QPoint point) const;
-  void UpdateHover(QPoint point);
-  void SetHovered(PaintBox* box);
   void UpdateCursor();
   void PreviewKey(QWidget* receiver, const QKeyEvent& event);
 
   platform::WindowSystem* window_system_ = nullptr;
   Monitor* monitor_ = nullptr;
-  std::vector<PaintBox*> boxes_;
-
-  QImage buffer_;
-  DirtyRows drawn_;    // a superset of the buffer's non-key pixels
-  DirtyRows painted_;  // scratch: what the current pass draws
-  DirtyRows changed_;  // scratch: what the current repaint may have changed
-  ShapeScanner scanner_;
-  std::vector<platform::Rect> shape_;
-  bool shape_applied_ = false;
-  bool painting_ = false;
-  bool repaint_after_pass_ = false;
-  bool presenting_ = false;
-  bool repaint_posted_ = false;
+  FrameCompositor frame_;
+  PointerRouter router_;
+  RepaintCycle cycle_;
+  // The shape last computed, until the native window exists to take it.
+  std::optional<std::vector<platform::Rect>> pending_shape_;
   bool follows_work_area_ = false;
   bool stay_on_top_ = true;
-
-  PaintBox* captured_ = nullptr;
-  PaintBox* hovered_ = nullptr;
 };
 
 }  // namespace toolkit
