@@ -14,6 +14,7 @@
 #include "platform/x11_window_system.h"
 #include "toolkit/dispatcher.h"
 #include "toolkit/event_keyboard_state.h"
+#include "toolkit/platform_translations.h"
 #include "toolkit/qt_dialogs.h"
 
 namespace {
@@ -38,6 +39,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("Vantor");
   QApplication::setQuitOnLastWindowClosed(true);
   toolkit::SetApplicationTitle("Vantor");
+  toolkit::InstallPlatformTranslations();
   core::SetDecimalSeparator(platform::ReadLocaleDecimalSeparator());
   LocaleWatcher locale_watcher;
   application.installEventFilter(&locale_watcher);
