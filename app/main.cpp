@@ -20,6 +20,7 @@
 #include "platform/x11_window_system.h"
 #include "toolkit/dispatcher.h"
 #include "toolkit/event_keyboard_state.h"
+#include "toolkit/platform_translations.h"
 #include "toolkit/qt_dialogs.h"
 #include "toolkit/qt_monitor.h"
 
@@ -86,6 +87,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("Vantor");
   QApplication::setQuitOnLastWindowClosed(true);
   toolkit::SetApplicationTitle("Vantor");
+  toolkit::InstallPlatformTranslations();
   core::SetDecimalSeparator(platform::ReadLocaleDecimalSeparator());
   LocaleWatcher locale_watcher;
   application.installEventFilter(&locale_watcher);

@@ -60,8 +60,8 @@ double AngleAOB(const MarkerRect& O, const MarkerRect& A, const MarkerRect& B) {
   return degrees;
 }
 
-double Complement(double angle) {
-  return Subtract(360.0L, angle);
+long double Complement(long double angle) {
+  return 360.0L - angle;
 }
 
 bool FigureTest(const Distances& distances) {

@@ -37,8 +37,9 @@ struct Distances {
 // The angle at O in degrees, from ray OB clockwise on screen to ray OA, in [0, 360).
 // Differences are formed in 64 bits, so any 32-bit marker position is safe.
 [[nodiscard]] double AngleAOB(const MarkerRect& O, const MarkerRect& A, const MarkerRect& B);
-// 360 minus the angle.
-[[nodiscard]] double Complement(double angle);
+// 360 minus the angle, carried in extended precision: one formula whose result is shown, never
+// stored as a double.
+[[nodiscard]] long double Complement(long double angle);
 // False only when all three points coincide.
 [[nodiscard]] bool FigureTest(const Distances& distances);
 

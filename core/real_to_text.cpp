@@ -76,7 +76,7 @@ std::string RealToText(long double value) {
     return value < 0.0L ? "-INF" : "INF";
   }
   const DecimalDigits decimal = ToShownDigits(std::fabs(value));
-  const char separator = DecimalSeparator();
+  const std::string separator = DecimalSeparatorText();
   const int n = decimal.count;
   const int e = decimal.exponent;
   const char* digits = decimal.digits.data();

@@ -1,5 +1,7 @@
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "core/failure.h"
 #include "core/text.h"
@@ -41,6 +43,12 @@ class Reader {
     ++position_;
     return true;
   }
+  // Skips `word` when the text continues with all of its bytes.
+  bool Skip(std::string_view word) {
+    if (!text_.substr(position_).starts_with(word)) return false;
+    position_ += word.size();
+    return true;
+  }
   void SkipBlanks() {
     while (Skip(' ')) {
     }
@@ -63,7 +71,7 @@ class Reader {
 // power of ten that the fraction digits and the exponent give. Infinities and NaNs that arise here
 // are never returned: they reject the text.
 long double TextToReal(std::string_view text) {
-  const char separator = DecimalSeparator();
+  const std::string separator = DecimalSeparatorText();
   Reader reader(text);
   reader.SkipBlanks();
   const bool negative = reader.ReadNegativeSign();

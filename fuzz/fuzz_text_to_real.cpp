@@ -1,6 +1,7 @@
 // Property: TextToReal either returns a finite value or fails with the text-to-real failure that
-// quotes the whole text. An accepted text that the C library also reads in full reads to the same
-// value, up to the rounding of the digit accumulation.
+// quotes the whole text. An accepted text holds nothing but blanks, signs, digits, exponent letters
+// and at most one whole separator, of however many bytes; one that the C library also reads in
+// full reads to the same value, up to the rounding of the digit accumulation.
 #include <cerrno>
 #include <cmath>
 #include <cstddef>
@@ -11,13 +12,16 @@
 
 #include "core/failure.h"
 #include "core/text.h"
+#include "fuzz/fuzz_separators.h"
 
 namespace {
 
-void CompareWithTheCLibrary(std::string text, char separator, long double value) {
-  for (char& c : text) {
-    if (c == separator) c = '.';
+// An accepted text holds the separator at most once; the C library reads it as ".".
+void CompareWithTheCLibrary(std::string text, const std::string& separator, long double value) {
+  if (const std::size_t at = text.find(separator); at != std::string::npos) {
+    text.replace(at, separator.size(), ".");
   }
+  if (text.find_first_not_of(" +-.0123456789Ee") != std::string::npos) __builtin_trap();
   const std::size_t start = text.find_first_not_of(' ');
   if (start == std::string::npos || text.find('\0') != std::string::npos) return;
   char* end = nullptr;
@@ -33,8 +37,8 @@ void CompareWithTheCLibrary(std::string text, char separator, long double value)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const char separator = (data[0] & 1) ? ',' : '.';
-  core::SetDecimalSeparator(separator);
+  core::SetDecimalSeparator(FuzzSeparator(data[0]));
+  const std::string separator = core::DecimalSeparatorText();
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
   try {
     const long double value = core::TextToReal(text);

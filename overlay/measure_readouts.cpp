@@ -41,7 +41,7 @@ void WriteMeasureReadouts(const PaintInputs& inputs, const core::Point& O, const
   fields.SetText("Edit3", RoundedText(core::TextToReal(fields.Text("Edit1"))));
   fields.SetText("Edit10", core::RealToText(
                                core::Complement(core::AngleAOB(inputs.P0, inputs.P1, inputs.P2))));
-  fields.SetText("Edit9", RoundedText(360.0L - core::TextToReal(fields.Text("Edit1"))));
+  fields.SetText("Edit9", RoundedText(core::Complement(core::TextToReal(fields.Text("Edit1")))));
 
   WriteCoordinates({"P0", "zah0x", "zah0y"}, O, fields);
   WriteCoordinates({"P1", "zah1x", "zah1y"}, A, fields);

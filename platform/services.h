@@ -73,8 +73,8 @@ class VersionSource {
   [[nodiscard]] virtual std::optional<VersionResource> Read() const = 0;
 };
 
-// The decimal separator of the user's locale: "." when it cannot be read or is longer than one
-// character.
-[[nodiscard]] char ReadLocaleDecimalSeparator();
+// The decimal separator of the user's locale, one Unicode character: "." when it cannot be read or
+// is longer than one character.
+[[nodiscard]] char32_t ReadLocaleDecimalSeparator();
 
 }  // namespace platform

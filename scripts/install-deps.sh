@@ -7,8 +7,10 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   qt6-base-dev libgl-dev libx11-dev libxext-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  # run: a font with the Japanese glyphs the panel shows
-  fonts-ipafont-gothic
+  # run: a font with the Japanese glyphs the panel shows; Qt's translations for its own dialogs
+  fonts-ipafont-gothic qt6-translations-l10n
+  # the locale definitions and localedef that the locale tests build their locales with
+  locales
   # virtual display, window manager and the tools the end-to-end tests drive it with
   xvfb xauth openbox xdotool x11-utils x11-xserver-utils imagemagick
   # the accessibility bus and the client the accessibility test reads the panel through

@@ -68,14 +68,35 @@ TEST(RealToText, WritesInfinityAndNaNInCapitals) {
 }
 
 TEST(RealToText, UsesTheDecimalSeparator) {
-  DecimalSeparatorGuard separator(',');
-  const TextCase cases[] = {
-      {0.3, "0,3"},
-      {0.000015, "1,5E-5"},
-      {-2.5, "-2,5"},
-      {45, "45"},
+  const struct {
+    char32_t separator;
+    TextCase cases[5];
+  } separators[] = {
+      {U',',
+       {{0.3, "0,3"},
+        {0.000015, "1,5E-5"},
+        {-2.5, "-2,5"},
+        {45, "45"},
+        {244.10038918445008, "244,10038918445"}}},
+      // U+066B ARABIC DECIMAL SEPARATOR, two bytes in UTF-8.
+      {U'\u066B',
+       {{0.3, "0\u066B3"},
+        {0.000015, "1\u066B5E-5"},
+        {-2.5, "-2\u066B5"},
+        {45, "45"},
+        {244.10038918445008, "244\u066B10038918445"}}},
+      // A three-byte separator with the longest text: 15 digits and a four-digit exponent.
+      {U'\u2396',
+       {{0.3, "0\u23963"},
+        {-1.23456789012346E-300, "-1\u239623456789012346E-300"},
+        {-2.5, "-2\u23965"},
+        {1E15, "1E15"},
+        {1.0 / 3, "0\u2396333333333333333"}}},
   };
-  ExpectTexts(std::begin(cases), std::end(cases));
+  for (const auto& s : separators) {
+    const DecimalSeparatorGuard guard(s.separator);
+    ExpectTexts(std::begin(s.cases), std::end(s.cases));
+  }
 }
 
 TEST(IntegerToText, WritesPlainDecimalDigits) {

@@ -75,6 +75,38 @@ TEST(TextToReal, UsesTheDecimalSeparator) {
   ExpectRejected("1.5");
 }
 
+TEST(TextToReal, ReadsASeparatorOfSeveralBytesAsOneCharacter) {
+  // U+066B ARABIC DECIMAL SEPARATOR: the bytes D9 AB.
+  DecimalSeparatorGuard separator(U'\u066B');
+  const ReadCase cases[] = {
+      {"1\u066B5", 1.5L},
+      {"22\u066B5", 22.5L},
+      {" -1\u066B5E-5 ", -1.5E-5L},
+      {"\u066B", 0},
+      {"\u066B5", 0.5L},
+      {"5\u066B", 5},
+      {"290\u066B253305543482", 290.253305543482L},
+  };
+  ExpectReads(std::begin(cases), std::end(cases));
+  // A point or a comma is no separator now, and neither is half of the separator's bytes.
+  const std::string rejected[] = {
+      "1.5",
+      ".",
+      "1,5",
+      "1\u066B2\u066B3",
+      "\u066B\u066B",
+      "1\xD9",
+      "1\xD9"
+      "5",
+      "1\xAB"
+      "5",
+      "\xD9",
+  };
+  for (const std::string& text : rejected) {
+    ExpectRejected(text);
+  }
+}
+
 TEST(TextToReal, ReadsBackEveryTextThatRealToTextWrites) {
   const double values[] = {45,        0.1 + 0.2,
                            1.0 / 3,   2.0 / 3,
@@ -84,7 +116,7 @@ TEST(TextToReal, ReadsBackEveryTextThatRealToTextWrites) {
                            1E15,      12345678901234567.0,
                            1E300,     5E-324,
                            -1E-300,   1.7976931348623157E308};
-  for (const char separator : {'.', ','}) {
+  for (const char32_t separator : {U'.', U',', U'\u066B', U'\u2396'}) {
     DecimalSeparatorGuard guard(separator);
     for (const double value : values) {
       const std::string text = RealToText(value);

@@ -8,6 +8,7 @@
 #include "overlay/measure_readouts.h"
 #include "overlay/paint_pass.h"
 #include "overlay_test_support.h"
+#include "tests/core/decimal_separator_guard.h"
 #include "toolkit/recording_canvas.h"
 
 namespace {
@@ -50,40 +51,85 @@ TEST(MeasureReadouts, StartPositionsWhileMovingWriteEveryFieldAndHintInOrder) {
   EXPECT_EQ(fields.writes, expected);
 }
 
-// The whole angle and whole complement are rounded, ties to even, from the angle's text as read
-// back, so a half on one side falls the other way on the other and the two add up to 360.
-struct HalfDegreeCase {
+struct AngleCase {
   const char* name;
-  core::Point A;  // O is the origin and B lies straight to its right
+  core::Point O, A, B;
   const char* angle;
   const char* wholeAngle;
   const char* complement;
   const char* wholeComplement;
-  friend void PrintTo(const HalfDegreeCase& c, std::ostream* out) { *out << c.name; }
+  friend void PrintTo(const AngleCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class WholeAngleFromText : public testing::TestWithParam<HalfDegreeCase> {};
+class AngleReadouts : public testing::TestWithParam<AngleCase> {};
 
-TEST_P(WholeAngleFromText, RoundsTheShownTextTiesToEven) {
-  const HalfDegreeCase& c = GetParam();
-  const FakePanelFields fields = PaintWhileMoving(InputsFor({0, 0}, c.A, {1000, 0}));
+TEST_P(AngleReadouts, ShowTheAngleItsComplementAndTheirWholeNumbers) {
+  const AngleCase& c = GetParam();
+  const FakePanelFields fields = PaintWhileMoving(InputsFor(c.O, c.A, c.B));
   EXPECT_EQ(fields.Text("Edit1"), c.angle);
   EXPECT_EQ(fields.Text("Edit3"), c.wholeAngle);
   EXPECT_EQ(fields.Text("Edit10"), c.complement);
   EXPECT_EQ(fields.Text("Edit9"), c.wholeComplement);
 }
 
-// Each A is a lattice point whose angle as a double lies just off the half, on the side where
-// rounding the double instead of the shown text would give the other whole number.
+// The whole angle and whole complement are rounded, ties to even, from the angle's text as read
+// back, so a half on one side falls the other way on the other and the two add up to 360. Each
+// A is a lattice point whose angle as a double lies just off the half, on the side where rounding
+// the double instead of the shown text would give the other whole number.
 INSTANTIATE_TEST_SUITE_P(
-    HalfDegrees, WholeAngleFromText,
-    testing::Values(HalfDegreeCase{"Angle44_5", {80829467, 79430896}, "44.5", "44", "315.5", "316"},
-                    HalfDegreeCase{"Angle22_5", {93222358, 38613965}, "22.5", "22", "337.5", "338"},
-                    HalfDegreeCase{
-                        "Angle67_5", {22619537, 54608393}, "67.5", "68", "292.5", "292"}),
-    [](const testing::TestParamInfo<HalfDegreeCase>& info) {
-      return std::string(info.param.name);
-    });
+    HalfDegrees, AngleReadouts,
+    testing::Values(
+        AngleCase{
+            "Angle44_5", {0, 0}, {80829467, 79430896}, {1000, 0}, "44.5", "44", "315.5", "316"},
+        AngleCase{
+            "Angle22_5", {0, 0}, {93222358, 38613965}, {1000, 0}, "22.5", "22", "337.5", "338"},
+        AngleCase{
+            "Angle67_5", {0, 0}, {22619537, 54608393}, {1000, 0}, "67.5", "68", "292.5", "292"}),
+    [](const testing::TestParamInfo<AngleCase>& info) { return std::string(info.param.name); });
+
+// 360 minus the angle is one formula carried in extended precision; the complement rounded to a
+// double first would end in ...481, ...157 and ...857.
+INSTANTIATE_TEST_SUITE_P(ComplementInExtended, AngleReadouts,
+                         testing::Values(AngleCase{"Complement290",
+                                                   {1490, 1426},
+                                                   {1453, 2427},
+                                                   {3514, 2259},
+                                                   "69.7466944565185",
+                                                   "70",
+                                                   "290.253305543482",
+                                                   "290"},
+                                         AngleCase{"Complement346",
+                                                   {605, 3318},
+                                                   {2522, 3953},
+                                                   {1601, 3399},
+                                                   "13.6779192998435",
+                                                   "14",
+                                                   "346.322080700156",
+                                                   "346"},
+                                         AngleCase{"Complement359",
+                                                   {3972, 1581},
+                                                   {1118, 626},
+                                                   {1763, 846},
+                                                   "0.0973544941424908",
+                                                   "0",
+                                                   "359.902645505858",
+                                                   "360"}),
+                         [](const testing::TestParamInfo<AngleCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// The whole numbers are read back from texts whose separator is two bytes of UTF-8.
+TEST(MeasureReadouts, ReadBackTheAngleWithASeparatorOfSeveralBytes) {
+  const core::DecimalSeparatorGuard separator(U'\u066B');
+  const FakePanelFields half = PaintWhileMoving(InputsFor({0, 0}, {80829467, 79430896}, {1000, 0}));
+  EXPECT_EQ(half.Text("Edit1"), "44\u066B5");
+  EXPECT_EQ(half.Text("Edit3"), "44");
+  EXPECT_EQ(half.Text("Edit10"), "315\u066B5");
+  EXPECT_EQ(half.Text("Edit9"), "316");
+  const FakePanelFields start = PaintWhileMoving(InputsFor({407, 206}, {407, 15}, {255, 206}));
+  EXPECT_EQ(start.Text("Edit2"), "244\u066B10038918445");
+  EXPECT_EQ(start.Text("Edit8"), "244");
+}
 
 TEST(MeasureReadouts, RoundedTextSendsHalvesToTheEvenNeighbour) {
   EXPECT_EQ(overlay::RoundedText(44.5L), "44");

@@ -22,9 +22,14 @@ namespace {
 // Sets an environment variable for the lifetime of the object, then restores it.
 class ScopedEnv {
  public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+  // An absent value unsets the variable.
+  ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
+    if (value) {
+      setenv(name, value->c_str(), 1);
+    } else {
+      unsetenv(name);
+    }
   }
   ~ScopedEnv() {
     if (old_) {
@@ -41,18 +46,30 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
+// Runs localedef; true when it wrote the locale dir/name. localedef exits with 1 for warnings
+// about categories that a test locale leaves out, so only the result counts.
+bool RunLocaledef(const std::string& arguments, const std::filesystem::path& dir,
+                  const std::string& name) {
+  const std::string command =
+      "localedef " + arguments + " '" + (dir / name).string() + "' >/dev/null 2>&1";
+  [[maybe_unused]] const int status = std::system(command.c_str());
+  return std::filesystem::exists(dir / name / "LC_NUMERIC");
+}
+
 // Compiles a locale that defines only its numbers' decimal point (given as a localedef symbol)
-// into dir/name. False when localedef or its UTF-8 character map is not installed.
+// in the character set `charset` into dir/name.
 bool CompileLocale(const std::filesystem::path& dir, const std::string& name,
-                   const std::string& decimal_point) {
+                   const std::string& decimal_point, const std::string& charset = "UTF-8") {
   const std::filesystem::path source = dir / (name + ".src");
   std::ofstream(source) << "LC_NUMERIC\ndecimal_point \"" << decimal_point
                         << "\"\nthousands_sep \"\"\ngrouping -1\nEND LC_NUMERIC\n";
-  // -c: write the locale although the other categories are missing (exit status 1).
-  const std::string command = "localedef -c -f UTF-8 -i '" + source.string() + "' '" +
-                              (dir / name).string() + "' >/dev/null 2>&1";
-  [[maybe_unused]] const int status = std::system(command.c_str());
-  return std::filesystem::exists(dir / name / "LC_NUMERIC");
+  // -c: write the locale although the other categories are missing.
+  return RunLocaledef("-c -f " + charset + " -i '" + source.string() + "'", dir, name);
+}
+
+// Compiles one of the system's own locale definitions (package "locales"), in UTF-8.
+bool CompileSystemLocale(const std::filesystem::path& dir, const std::string& language) {
+  return RunLocaledef("-f UTF-8 -i " + language, dir, language + ".UTF-8");
 }
 
 class LocaleDecimalSeparatorTest : public testing::Test {
@@ -60,41 +77,68 @@ class LocaleDecimalSeparatorTest : public testing::Test {
   static void SetUpTestSuite() {
     locales_ = std::filesystem::path(testing::TempDir()) / "vantor_locales";
     std::filesystem::create_directories(locales_);
-    have_comma_ = CompileLocale(locales_, "comma.UTF-8", ",");
-    // U+066B ARABIC DECIMAL SEPARATOR: one character, two bytes in UTF-8.
-    have_arabic_ = CompileLocale(locales_, "arabic.UTF-8", "<U066B>");
+    compiled_ = CompileLocale(locales_, "comma.UTF-8", ",") &&
+                // U+066B ARABIC DECIMAL SEPARATOR: one character, two bytes in UTF-8.
+                CompileLocale(locales_, "arabic.UTF-8", "<U066B>") &&
+                CompileLocale(locales_, "two.UTF-8", "<U066B><U066B>") &&
+                // U+00B7 MIDDLE DOT: the single byte B7 in Latin-1, not UTF-8.
+                CompileLocale(locales_, "middot.ISO-8859-1", "<U00B7>", "ISO-8859-1") &&
+                // Pashto (Afghanistan) writes its decimal point as U+066B.
+                CompileSystemLocale(locales_, "ps_AF");
   }
   static void TearDownTestSuite() { std::filesystem::remove_all(locales_); }
 
-  static char SeparatorUnder(const std::string& locale) {
+  void SetUp() override { ASSERT_TRUE(compiled_) << "localedef could not build the test locales"; }
+
+  // The separator read with only LC_ALL set, or with LC_NUMERIC and LC_CTYPE set apart.
+  static char32_t SeparatorUnder(const std::string& locale) {
     const ScopedEnv path("LOCPATH", locales_.string());
     const ScopedEnv all("LC_ALL", locale);
     return ReadLocaleDecimalSeparator();
   }
+  static char32_t SeparatorUnder(const std::string& numeric, const std::string& ctype) {
+    const ScopedEnv path("LOCPATH", locales_.string());
+    const ScopedEnv all("LC_ALL", std::nullopt);
+    const ScopedEnv lang("LANG", std::nullopt);
+    const ScopedEnv numbers("LC_NUMERIC", numeric);
+    const ScopedEnv characters("LC_CTYPE", ctype);
+    return ReadLocaleDecimalSeparator();
+  }
 
   static inline std::filesystem::path locales_;
-  static inline bool have_comma_ = false;
-  static inline bool have_arabic_ = false;
+  static inline bool compiled_ = false;
 };
 
-TEST_F(LocaleDecimalSeparatorTest, ReadsAPointFromTheCLocaleOrAnUnknownOne) {
-  EXPECT_EQ(SeparatorUnder("C"), '.');
-  EXPECT_EQ(SeparatorUnder("xx_NOWHERE.UTF-8"), '.');
+TEST_F(LocaleDecimalSeparatorTest, ReadsTheLocalesOneCharacter) {
+  const struct {
+    const char* locale;
+    char32_t separator;
+  } cases[] = {
+      {"C", U'.'},
+      {"xx_NOWHERE.UTF-8", U'.'},  // not installed: cannot be read
+      {"comma.UTF-8", U','},
+      {"arabic.UTF-8", U'\u066B'},
+      {"ps_AF.UTF-8", U'\u066B'},
+      {"middot.ISO-8859-1", U'\u00B7'},
+      {"two.UTF-8", U'.'},  // two characters
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SeparatorUnder(c.locale), c.separator) << c.locale;
+  }
 }
 
-TEST_F(LocaleDecimalSeparatorTest, ReadsACommaAndLeavesTheProcessLocaleAlone) {
-  if (!have_comma_) GTEST_SKIP() << "localedef cannot build test locales here";
-  EXPECT_EQ(SeparatorUnder("comma.UTF-8"), ',');
+TEST_F(LocaleDecimalSeparatorTest, DecodesTheSymbolInTheNumericLocalesOwnCharacterSet) {
+  EXPECT_EQ(SeparatorUnder("middot.ISO-8859-1", "C.UTF-8"), U'\u00B7');
+  EXPECT_EQ(SeparatorUnder("ps_AF.UTF-8", "C"), U'\u066B');
+}
+
+TEST_F(LocaleDecimalSeparatorTest, LeavesTheProcessLocaleAlone) {
+  EXPECT_EQ(SeparatorUnder("comma.UTF-8"), U',');
   // The C library's own formatting is unchanged.
   char text[16];
   std::snprintf(text, sizeof text, "%.1f", 2.5);
   EXPECT_STREQ(text, "2.5");
   EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
-}
-
-TEST_F(LocaleDecimalSeparatorTest, FallsBackToAPointForASeparatorLongerThanOneByte) {
-  if (!have_arabic_) GTEST_SKIP() << "localedef cannot build test locales here";
-  EXPECT_EQ(SeparatorUnder("arabic.UTF-8"), '.');
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/toolkit/scoped_translations.h"
+
 namespace toolkit {
 namespace {
 
@@ -58,16 +60,24 @@ Shown Read(QWidget* modal) {
   return shown;
 }
 
-class QtDialogsTest : public testing::Test {
+// The program's dialogs read the same with or without Qt's translations for the user's language:
+// none, Japanese, and German (whose "Cancel" would read "Abbrechen").
+class QtDialogsTest : public testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
+    if (translations_.Installed() != (QLocale(GetParam()) != QLocale::c())) {
+      GTEST_FAIL() << "Qt's translations for " << GetParam() << " are not installed";
+    }
     dialogs.SetHooks([this] { hooks.push_back("before"); }, [this] { hooks.push_back("after"); });
   }
+  ScopedTranslations translations_{QLocale(GetParam())};
   QtDialogs dialogs;
   std::vector<std::string> hooks;
 };
 
-TEST_F(QtDialogsTest, ConfirmCloseIsTrueOnlyForOk) {
+INSTANTIATE_TEST_SUITE_P(Translations, QtDialogsTest, testing::Values("C", "ja_JP", "de_DE"));
+
+TEST_P(QtDialogsTest, ConfirmCloseIsTrueOnlyForOk) {
   struct Case {
     int key;
     bool expected;
@@ -95,7 +105,7 @@ TEST_F(QtDialogsTest, ConfirmCloseIsTrueOnlyForOk) {
             (std::vector<std::string>{"before", "after", "before", "after", "before", "after"}));
 }
 
-TEST_F(QtDialogsTest, MessageAndErrorBoxesHaveOneOkButton) {
+TEST_P(QtDialogsTest, MessageAndErrorBoxesHaveOneOkButton) {
   Shown message;
   WhenModalOpens([&](QWidget* modal) {
     message = Read(modal);
@@ -122,7 +132,7 @@ TEST_F(QtDialogsTest, MessageAndErrorBoxesHaveOneOkButton) {
   EXPECT_EQ(hooks, (std::vector<std::string>{"before", "after", "before", "after"}));
 }
 
-TEST_F(QtDialogsTest, ChooseColorStartsAtTheInitialColourAndReturnsTheChoice) {
+TEST_P(QtDialogsTest, ChooseColorStartsAtTheInitialColourAndReturnsTheChoice) {
   QColor opened_with;
   WhenModalOpens([&](QWidget* modal) {
     auto* dialog = qobject_cast<QColorDialog*>(modal);
