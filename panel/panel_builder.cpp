@@ -13,6 +13,9 @@ namespace panel {
 
 namespace {
 
+// The system colours of the design come from the palette roles that Qt fills from the same
+// Windows system colours: COLOR_3DLIGHT is Midlight (Light is COLOR_BTNHIGHLIGHT, the light edge
+// of a raised bevel), COLOR_WINDOW is Base and COLOR_WINDOWTEXT is WindowText.
 struct Colours {
   QPalette system;
   QColor parent;
@@ -20,7 +23,7 @@ struct Colours {
   [[nodiscard]] QColor Resolve(const DesignColour& colour) const {
     switch (colour.source) {
       case DesignColour::Source::Light3D:
-        return system.color(QPalette::Light);
+        return system.color(QPalette::Midlight);
       case DesignColour::Source::Window:
         return system.color(QPalette::Base);
       case DesignColour::Source::WindowText:
