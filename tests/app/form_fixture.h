@@ -39,7 +39,7 @@ class FormTest : public ::testing::Test {
     version_.resource = ShippedVersion();
     toolkit::SetErrorDialogs(&dialogs_);
     form_ = std::make_unique<app::TForm1>(
-        app::FormServices{windows_, keyboard_, cursor_, version_, dialogs_});
+        app::FormServices{windows_, keyboard_, cursor_, version_, dialogs_}, panel_scale_);
     toolkit::Guarded([&] { form_->FormCreate(); });
     form_->Show();
     QApplication::processEvents();
@@ -71,6 +71,8 @@ class FormTest : public ::testing::Test {
   platform::FakeCursorPosition cursor_;
   platform::FakeVersionSource version_;
   toolkit::ScriptedDialogs dialogs_;
+  // The scale the panel is drawn at; a derived fixture may change it before SetUp.
+  panel::PanelScale panel_scale_;
   std::unique_ptr<app::TForm1> form_;
 };
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the AT-SPI angle test against PROGRAM on a fresh virtual display, inside a private D-Bus
 # session whose accessibility bus is started on demand by D-Bus activation.
-# Usage: run_angle_test.sh PROGRAM
+# Usage: run_angle_test.sh PROGRAM [--xft-dpi DPI]
 # Exit status 77 (skipped) only when python3-pyatspi is not installed.
 set -euo pipefail
 
@@ -20,4 +20,4 @@ if ! "$python" -c 'import pyatspi' 2>/dev/null; then
 fi
 
 exec "$root/scripts/with-virtual-display.sh" \
-  dbus-run-session -- "$python" "$here/angle_through_atspi.py" "$1"
+  dbus-run-session -- "$python" "$here/angle_through_atspi.py" "$@"
