@@ -27,10 +27,10 @@ struct MarkerDesign {
 
 }  // namespace
 
-TForm1::TForm1(FormServices services)
+TForm1::TForm1(FormServices services, const panel::PanelScale& panel_scale)
     : services_(services),
       Form1_(std::make_unique<toolkit::OverlayForm>(&services.windows)),
-      controls_(panel::BuildPanel(Form1_.get())),
+      controls_(panel::BuildPanel(Form1_.get(), panel_scale)),
       fields_(controls_, P0_, P1_, P2_),
       host_(services, *Form1_, controls_, {&P0_, &P1_, &P2_}) {
   Form1_->SetTitle("Vantor");
@@ -127,10 +127,11 @@ void TForm1::FormCreate() {
     marker->Height = kMarkerSide;
   }
   state_.SnapMode = interaction::kSnapNone;
+  const panel::PanelScale& scale = controls_.Scale();
   toolkit::Panel& panel1 = controls_.Panel1();
-  panel1.resize(panel1.width(), panel::kFoldedHeight);
+  panel1.resize(panel1.width(), scale.Length(panel::kFoldedHeight));
   toolkit::Panel& panel4 = controls_.Panel4();
-  panel4.move(panel4.x(), panel1.height() - 25);
+  panel4.move(panel4.x(), scale.Length(panel::kFoldedHeight - 25));
   // The form's background is the transparency key, fuchsia: see toolkit::OverlayForm.
   controls_.Shape("Shape1").SetFillColor(toolkit::kSkyBlue);
   controls_.Shape("Shape2").SetFillColor(toolkit::kLime);
@@ -210,7 +211,7 @@ void TForm1::PMouseUp(toolkit::Component& sender, toolkit::MouseButton button, i
 }
 
 void TForm1::Panel4Click(toolkit::Component&) {
-  panel::ToggleFold(controls_.Panel1(), controls_.Panel4());
+  panel::ToggleFold(controls_.Panel1(), controls_.Panel4(), controls_.Scale());
   RepaintOverlay();
 }
 

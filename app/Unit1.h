@@ -8,6 +8,7 @@
 #include "interaction/interaction_state.h"
 #include "panel/colour_swatches.h"
 #include "panel/panel_controls.h"
+#include "panel/panel_scale.h"
 #include "toolkit/component.h"
 #include "toolkit/overlay_form.h"
 #include "toolkit/paint_box.h"
@@ -18,8 +19,9 @@ namespace app {
 // event. Each handler hands its work to the subsystem that does it.
 class TForm1 {
  public:
-  // Builds the window and all its controls from the design, hidden, and binds the handlers.
-  explicit TForm1(FormServices services);
+  // Builds the window and all its controls from the design, hidden, and binds the handlers. The
+  // panel is drawn at panel_scale; everything else is in device pixels.
+  explicit TForm1(FormServices services, const panel::PanelScale& panel_scale = {});
   ~TForm1();
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;

@@ -17,6 +17,7 @@
 #include "platform/executable_version_source.h"
 #include "platform/services.h"
 #include "platform/x11_cursor_position.h"
+#include "platform/x11_font_resolution.h"
 #include "platform/x11_window_system.h"
 #include "toolkit/dispatcher.h"
 #include "toolkit/event_keyboard_state.h"
@@ -74,6 +75,7 @@ class LocaleWatcher final : public QObject {
 int main(int argc, char* argv[]) {
   const app::CommandLine command_line = app::ParseCommandLine(Arguments(argc, argv));
   if (const std::optional<int> status = AnswerCommandLine(command_line)) return *status;
+  const auto user_scale = platform::ReadUserScaleFactor();  // PrepareDisplay overwrites it
   if (!app::PrepareDisplay()) return EXIT_FAILURE;
 
   QApplication application(argc, argv);
@@ -101,7 +103,9 @@ int main(int argc, char* argv[]) {
   toolkit::SetErrorDialogs(&dialogs);
 
   toolkit::EventKeyboardState keyboard;
-  app::TForm1 form({windows, keyboard, cursor, version, dialogs, monitor});
+  app::TForm1 form(
+      {windows, keyboard, cursor, version, dialogs, monitor},
+      panel::PanelScale(platform::DesktopScale(platform::X11FontResolution(), user_scale)));
   // After the window's own key preview, so the state is current when the window's handlers run.
   keyboard.Watch();
   // While a dialog is open the overlay leaves the topmost band, so the dialog shows above it.

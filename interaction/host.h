@@ -31,6 +31,7 @@ class Host {
   virtual void SetMarkerLeft(MarkerId marker, std::int32_t left) = 0;
   virtual void SetMarkerTop(MarkerId marker, std::int32_t top) = 0;
 
+  // The panel as drawn: on a high-DPI screen its size is the scaled one.
   [[nodiscard]] virtual ControlBounds PanelBounds() const = 0;
   virtual void SetPanelLeft(std::int32_t left) = 0;
   virtual void SetPanelTop(std::int32_t top) = 0;

@@ -13,6 +13,9 @@ namespace panel {
 
 namespace {
 
+// The system colours of the design come from the palette roles that Qt fills from the same
+// Windows system colours: COLOR_3DLIGHT is Midlight (Light is COLOR_BTNHIGHLIGHT, the light edge
+// of a raised bevel), COLOR_WINDOW is Base and COLOR_WINDOWTEXT is WindowText.
 struct Colours {
   QPalette system;
   QColor parent;
@@ -20,7 +23,7 @@ struct Colours {
   [[nodiscard]] QColor Resolve(const DesignColour& colour) const {
     switch (colour.source) {
       case DesignColour::Source::Light3D:
-        return system.color(QPalette::Light);
+        return system.color(QPalette::Midlight);
       case DesignColour::Source::Window:
         return system.color(QPalette::Base);
       case DesignColour::Source::WindowText:
@@ -55,8 +58,10 @@ std::string Text(const ControlDesign& design) {
   return std::string(design.text);
 }
 
-toolkit::Panel* MakePanel(const ControlDesign& design, const Colours& colours, QWidget* parent) {
+toolkit::Panel* MakePanel(const ControlDesign& design, const Colours& colours,
+                          const PanelScale& scale, QWidget* parent) {
   auto* panel = new toolkit::Panel(std::string(design.name), parent);
+  panel->SetScale(scale.Factor());
   panel->SetCaption(Text(design));
   panel->SetColor(colours.Resolve(design.background));
   panel->SetFontColor(colours.Resolve(design.font_colour));
@@ -67,7 +72,8 @@ toolkit::Panel* MakePanel(const ControlDesign& design, const Colours& colours, Q
 
 // Creates one child of Panel1; the result is both the widget and the named component.
 std::pair<QWidget*, toolkit::Component*> MakeChild(const ControlDesign& design,
-                                                   const Colours& colours, QWidget* panel1) {
+                                                   const Colours& colours, const PanelScale& scale,
+                                                   QWidget* panel1) {
   const std::string name(design.name);
   switch (design.kind) {
     case toolkit::ComponentKind::Label: {
@@ -83,6 +89,7 @@ std::pair<QWidget*, toolkit::Component*> MakeChild(const ControlDesign& design,
       edit->SetColor(colours.Resolve(design.background));
       edit->SetFontColor(colours.Resolve(design.font_colour));
       edit->SetFlatFrame(design.framed);
+      edit->SetScale(scale.Factor());
       edit->SetInputMethodEnabled(design.input_method);
       return {edit, edit};
     }
@@ -92,14 +99,16 @@ std::pair<QWidget*, toolkit::Component*> MakeChild(const ControlDesign& design,
       box->SetChecked(design.checked);
       box->SetColor(colours.Resolve(design.background));
       box->SetFontColor(colours.Resolve(design.font_colour));
+      box->SetScale(scale.Factor());
       return {box, box};
     }
     case toolkit::ComponentKind::Shape: {
       auto* shape = new toolkit::Shape(name, panel1);
+      shape->SetScale(scale.Factor());
       return {shape, shape};
     }
     case toolkit::ComponentKind::Panel: {
-      auto* panel = MakePanel(design, colours, panel1);
+      auto* panel = MakePanel(design, colours, scale, panel1);
       return {panel, panel};
     }
     case toolkit::ComponentKind::Form:
@@ -109,8 +118,8 @@ std::pair<QWidget*, toolkit::Component*> MakeChild(const ControlDesign& design,
   return {nullptr, nullptr};
 }
 
-void PlaceAndShow(QWidget& widget, const ControlDesign& design) {
-  widget.setGeometry(design.left, design.top, design.width, design.height);
+void PlaceAndShow(QWidget& widget, const ControlDesign& design, const QRect& geometry) {
+  widget.setGeometry(geometry);
   SetCursor(widget, design.cursor);
   if (design.tab_stop) {
     widget.setFocusPolicy(Qt::StrongFocus);
@@ -130,22 +139,28 @@ void SetTabOrder(std::vector<std::pair<int, QWidget*>> tab_stops) {
 
 }  // namespace
 
-PanelControls BuildPanel(QWidget* form) {
+PanelControls BuildPanel(QWidget* form, const PanelScale& scale) {
   PanelControls controls;
+  controls.SetScale(scale);
   const ControlDesign& panel1_design = Panel1Design();
   const QPalette system = form->palette();
 
-  toolkit::Panel* panel1 = MakePanel(panel1_design, Colours{system, {}}, form);
-  panel1->setFont(PanelFont());
-  PlaceAndShow(*panel1, panel1_design);
+  toolkit::Panel* panel1 = MakePanel(panel1_design, Colours{system, {}}, scale, form);
+  QFont font = PanelFont();
+  font.setPixelSize(scale.Length(font.pixelSize()));
+  panel1->setFont(font);
+  // Panel1's place is a position on the form, in device pixels; only its size is scaled.
+  PlaceAndShow(*panel1, panel1_design,
+               QRect(panel1_design.left, panel1_design.top, scale.Length(panel1_design.width),
+                     scale.Length(panel1_design.height)));
   controls.Add(*panel1, *panel1);
 
   const Colours colours{system, panel1->Color()};
   std::vector<std::pair<int, QWidget*>> tab_stops;
   for (const ControlDesign& design : Panel1Children()) {
-    auto [widget, component] = MakeChild(design, colours, panel1);
+    auto [widget, component] = MakeChild(design, colours, scale, panel1);
     if (widget == nullptr) continue;
-    PlaceAndShow(*widget, design);
+    PlaceAndShow(*widget, design, scale.Rect(design.left, design.top, design.width, design.height));
     controls.Add(*component, *widget);
     if (design.tab_stop) tab_stops.emplace_back(design.tab_order, widget);
   }

@@ -3,13 +3,15 @@
 #include <QWidget>
 
 #include "panel/panel_controls.h"
+#include "panel/panel_scale.h"
 
 namespace panel {
 
 // Creates Panel1 on the form and its children from the design, stacked bottom to top in the
 // design's order, with the tab order 0 to 39 through the edits and check boxes. The designed
-// values are used as they are: the folded height and Panel4's run-time top are set by the form's
-// creation handler.
-[[nodiscard]] PanelControls BuildPanel(QWidget* form);
+// values are used as they are, at the given scale: every length but Panel1's place on the form,
+// the font, the frames, the bevels and the check boxes' marks. The folded height and Panel4's
+// run-time top are set by the form's creation handler.
+[[nodiscard]] PanelControls BuildPanel(QWidget* form, const PanelScale& scale = {});
 
 }  // namespace panel

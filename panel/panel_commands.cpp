@@ -4,13 +4,13 @@
 
 namespace panel {
 
-void ToggleFold(toolkit::Panel& panel1, toolkit::Panel& panel4) {
+void ToggleFold(toolkit::Panel& panel1, toolkit::Panel& panel4, const PanelScale& scale) {
   if (panel4.Caption() == kFoldedCaption) {
     panel4.SetCaption(std::string(kUnfoldedCaption));
-    panel1.resize(panel1.width(), kUnfoldedHeight);
+    panel1.resize(panel1.width(), scale.Length(kUnfoldedHeight));
   } else {
     panel4.SetCaption(std::string(kFoldedCaption));
-    panel1.resize(panel1.width(), kFoldedHeight);
+    panel1.resize(panel1.width(), scale.Length(kFoldedHeight));
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include "panel/panel_scale.h"
 #include "toolkit/component.h"
 #include "toolkit/widgets/check_box.h"
 #include "toolkit/widgets/edit.h"
@@ -43,6 +44,10 @@ class PanelControls {
   // Records a control that the builder made.
   void Add(toolkit::Component& component, QWidget& widget);
 
+  // The factor the builder drew the panel at.
+  [[nodiscard]] const PanelScale& Scale() const { return scale_; }
+  void SetScale(const PanelScale& scale) { scale_ = scale; }
+
  private:
   template <typename T>
   [[nodiscard]] T& Typed(std::string_view name) const;
@@ -53,6 +58,7 @@ class PanelControls {
   };
   std::map<std::string, Entry, std::less<>> by_name_;
   std::vector<toolkit::Component*> in_order_;
+  PanelScale scale_;
 };
 
 }  // namespace panel

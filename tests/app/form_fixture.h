@@ -38,7 +38,8 @@ class FormTest : public ::testing::Test {
     version_.resource = ShippedVersion();
     toolkit::SetErrorDialogs(&dialogs_);
     form_ = std::make_unique<app::TForm1>(
-        app::FormServices{windows_, keyboard_, cursor_, version_, dialogs_, monitor_});
+        app::FormServices{windows_, keyboard_, cursor_, version_, dialogs_, monitor_},
+        panel_scale_);
     toolkit::Guarded([&] { form_->FormCreate(); });
     form_->Show();
     QApplication::processEvents();
@@ -71,6 +72,8 @@ class FormTest : public ::testing::Test {
   platform::FakeVersionSource version_;
   toolkit::ScriptedDialogs dialogs_;
   toolkit::FixedMonitor monitor_{{0, 0, 800, 600}, {0, 0, 800, 600}};
+  // The scale the panel is drawn at; a derived fixture may change it before SetUp.
+  panel::PanelScale panel_scale_;
   std::unique_ptr<app::TForm1> form_;
 };
 

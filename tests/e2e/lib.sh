@@ -164,9 +164,11 @@ overlay_window() {
   return 1
 }
 
-# Starts the program over a plain desktop and waits until the overlay shows the three markers
-# at their start positions. Sets VANTOR_PID and OVERLAY.
+# Starts the program over a plain desktop and waits until the overlay shows the markers at their
+# start positions: all three, or only those named ("O A"), when a large panel covers the others.
+# Sets VANTOR_PID and OVERLAY.
 start_vantor() {
+  local markers=${1:-O A B}
   log "starting the program"
   "$PROBE" fill-root "$DESKTOP"
   xdotool mousemove "$REST_X" "$REST_Y"
@@ -175,8 +177,17 @@ start_vantor() {
   WAIT_SECONDS=$START_SECONDS poll overlay_window >/dev/null ||
     fail "the overlay window never appeared"
   OVERLAY=$(overlay_window)
-  started() { cross_at "$O_X" "$O_Y" && cross_at "$A_X" "$A_Y" && cross_at "$B_X" "$B_Y"; }
-  WAIT_SECONDS=$START_SECONDS wait_screen "the three markers at their start positions" started
+  started() {
+    local marker
+    for marker in $markers; do
+      case $marker in
+        O) cross_at "$O_X" "$O_Y" ;;
+        A) cross_at "$A_X" "$A_Y" ;;
+        B) cross_at "$B_X" "$B_Y" ;;
+      esac || return 1
+    done
+  }
+  WAIT_SECONDS=$START_SECONDS wait_screen "the markers $markers at their start positions" started
 }
 
 vantor_running() {

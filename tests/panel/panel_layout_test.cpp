@@ -134,7 +134,7 @@ TEST_F(PanelLayoutTest, Panel1StandsAsDesigned) {
   EXPECT_EQ(panel1.parentWidget(), form_.get());
   EXPECT_EQ(panel1.geometry(), QRect(8, 8, 178, 561));
   EXPECT_EQ(panel1.Caption(), "");
-  EXPECT_EQ(panel1.Color(), SystemColour(QPalette::Light));
+  EXPECT_EQ(panel1.Color(), SystemColour(QPalette::Midlight));
   EXPECT_EQ(panel1.BevelOuter(), toolkit::PanelBevel::Raised);
   EXPECT_EQ(panel1.BevelInner(), toolkit::PanelBevel::None);
   EXPECT_EQ(panel1.cursor().shape(), Qt::SizeAllCursor);
@@ -161,7 +161,7 @@ TEST_F(PanelLayoutTest, EveryChildMatchesTheDesign) {
         EXPECT_EQ(looks.back, panel_colour);
         break;
       case Back::Light3D:
-        EXPECT_EQ(looks.back, SystemColour(QPalette::Light));
+        EXPECT_EQ(looks.back, SystemColour(QPalette::Midlight));
         break;
       case Back::Window:
         EXPECT_EQ(looks.back, SystemColour(QPalette::Base));

@@ -33,6 +33,10 @@ class CheckBox : public QCheckBox, public Component {
   [[nodiscard]] QColor FontColor() const;
   void SetFontColor(const QColor& color);
 
+  // Draws the box and its check mark at this multiple of the style's 96-dpi look; the caption
+  // takes the widget's font. At 1 the style draws the whole control as usual.
+  void SetScale(double scale);
+
   MouseButtonHandler OnMouseUp;
 
  protected:
@@ -40,6 +44,12 @@ class CheckBox : public QCheckBox, public Component {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void PaintScaled();
+
+  double scale_ = 1.0;
 };
 
 }  // namespace toolkit

@@ -1,10 +1,12 @@
 #include "toolkit/widgets/edit.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QPainter>
 
 #include "toolkit/widgets/palette_colour.h"
+#include "toolkit/widgets/scale.h"
 
 namespace toolkit {
 
@@ -48,6 +50,12 @@ void Edit::SetFlatFrame(bool on) {
   update();
 }
 
+void Edit::SetScale(double scale) {
+  frame_width_ = std::max(1, ScaledLength(1, scale));
+  setTextMargins(frame_width_, 0, frame_width_, 0);
+  update();
+}
+
 bool Edit::InputMethodEnabled() const {
   return testAttribute(Qt::WA_InputMethodEnabled);
 }
@@ -62,7 +70,9 @@ void Edit::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setPen(palette().color(QPalette::Dark));
   painter.setBrush(Qt::NoBrush);
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  for (int ring = 0; ring < frame_width_; ++ring) {
+    painter.drawRect(rect().adjusted(ring, ring, -1 - ring, -1 - ring));
+  }
 }
 
 }  // namespace toolkit

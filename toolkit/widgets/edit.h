@@ -10,8 +10,8 @@
 
 namespace toolkit {
 
-// A one-line text field with no border of its own and, optionally, a flat one-pixel frame drawn
-// just inside its rectangle.
+// A one-line text field with no border of its own and, optionally, a flat frame (one pixel wide at
+// scale 1) drawn just inside its rectangle.
 class Edit : public QLineEdit, public Component {
   Q_OBJECT
 
@@ -31,6 +31,10 @@ class Edit : public QLineEdit, public Component {
   [[nodiscard]] bool HasFlatFrame() const { return flat_frame_; }
   void SetFlatFrame(bool on);
 
+  // Draws the frame, and keeps the text clear of it, at this multiple of its one-pixel width,
+  // rounded to whole pixels.
+  void SetScale(double scale);
+
   [[nodiscard]] bool InputMethodEnabled() const;
   void SetInputMethodEnabled(bool on);
 
@@ -42,6 +46,7 @@ class Edit : public QLineEdit, public Component {
 
  private:
   bool flat_frame_ = false;
+  int frame_width_ = 1;
 };
 
 }  // namespace toolkit

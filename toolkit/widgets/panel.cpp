@@ -1,25 +1,30 @@
 #include "toolkit/widgets/panel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QAccessible>
 #include <QPainter>
 
 #include "toolkit/dispatcher.h"
+#include "toolkit/widgets/scale.h"
 
 namespace toolkit {
 
 namespace {
 
-// A raised one-pixel edge just inside rect: light on the top and left, dark on the bottom and
-// right.
-void DrawRaisedEdge(QPainter& painter, const QRect& rect, const QPalette& palette) {
-  painter.setPen(palette.color(QPalette::Light));
-  painter.drawLine(rect.topLeft(), rect.topRight());
-  painter.drawLine(rect.topLeft(), rect.bottomLeft());
-  painter.setPen(palette.color(QPalette::Dark));
-  painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-  painter.drawLine(rect.topRight(), rect.bottomRight());
+// A raised edge, width pixels wide, just inside rect: light on the top and left, dark on the
+// bottom and right.
+void DrawRaisedEdge(QPainter& painter, const QRect& rect, const QPalette& palette, int width) {
+  for (int ring = 0; ring < width; ++ring) {
+    const QRect edge = rect.adjusted(ring, ring, -ring, -ring);
+    painter.setPen(palette.color(QPalette::Light));
+    painter.drawLine(edge.topLeft(), edge.topRight());
+    painter.drawLine(edge.topLeft(), edge.bottomLeft());
+    painter.setPen(palette.color(QPalette::Dark));
+    painter.drawLine(edge.bottomLeft(), edge.bottomRight());
+    painter.drawLine(edge.topRight(), edge.bottomRight());
+  }
 }
 
 }  // namespace
@@ -71,15 +76,22 @@ void Panel::SetBevelInner(PanelBevel bevel) {
   update();
 }
 
+void Panel::SetScale(double scale) {
+  bevel_width_ = std::max(1, ScaledLength(1, scale));
+  update();
+}
+
 void Panel::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.fillRect(rect(), color_);
   QRect edge = rect();
   if (bevel_outer_ == PanelBevel::Raised) {
-    DrawRaisedEdge(painter, edge, palette());
-    edge.adjust(1, 1, -1, -1);
+    DrawRaisedEdge(painter, edge, palette(), bevel_width_);
+    edge.adjust(bevel_width_, bevel_width_, -bevel_width_, -bevel_width_);
   }
-  if (bevel_inner_ == PanelBevel::Raised) DrawRaisedEdge(painter, edge, palette());
+  if (bevel_inner_ == PanelBevel::Raised) {
+    DrawRaisedEdge(painter, edge, palette(), bevel_width_);
+  }
   if (!caption_.isEmpty()) {
     painter.setPen(font_color_);
     painter.setFont(font());

@@ -13,8 +13,8 @@ namespace toolkit {
 enum class PanelBevel { None, Raised };
 
 // A panel: a child window with a background colour, an optional caption centred in its font, an
-// outer and an inner one-pixel bevel, and mouse events for its bare background. Children take
-// their own mouse events and are clipped to the panel's rectangle.
+// outer and an inner bevel (one pixel wide at scale 1), and mouse events for its bare background.
+// Children take their own mouse events and are clipped to the panel's rectangle.
 class Panel : public QWidget, public Component {
   Q_OBJECT
 
@@ -34,6 +34,9 @@ class Panel : public QWidget, public Component {
   void SetBevelOuter(PanelBevel bevel);
   [[nodiscard]] PanelBevel BevelInner() const { return bevel_inner_; }
   void SetBevelInner(PanelBevel bevel);
+
+  // Draws each bevel at this multiple of its one-pixel width, rounded to whole pixels.
+  void SetScale(double scale);
 
   // A left press and release both on the panel.
   NotifyHandler OnClick;
@@ -57,6 +60,7 @@ class Panel : public QWidget, public Component {
   QColor font_color_;
   PanelBevel bevel_outer_ = PanelBevel::None;
   PanelBevel bevel_inner_ = PanelBevel::None;
+  int bevel_width_ = 1;
   bool left_pressed_ = false;
 };
 

@@ -1,9 +1,12 @@
 #include "toolkit/widgets/shape.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "toolkit/widgets/scale.h"
 
 namespace toolkit {
 
@@ -17,12 +20,19 @@ void Shape::SetFillColor(Color color) {
   update();
 }
 
+void Shape::SetScale(double scale) {
+  outline_width_ = std::max(1, ScaledLength(1, scale));
+  update();
+}
+
 void Shape::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.fillRect(rect(), QColor(RedOf(fill_color_), GreenOf(fill_color_), BlueOf(fill_color_)));
   painter.setPen(Qt::black);
   painter.setBrush(Qt::NoBrush);
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  for (int ring = 0; ring < outline_width_; ++ring) {
+    painter.drawRect(rect().adjusted(ring, ring, -1 - ring, -1 - ring));
+  }
 }
 
 void Shape::mousePressEvent(QMouseEvent* event) {

@@ -10,9 +10,9 @@
 
 namespace toolkit {
 
-// A rectangle with a black one-pixel outline on its edge pixels, filled with its fill colour. It
-// takes every mouse button's press; OnMouseUp runs at the release of any button, wherever the
-// pointer is then.
+// A rectangle with a black outline on its edge pixels (one pixel wide at scale 1), filled with its
+// fill colour. It takes every mouse button's press; OnMouseUp runs at the release of any button,
+// wherever the pointer is then.
 class Shape : public QWidget, public Component {
   Q_OBJECT
 
@@ -21,6 +21,9 @@ class Shape : public QWidget, public Component {
 
   [[nodiscard]] Color FillColor() const { return fill_color_; }
   void SetFillColor(Color color);
+
+  // Draws the outline at this multiple of its one-pixel width, rounded to whole pixels.
+  void SetScale(double scale);
 
   MouseButtonHandler OnMouseUp;
 
@@ -31,6 +34,7 @@ class Shape : public QWidget, public Component {
 
  private:
   Color fill_color_ = kWhite;
+  int outline_width_ = 1;
 };
 
 }  // namespace toolkit

@@ -2,11 +2,15 @@
 """Drags marker A of the running program with xdotool and reads the angle readouts back through
 the accessibility bus (AT-SPI), by the accessible names the panel gives its fields.
 
-Usage: angle_through_atspi.py PROGRAM
+Usage: angle_through_atspi.py PROGRAM [--xft-dpi DPI]
+With --xft-dpi the desktop's font resolution is set in the X resources before the program starts:
+the panel must then be drawn at that scale (its fields' widths say so), and the readouts must be
+the very same, since positions and distances are device pixels at any scale.
 Needs an X display with a window manager and a D-Bus session bus (dbus-run-session).
 Exit status 0 on success, 1 on failure, 77 when python3-pyatspi is not installed.
 """
 
+import argparse
 import os
 import re
 import subprocess
@@ -35,6 +39,10 @@ EXPECTED_AFTER_DRAG = {
     "座標A y": "106",  # zah1y
     "距離OA（整数、ピクセル）": "141",  # Edit4: round(100 * sqrt(2))
 }
+
+# zah1x's designed width at 96 dpi, and its accessible name.
+FIELD_WIDTH_AT_96_DPI = 37
+FIELD_NAME = "座標A x"
 
 START_DEADLINE_S = 40
 READOUT_DEADLINE_S = 15
@@ -117,7 +125,19 @@ def drag(origin, start, target, steps=20):
     subprocess.run(command, check=True)
 
 
-def run(program):
+def panel_scale(xft_dpi):
+    """The scale the program draws its panel at for this Xft.dpi: the nearest quarter, at least 1."""
+    return max(1.0, int(xft_dpi / 96 * 4 + 0.5) / 4)
+
+
+def set_xft_dpi(xft_dpi):
+    subprocess.run(["xrdb", "-nocpp", "-merge"], input=f"Xft.dpi: {xft_dpi}\n", text=True,
+                   check=True)
+
+
+def run(program, xft_dpi):
+    if xft_dpi is not None:
+        set_xft_dpi(xft_dpi)
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     process = subprocess.Popen([program], env=environment)
     try:
@@ -127,6 +147,12 @@ def run(program):
         fields = poll("the panel's named fields", START_DEADLINE_S,
                       lambda: (lambda f: f if len(f) == len(names) else None)(
                           fields_by_name(app, names)))
+        if xft_dpi is not None:
+            expected = int(FIELD_WIDTH_AT_96_DPI * panel_scale(xft_dpi) + 0.5)
+            width = fields[FIELD_NAME].queryComponent().getExtents(pyatspi.DESKTOP_COORDS).width
+            if width != expected:
+                raise Failed(f"{FIELD_NAME} is {width} pixels wide at Xft.dpi {xft_dpi}, "
+                             f"not {expected}")
         # The start-up repaint writes the readouts of the designed positions.
         poll("the start-up angle 90", START_DEADLINE_S,
              lambda: text_of(fields["角度（度）"]) == "90")
@@ -151,11 +177,12 @@ def run(program):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
+    parser = argparse.ArgumentParser(usage=__doc__)
+    parser.add_argument("program")
+    parser.add_argument("--xft-dpi", type=int)
+    arguments = parser.parse_args()
     try:
-        run(sys.argv[1])
+        run(arguments.program, arguments.xft_dpi)
     except Failed as error:
         print(f"FAIL: {error}", file=sys.stderr)
         return 1

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs one of the AT-SPI tests here (SCRIPT, a Python file in this folder) against PROGRAM on a
 # fresh virtual display, inside a private D-Bus session whose accessibility bus is started on
-# demand by D-Bus activation.
-# Usage: run_atspi_test.sh SCRIPT PROGRAM
+# demand by D-Bus activation. Further arguments go to the script.
+# Usage: run_atspi_test.sh SCRIPT PROGRAM [ARGS...]
 # Exit status 77 (skipped) only when python3-pyatspi is not installed.
 set -euo pipefail
 
@@ -21,4 +21,4 @@ if ! "$python" -c 'import pyatspi' 2>/dev/null; then
 fi
 
 exec "$root/scripts/with-virtual-display.sh" \
-  dbus-run-session -- "$python" "$here/$1" "$2"
+  dbus-run-session -- "$python" "$here/$1" "${@:2}"

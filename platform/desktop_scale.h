@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// How much larger than at 96 dpi the desktop asks programs to draw.
+namespace platform {
+
+// The desktop's font resolution: the X resource Xft.dpi, which desktops raise above 96 on
+// high-DPI screens (192 at 200 %).
+class FontResolution {
+ public:
+  virtual ~FontResolution() = default;
+  // The resource's text as set; std::nullopt when it is not set or cannot be read.
+  [[nodiscard]] virtual std::optional<std::string> XftDpi() const = 0;
+};
+
+class NullFontResolution final : public FontResolution {
+ public:
+  [[nodiscard]] std::optional<std::string> XftDpi() const override { return std::nullopt; }
+};
+
+// Larger than any screen needs; it keeps every scaled length far inside the int range.
+inline constexpr double kMaxDesktopScale = 8.0;
+
+// The scale the desktop asks for: Xft.dpi / 96 times the user's QT_SCALE_FACTOR, rounded to the
+// nearest quarter and kept between 1 and kMaxDesktopScale. Either value counts as 1 (Xft.dpi as
+// 96) when it is unset, is not a decimal number, or is not a finite number above zero.
+[[nodiscard]] double DesktopScale(std::optional<std::string_view> xft_dpi,
+                                  std::optional<std::string_view> qt_scale_factor);
+
+// The same, with Xft.dpi read from source.
+[[nodiscard]] double DesktopScale(const FontResolution& source,
+                                  std::optional<std::string_view> qt_scale_factor);
+
+// QT_SCALE_FACTOR as the user set it. Read it before anything overwrites it to keep Qt's own
+// scaling off.
+[[nodiscard]] std::optional<std::string> ReadUserScaleFactor();
+
+}  // namespace platform

@@ -1,0 +1,169 @@
+#include "panel/panel_scale.h"
+
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+
+#include "panel/panel_builder.h"
+#include "panel/panel_commands.h"
+#include "panel/panel_design.h"
+
+namespace {
+
+QRect DesignRect(const panel::ControlDesign& design) {
+  return {design.left, design.top, design.width, design.height};
+}
+
+// Whether two rectangles share an edge (one ends where the other begins) and overlap along it.
+bool Touch(const QRect& a, const QRect& b) {
+  const bool side_by_side = (a.x() + a.width() == b.x() || b.x() + b.width() == a.x()) &&
+                            a.y() < b.y() + b.height() && b.y() < a.y() + a.height();
+  const bool stacked = (a.y() + a.height() == b.y() || b.y() + b.height() == a.y()) &&
+                       a.x() < b.x() + b.width() && b.x() < a.x() + a.width();
+  return side_by_side || stacked;
+}
+
+TEST(PanelScaleTest, ScaledChildrenKeepTheirNeighbourhoodAtEveryQuarterStep) {
+  const auto children = panel::Panel1Children();
+  for (const double factor : {1.25, 1.5, 1.75, 2.0, 2.25, 3.0}) {
+    SCOPED_TRACE(factor);
+    const panel::PanelScale scale(factor);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      for (std::size_t j = i + 1; j < children.size(); ++j) {
+        const QRect a = DesignRect(children[i]);
+        const QRect b = DesignRect(children[j]);
+        const QRect scaled_a = scale.Rect(a.x(), a.y(), a.width(), a.height());
+        const QRect scaled_b = scale.Rect(b.x(), b.y(), b.width(), b.height());
+        if (!a.intersects(b)) {
+          EXPECT_FALSE(scaled_a.intersects(scaled_b))
+              << children[i].name << " " << children[j].name;
+        }
+        if (Touch(a, b)) {
+          EXPECT_TRUE(Touch(scaled_a, scaled_b)) << children[i].name << " " << children[j].name;
+        }
+      }
+    }
+  }
+}
+
+TEST(PanelScaleTest, LengthsRoundToTheNearestPixelAndFactorsBelowOneCountAsOne) {
+  struct Case {
+    double factor;
+    int design;
+    int pixels;
+  };
+  for (const Case& c :
+       {Case{1.0, 235, 235}, Case{1.25, 235, 294}, Case{1.5, 11, 17}, Case{1.75, 1, 2},
+        Case{1.25, 1, 1}, Case{2.0, 560, 1120}, Case{0.5, 235, 235}}) {
+    EXPECT_EQ(panel::PanelScale(c.factor).Length(c.design), c.pixels)
+        << c.factor << " " << c.design;
+  }
+}
+
+// A shown form holding a panel built at the given scale.
+struct ShownPanel {
+  explicit ShownPanel(double factor) : form(std::make_unique<QWidget>()) {
+    form->resize(800, 1300);
+    controls = panel::BuildPanel(form.get(), panel::PanelScale(factor));
+    form->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  }
+  [[nodiscard]] QImage Grab(std::string_view name) const {
+    return controls.Widget(name)->grab().toImage();
+  }
+
+  std::unique_ptr<QWidget> form;
+  panel::PanelControls controls;
+};
+
+TEST(ScaledPanelTest, EveryLengthButThePanelsPlaceDoublesAtScaleTwo) {
+  const ShownPanel shown(2.0);
+  toolkit::Panel& panel1 = shown.controls.Panel1();
+  EXPECT_EQ(panel1.geometry(), QRect(8, 8, 356, 1122));
+  EXPECT_EQ(panel1.font().pixelSize(), 22);
+  for (const panel::ControlDesign& design : panel::Panel1Children()) {
+    const QRect designed = DesignRect(design);
+    EXPECT_EQ(shown.controls.Widget(design.name)->geometry(),
+              QRect(designed.topLeft() * 2, designed.size() * 2))
+        << design.name;
+    EXPECT_EQ(shown.controls.Widget(design.name)->font().pixelSize(), 22) << design.name;
+  }
+
+  panel::ToggleFold(panel1, shown.controls.Panel4(), shown.controls.Scale());
+  EXPECT_EQ(panel1.geometry(), QRect(8, 8, 356, 1120));
+  panel::ToggleFold(panel1, shown.controls.Panel4(), shown.controls.Scale());
+  EXPECT_EQ(panel1.geometry(), QRect(8, 8, 356, 470));
+}
+
+// The colour a grab shows at a point, as #rrggbb.
+QString At(const QImage& image, int x, int y) {
+  return image.pixelColor(x, y).name();
+}
+
+TEST(ScaledPanelTest, BevelsFramesAndOutlinesAreTwoPixelsWideAtScaleTwo) {
+  const ShownPanel shown(2.0);
+  const QPalette& palette = shown.controls.Panel1().palette();
+  const QString light = palette.color(QPalette::Light).name();
+  const QString dark = palette.color(QPalette::Dark).name();
+  const QString face = shown.controls.Panel1().Color().name();
+
+  const QImage panel = shown.Grab("Panel1");
+  const int bottom = panel.height() - 1;
+  const int right = panel.width() - 1;
+  EXPECT_EQ((std::vector<QString>{At(panel, 200, 0), At(panel, 200, 1), At(panel, 200, 2)}),
+            (std::vector<QString>{light, light, face}));
+  EXPECT_EQ((std::vector<QString>{At(panel, 0, 24), At(panel, 1, 24), At(panel, 2, 24)}),
+            (std::vector<QString>{light, light, face}));
+  EXPECT_EQ((std::vector<QString>{At(panel, 200, bottom), At(panel, 200, bottom - 1),
+                                  At(panel, 200, bottom - 2)}),
+            (std::vector<QString>{dark, dark, face}));
+  EXPECT_EQ((std::vector<QString>{At(panel, right, 24), At(panel, right - 1, 24),
+                                  At(panel, right - 2, 24)}),
+            (std::vector<QString>{dark, dark, face}));
+
+  const QImage field = shown.Grab("zah0x");  // flat frame, window colour inside
+  const QString window = shown.controls.Edit("zah0x").Color().name();
+  EXPECT_EQ((std::vector<QString>{At(field, 0, 15), At(field, 1, 15), At(field, 2, 15)}),
+            (std::vector<QString>{dark, dark, window}));
+  const int field_right = field.width() - 1;
+  EXPECT_EQ((std::vector<QString>{At(field, field_right, 15), At(field, field_right - 1, 15),
+                                  At(field, field_right - 2, 15)}),
+            (std::vector<QString>{dark, dark, window}));
+
+  const QImage swatch = shown.Grab("Shape1");  // black outline
+  const QString black = QColor(Qt::black).name();
+  EXPECT_EQ(At(swatch, 0, 12), black);
+  EXPECT_EQ(At(swatch, 1, 12), black);
+  EXPECT_NE(At(swatch, 2, 12), black);
+}
+
+// The bounding box of the pixels in the left part of a check box that differ from its
+// background: the box and its mark.
+QRect MarkBounds(const QImage& image, int width) {
+  const QColor background = image.pixelColor(image.width() - 1, 0);
+  QRect bounds;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (image.pixelColor(x, y) != background) bounds |= QRect(x, y, 1, 1);
+    }
+  }
+  return bounds;
+}
+
+TEST(ScaledPanelTest, CheckBoxesDrawTheirBoxAndMarkAtTheScale) {
+  const ShownPanel plain(1.0);
+  const ShownPanel doubled(2.0);
+  for (const char* name : {"CheckBox1", "CheckBox2"}) {  // ticked, and not
+    SCOPED_TRACE(name);
+    const QRect box = MarkBounds(plain.Grab(name), 15);
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_EQ(MarkBounds(doubled.Grab(name), 30), QRect(box.topLeft() * 2, box.size() * 2));
+  }
+}
+
+}  // namespace
