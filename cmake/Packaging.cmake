@@ -7,6 +7,13 @@ endif()
 
 set(VANTOR_APP_ID "io.github.vantor.Vantor")
 set(vantor_data_dir ${PROJECT_SOURCE_DIR}/data)
+# Build trees configured before the project had a maintainer hold a placeholder on the reserved
+# .invalid domain; they take the real one.
+if(VANTOR_PACKAGE_MAINTAINER MATCHES "\\.invalid>$")
+  unset(VANTOR_PACKAGE_MAINTAINER CACHE)
+endif()
+set(VANTOR_PACKAGE_MAINTAINER "The Vantor developers <vantor-developers@users.noreply.github.com>"
+    CACHE STRING "Maintainer of the Debian package, also named in its changelog and copyright file")
 
 install(FILES ${vantor_data_dir}/${VANTOR_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT desktop)
@@ -36,12 +43,36 @@ add_custom_command(
 add_custom_target(vantor_man_page ALL DEPENDS ${vantor_man_page}.gz)
 install(FILES ${vantor_man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT desktop)
 
+# The package's copyright file in the machine-readable Debian format, its License paragraph made
+# from the permission text of LICENSE: each line indented by one space, blank lines written as " .".
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE vantor_licence)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
+string(FIND "${vantor_licence}" "Permission is hereby granted" vantor_permission_start)
+if(vantor_permission_start EQUAL -1)
+  message(FATAL_ERROR "LICENSE holds no MIT permission text")
+endif()
+string(SUBSTRING "${vantor_licence}" ${vantor_permission_start} -1 vantor_licence)
+string(STRIP "${vantor_licence}" vantor_licence)
+string(REPLACE "\n\n" "\n.\n" vantor_licence "${vantor_licence}")
+string(REPLACE "\n" "\n " vantor_licence "${vantor_licence}")
+set(vantor_licence_paragraph " ${vantor_licence}")
+configure_file(${vantor_data_dir}/debian-copyright.in ${CMAKE_BINARY_DIR}/data/copyright @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/data/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR}
+        COMPONENT desktop)
+
+# The Debian changelog. The package's version has no Debian revision, which makes it a native
+# package, whose Debian changelog Debian Policy (12.7) names changelog.gz. It is made when CMake
+# configures, so that building the program and the manual page is all the package needs.
+set(vantor_debian_changelog ${CMAKE_BINARY_DIR}/data/changelog)
+configure_file(${vantor_data_dir}/debian-changelog.in ${vantor_debian_changelog} @ONLY)
+execute_process(COMMAND ${VANTOR_GZIP} -9 -n -c ${vantor_debian_changelog}
+                OUTPUT_FILE ${vantor_debian_changelog}.gz COMMAND_ERROR_IS_FATAL ANY)
+install(FILES ${vantor_debian_changelog}.gz DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT desktop)
+
 add_subdirectory(${vantor_data_dir})
 
 # The Debian package. The Qt libraries and plugins are Debian 12's; the xcb platform plugin lives
 # in qt6-qpa-plugins, and the panel's Japanese texts need a font that has their glyphs.
-set(VANTOR_PACKAGE_MAINTAINER "Vantor maintainers <maintainers@vantor.invalid>"
-    CACHE STRING "Maintainer field of the Debian package")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vantor)
 set(CPACK_PACKAGE_VENDOR "Vantor")
@@ -58,6 +89,8 @@ Japanese.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VANTOR_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS

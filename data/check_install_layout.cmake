@@ -1,9 +1,9 @@
 # Installs the desktop integration files into a scratch prefix and checks what a desktop needs to
 # find them: every file at its standard path, each PNG icon really of the size its folder names,
 # and the names and versions that tie the files together (desktop id, icon name, program name,
-# project version).
+# project version); and the copyright file and Debian changelog where Debian looks for them.
 # Arguments: BUILD_DIR, STAGE_DIR, SOURCE_DIR, APP_ID, VERSION, ICON_SIZES, INSTALL_DATADIR,
-# INSTALL_MANDIR.
+# INSTALL_MANDIR, INSTALL_DOCDIR.
 cmake_minimum_required(VERSION 3.25)
 
 set(problems "")
@@ -26,7 +26,9 @@ set(expected
     ${desktop_file}
     ${metainfo_file}
     ${share}/icons/hicolor/scalable/apps/${APP_ID}.svg
-    ${STAGE_DIR}/${INSTALL_MANDIR}/man1/vantor.1.gz)
+    ${STAGE_DIR}/${INSTALL_MANDIR}/man1/vantor.1.gz
+    ${STAGE_DIR}/${INSTALL_DOCDIR}/copyright
+    ${STAGE_DIR}/${INSTALL_DOCDIR}/changelog.gz)
 foreach(size ${ICON_SIZES})
   list(APPEND expected ${share}/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package, installs it with apt into a fresh, minimal Debian 12 root and starts
 # the installed program there as a desktop would, from its desktop entry's Exec line, on a virtual
-# display. Passes when the Vantor window appears and the program exits with status 0 after Alt+F4
-# and Enter on the close confirmation. Takes several minutes; needs root (chroot and bind mounts).
+# display. Passes when lintian finds no error or warning in the package, the Vantor window appears
+# and the program exits with status 0 after Alt+F4 and Enter on the close confirmation. Takes
+# several minutes; needs root (chroot and bind mounts).
 #
 # Usage: scripts/test-package.sh [--keep]
 #   --keep   leave the Debian root in place afterwards and print where it is
@@ -46,6 +47,18 @@ if ! grep -q '\.vantor_version' <<<"$sections"; then
   exit 1
 fi
 rm -rf "$unpacked"
+
+echo "== Check the package with lintian"
+# lintian checks the package, not the build, so it is installed here rather than with the build
+# dependencies.
+if ! command -v lintian >/dev/null; then
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends lintian >/dev/null
+fi
+if ! lintian --fail-on error,warning "$deb" 2>&1 | tee "$logs/lintian.log"; then
+  echo "FAIL: lintian reports errors or warnings, see $logs/lintian.log" >&2
+  exit 1
+fi
 
 # Pick a display number no X server on this machine uses. The root shares the machine's network
 # namespace, so its clients would reach another server's abstract socket of the same number.
