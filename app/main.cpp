@@ -106,8 +106,7 @@ int main(int argc, char* argv[]) {
   app::TForm1 form(
       {windows, keyboard, cursor, version, dialogs, monitor},
       panel::PanelScale(platform::DesktopScale(platform::X11FontResolution(), user_scale)));
-  // After the window's own key preview, so the state is current when the window's handlers run.
-  keyboard.Watch();
+  form.Form1().SetKeyState(keyboard);
   // While a dialog is open the overlay leaves the topmost band, so the dialog shows above it.
   dialogs.SetHooks(
       [&] {

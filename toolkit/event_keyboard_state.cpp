@@ -1,6 +1,5 @@
 #include "toolkit/event_keyboard_state.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -30,21 +29,13 @@ namespace {
 
 }  // namespace
 
-void EventKeyboardState::Watch() {
-  QApplication::instance()->installEventFilter(this);
-}
-
-EventKeyboardState::~EventKeyboardState() {
-  if (QApplication::instance() != nullptr) QApplication::instance()->removeEventFilter(this);
-}
-
-bool EventKeyboardState::eventFilter(QObject*, QEvent* event) {
-  switch (event->type()) {
+void EventKeyboardState::Observe(const QEvent& event) {
+  switch (event.type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
       // Qt hands an unhandled key event on to each parent; taking it again changes nothing.
-      const auto* key_event = static_cast<const QKeyEvent*>(event);
-      const bool press = event->type() == QEvent::KeyPress;
+      const auto* key_event = static_cast<const QKeyEvent*>(&event);
+      const bool press = event.type() == QEvent::KeyPress;
       if (!press && key_event->isAutoRepeat()) break;
       const std::optional<platform::Key> key = KeyOf(key_event->key());
       if (key != platform::Key::Shift && key != platform::Key::Control) {
@@ -56,7 +47,7 @@ bool EventKeyboardState::eventFilter(QObject*, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
-      TakeModifiers(static_cast<const QMouseEvent*>(event)->modifiers());
+      TakeModifiers(static_cast<const QMouseEvent&>(event).modifiers());
       break;
     case QEvent::ApplicationDeactivate:
       down_.clear();
@@ -64,7 +55,6 @@ bool EventKeyboardState::eventFilter(QObject*, QEvent* event) {
     default:
       break;
   }
-  return false;
 }
 
 void EventKeyboardState::TakeModifiers(Qt::KeyboardModifiers modifiers) {

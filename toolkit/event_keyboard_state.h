@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QObject>
+#include <QEvent>
 
 #include <set>
 
@@ -15,20 +15,13 @@ namespace toolkit {
 // down while another application had the keyboard is seen at the next click. Everything is
 // released when the program loses the keyboard.
 //
-// It watches the whole application once Watch() is called. Call it after the overlay form exists:
-// the filter installed last sees each event first, so the state is up to date when the form's
-// key handlers run.
-class EventKeyboardState final : public QObject, public platform::KeyboardState {
+// It learns of events through Observe, which the overlay's key preview calls for every event of the
+// application before the window's key handlers run.
+class EventKeyboardState final : public platform::KeyboardState {
  public:
-  EventKeyboardState() = default;
-  ~EventKeyboardState() override;
-
-  void Watch();
-
   [[nodiscard]] bool IsDown(platform::Key key) const override { return down_.contains(key); }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void Observe(const QEvent& event);
 
  private:
   void TakeModifiers(Qt::KeyboardModifiers modifiers);

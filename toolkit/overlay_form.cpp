@@ -27,10 +27,6 @@ namespace {
 // one per row.
 constexpr int kPresentBandRows = 16;
 
-bool IsArrowKey(int key) {
-  return key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down;
-}
-
 }  // namespace
 
 OverlayForm::OverlayForm(platform::WindowSystem* window_system, std::string name)
@@ -43,7 +39,9 @@ OverlayForm::OverlayForm(platform::WindowSystem* window_system, std::string name
                         return !frame_.Bounds().contains(point) || frame_.IsKeyPixel(point);
                       },
                   .covered_by_child = [this](QPoint point) { return CoveredByChild(point); }},
-              [](const std::function<void()>& handler) { Guarded(handler); }) {
+              [](const std::function<void()>& handler) { Guarded(handler); }),
+      key_preview_(*this, OnKeyDown, OnKeyUp,
+                   [](const std::function<void()>& handler) { Guarded(handler); }) {
   setObjectName(QString::fromStdString(Name()));
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -368,12 +366,6 @@ bool OverlayForm::event(QEvent* event) {
 
 bool OverlayForm::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-      if (auto* widget = qobject_cast<QWidget*>(watched)) {
-        PreviewKey(widget, *static_cast<QKeyEvent*>(event));
-      }
-      break;
     case QEvent::Enter:
       // The pointer went onto a child widget (the panel), which lies above every box.
       if (watched != this && watched->isWidgetType() &&
@@ -397,21 +389,6 @@ bool OverlayForm::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return false;
-}
-
-void OverlayForm::PreviewKey(QWidget* receiver, const QKeyEvent& event) {
-  if (receiver != this && !isAncestorOf(receiver)) return;
-  // Qt hands an ignored key event on to the parents; only the first delivery counts.
-  QWidget* focus = QApplication::focusWidget();
-  if (receiver != (focus != nullptr ? focus : this)) return;
-  const int key = event.key();
-  if (event.type() == QEvent::KeyPress) {
-    if (qobject_cast<QCheckBox*>(focus) != nullptr && IsArrowKey(key)) return;
-    if (OnKeyDown) Guarded([&] { OnKeyDown(key); });
-  } else {
-    if (event.isAutoRepeat()) return;
-    if (OnKeyUp) Guarded([&] { OnKeyUp(key); });
-  }
 }
 
 }  // namespace toolkit

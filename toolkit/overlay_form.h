@@ -9,6 +9,7 @@
 #include "toolkit/color.h"
 #include "toolkit/component.h"
 #include "toolkit/frame_compositor.h"
+#include "toolkit/key_preview.h"
 #include "toolkit/monitor.h"
 #include "toolkit/paint_box.h"
 #include "toolkit/pointer_router.h"
@@ -70,10 +71,11 @@ class OverlayForm final : public QWidget, public Component {
   [[nodiscard]] const QImage& BackBuffer() const { return frame_.Image(); }
 
   // Key preview: called with the Qt key for key events of this window and its children before
-  // the focused widget handles them. Auto-repeated presses count, auto-repeated releases do not;
-  // arrow keys pressed while a check box has focus are left to the check box.
+  // the focused widget handles them (see KeyPreview).
   std::function<void(int qt_key)> OnKeyDown;
   std::function<void(int qt_key)> OnKeyUp;
+  // The key state that every event of the application updates just before the key preview runs.
+  void SetKeyState(EventKeyboardState& state) { key_preview_.SetKeyState(&state); }
   // Asked for every close request; true allows closing. Without it the window closes.
   std::function<bool()> OnCloseQuery;
 
@@ -100,13 +102,13 @@ class OverlayForm final : public QWidget, public Component {
   void Present(const DirtyRows& changed);
   [[nodiscard]] std::vector<platform::Rect> ChildRects() const;
   void UpdateCursor();
-  void PreviewKey(QWidget* receiver, const QKeyEvent& event);
 
   platform::WindowSystem* window_system_ = nullptr;
   Monitor* monitor_ = nullptr;
   FrameCompositor frame_;
   PointerRouter router_;
   RepaintCycle cycle_;
+  KeyPreview key_preview_;
   // The shape last computed, until the native window exists to take it.
   std::optional<std::vector<platform::Rect>> pending_shape_;
   bool follows_work_area_ = false;

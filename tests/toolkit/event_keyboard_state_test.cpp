@@ -1,4 +1,5 @@
 #include "toolkit/event_keyboard_state.h"
+#include "toolkit/key_preview.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,14 @@ class EventKeyboardStateTest : public ::testing::Test {
   void SetUp() override {
     window_.resize(100, 100);
     window_.show();
-    keys_.Watch();
+    preview_.SetKeyState(&keys_);
   }
 
   QWidget window_;
   toolkit::EventKeyboardState keys_;
+  const toolkit::KeyPreview::KeyHandler no_handler_;
+  toolkit::KeyPreview preview_{window_, no_handler_, no_handler_,
+                               [](const std::function<void()>& handler) { handler(); }};
 };
 
 // Keys typed ahead while the program was busy are judged in their order, not by the keyboard as
