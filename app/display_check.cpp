@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "app/session_bus.h"
 #include "platform/display_probe.h"
 
 namespace app {
@@ -21,6 +22,7 @@ bool PrepareDisplay() {
   setenv("QT_SCALE_FACTOR", "1", 1);
   unsetenv("QT_SCREEN_SCALE_FACTORS");
   unsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
+  AvoidSessionBusAutolaunch();
 
   const std::string_view platform = Env("QT_QPA_PLATFORM");
   if (platform == "offscreen" || platform == "minimal") return true;
