@@ -32,7 +32,7 @@ TForm1::TForm1(FormServices services, const panel::PanelScale& panel_scale)
       Form1_(std::make_unique<toolkit::OverlayForm>(&services.windows)),
       controls_(panel::BuildPanel(Form1_.get(), panel_scale)),
       fields_(controls_, P0_, P1_, P2_),
-      host_(services, *Form1_, controls_, {&P0_, &P1_, &P2_}) {
+      host_(services, *Form1_, controls_, {{&P0_, &P1_, &P2_}}) {
   Form1_->SetTitle("Vantor");
   Form1_->SetMonitor(&services.monitor);
   // Designed client size; the work area replaces it when the window is shown.
@@ -126,7 +126,7 @@ void TForm1::FormCreate() {
     marker->Width = kMarkerSide;
     marker->Height = kMarkerSide;
   }
-  state_.SnapMode = interaction::kSnapNone;
+  state_.SnapMode = interaction::SnapMode::None;
   const panel::PanelScale& scale = controls_.Scale();
   toolkit::Panel& panel1 = controls_.Panel1();
   panel1.resize(panel1.width(), scale.Length(panel::kFoldedHeight));
@@ -141,7 +141,7 @@ void TForm1::FormCreate() {
   state_.Moving = true;
   RepaintOverlay();
   state_.Moving = false;
-  state_.Selected.clear();
+  state_.Selected.reset();
 }
 
 bool TForm1::FormCloseQuery() {
@@ -255,8 +255,14 @@ void TForm1::RepaintOverlay() {
 }
 
 toolkit::PaintBox& TForm1::Marker(const toolkit::Component& sender) {
-  if (sender.Name() == "P0") return P0_;
-  if (sender.Name() == "P1") return P1_;
+  switch (host_.Senders().MarkerOf(sender).value_or(interaction::MarkerId::P2)) {
+    case interaction::MarkerId::P0:
+      return P0_;
+    case interaction::MarkerId::P1:
+      return P1_;
+    case interaction::MarkerId::P2:
+      break;
+  }
   return P2_;
 }
 

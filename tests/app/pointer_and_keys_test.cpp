@@ -33,7 +33,7 @@ TEST_F(PointerAndKeysTest, DraggingMarkerAMovesItRefreshesReadoutsAndSelectsIt) 
   EXPECT_EQ(Form().P1().Hint, "(500,100)");
   QTest::mouseRelease(&Window(), Qt::LeftButton, Qt::NoModifier, QPoint(500, 100));
   EXPECT_FALSE(Form().State().Moving);
-  EXPECT_EQ(Form().State().Selected, "p1");
+  EXPECT_EQ(Form().State().Selected, interaction::MarkerId::P1);
   EXPECT_EQ(PixelAt(494, 94), toolkit::kLime) << "the released marker is filled lime";
   EXPECT_EQ(PixelAt(407, 15), toolkit::kFuchsia) << "nothing is left where A was";
 }
@@ -42,12 +42,12 @@ TEST_F(PointerAndKeysTest, KeyPixelsOfAMarkerDoNotCatchThePointer) {
   QTest::mousePress(&Window(), Qt::LeftButton, Qt::NoModifier, QPoint(402, 10));
   EXPECT_FALSE(Form().State().Moving);
   QTest::mouseRelease(&Window(), Qt::LeftButton, Qt::NoModifier, QPoint(402, 10));
-  EXPECT_EQ(Form().State().Selected, "");
+  EXPECT_EQ(Form().State().Selected, std::nullopt);
 }
 
 TEST_F(PointerAndKeysTest, RightClickSelectsWithoutDraggingAndArrowsThenNudge) {
   QTest::mouseClick(&Window(), Qt::RightButton, Qt::NoModifier, QPoint(255, 206));
-  EXPECT_EQ(Form().State().Selected, "p2");
+  EXPECT_EQ(Form().State().Selected, interaction::MarkerId::P2);
   EXPECT_EQ(Form().P2().Left, 248);
   PressArrow(platform::Key::Right, Qt::Key_Right);
   PressArrow(platform::Key::Right, Qt::Key_Right);

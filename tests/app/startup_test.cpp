@@ -25,8 +25,8 @@ TEST_F(StartupTest, MarkersPanelSwatchesAndStateAreSetByTheCreationHandler) {
   EXPECT_EQ(Controls().Shape("Shape2").FillColor(), toolkit::kLime);
   EXPECT_EQ(Controls().Shape("Shape3").FillColor(), toolkit::kRed);
   EXPECT_FALSE(Form().State().Moving);
-  EXPECT_EQ(Form().State().SnapMode, 0);
-  EXPECT_EQ(Form().State().Selected, "");
+  EXPECT_EQ(Form().State().SnapMode, interaction::SnapMode::None);
+  EXPECT_EQ(Form().State().Selected, std::nullopt);
 }
 
 TEST_F(StartupTest, WindowFillsTheWorkAreaAndIsShapedToWhatItDraws) {
