@@ -1,26 +1,51 @@
 #include "app/form_fields.h"
 
-#include <cstddef>
+#include <iterator>
+#include <utility>
 
 namespace app {
+namespace {
 
-FormFields::FormFields(panel::PanelControls& controls, core::PerMarker<toolkit::PaintBox*> markers)
-    : markers_(markers) {
-  static constexpr const char* kReadoutNames[overlay::kReadoutCount] = {
-      "Edit3",  "Edit1",  "Edit9",  "Edit10", "Edit4",  "Edit5",  "Edit7",  "Edit6",
-      "Edit8",  "Edit2",  "Edit13", "Edit14", "Edit11", "Edit12", "Edit15", "Edit16",
-      "Edit18", "Edit17", "Edit19", "Edit20", "Edit21", "Edit22", "Edit23", "Edit24"};
-  for (std::size_t i = 0; i < overlay::kReadoutCount; ++i) {
-    readouts_[static_cast<overlay::Readout>(i)] = &controls.Edit(kReadoutNames[i]);
-  }
-  static constexpr const char* kFieldNames[3][2] = {
-      {"zah0x", "zah0y"}, {"zah1x", "zah1y"}, {"zah2x", "zah2y"}};
-  for (core::MarkerId marker : core::kAllMarkers) {
-    for (core::Axis axis : core::kBothAxes) {
-      coordinates_[marker][axis] =
-          &controls.Edit(kFieldNames[static_cast<int>(marker)][static_cast<int>(axis)]);
-    }
-  }
+using O = overlay::Readout;
+using P = panel::Readout;
+
+// Each readout the paint pass writes and the panel's edit that shows it: the two name the same
+// readouts, each in its own layer, and meet here.
+constexpr std::pair<O, P> kReadouts[] = {
+    {O::WholeAngle, P::WholeAngle},
+    {O::Angle, P::Angle},
+    {O::WholeComplement, P::WholeComplement},
+    {O::Complement, P::Complement},
+    {O::WholeDistanceOA, P::WholeDistanceOA},
+    {O::DistanceOA, P::DistanceOA},
+    {O::WholeDistanceOB, P::WholeDistanceOB},
+    {O::DistanceOB, P::DistanceOB},
+    {O::WholeDistanceAB, P::WholeDistanceAB},
+    {O::DistanceAB, P::DistanceAB},
+    {O::CentroidX, P::CentroidX},
+    {O::CentroidY, P::CentroidY},
+    {O::IncentreX, P::IncentreX},
+    {O::IncentreY, P::IncentreY},
+    {O::CircumcentreX, P::CircumcentreX},
+    {O::CircumcentreY, P::CircumcentreY},
+    {O::OrthocentreX, P::OrthocentreX},
+    {O::OrthocentreY, P::OrthocentreY},
+    {O::ExcentreAX, P::ExcentreAX},
+    {O::ExcentreAY, P::ExcentreAY},
+    {O::ExcentreBX, P::ExcentreBX},
+    {O::ExcentreBY, P::ExcentreBY},
+    {O::ExcentreCX, P::ExcentreCX},
+    {O::ExcentreCY, P::ExcentreCY},
+};
+static_assert(std::size(kReadouts) == overlay::kReadoutCount);
+static_assert(std::size(kReadouts) == panel::kReadoutCount);
+
+}  // namespace
+
+FormFields::FormFields(const panel::PanelControls& controls,
+                       core::PerMarker<toolkit::PaintBox*> markers)
+    : controls_(controls), markers_(markers) {
+  for (const auto& [readout, edit] : kReadouts) readouts_[readout] = &controls.Edit(edit);
 }
 
 std::string FormFields::Text(overlay::Readout readout) const {
@@ -32,11 +57,11 @@ void FormFields::SetText(overlay::Readout readout, const std::string& text) {
 }
 
 std::string FormFields::CoordinateText(core::MarkerCoordinate field) const {
-  return coordinates_[field.marker][field.axis]->Text();
+  return controls_.Edit(field).Text();
 }
 
 void FormFields::SetCoordinateText(core::MarkerCoordinate field, const std::string& text) {
-  coordinates_[field.marker][field.axis]->SetText(text);
+  controls_.Edit(field).SetText(text);
 }
 
 void FormFields::SetHint(core::MarkerId marker, const std::string& text) {

@@ -15,7 +15,7 @@ namespace app {
 // coordinate field fires its change handler at once, as typing would.
 class FormFields final : public overlay::PanelFields {
  public:
-  FormFields(panel::PanelControls& controls, core::PerMarker<toolkit::PaintBox*> markers);
+  FormFields(const panel::PanelControls& controls, core::PerMarker<toolkit::PaintBox*> markers);
 
   [[nodiscard]] std::string Text(overlay::Readout readout) const override;
   void SetText(overlay::Readout readout, const std::string& text) override;
@@ -24,8 +24,8 @@ class FormFields final : public overlay::PanelFields {
   void SetHint(core::MarkerId marker, const std::string& text) override;
 
  private:
-  core::EnumArray<overlay::Readout, toolkit::Edit*, overlay::kReadoutCount> readouts_;
-  core::PerMarker<core::PerAxis<toolkit::Edit*>> coordinates_;
+  core::EnumArray<overlay::Readout, toolkit::Edit*, overlay::kReadoutCount> readouts_{};
+  const panel::PanelControls& controls_;
   core::PerMarker<toolkit::PaintBox*> markers_;
 };
 

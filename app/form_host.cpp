@@ -7,14 +7,10 @@ namespace app {
 FormHost::FormHost(FormServices services, toolkit::OverlayForm& form,
                    panel::PanelControls& controls, core::PerMarker<toolkit::PaintBox*> markers)
     : services_(services), form_(form), controls_(controls), markers_(markers) {
-  static constexpr const char* kFieldNames[3][2] = {
-      {"zah0x", "zah0y"}, {"zah1x", "zah1y"}, {"zah2x", "zah2y"}};
   for (core::MarkerId marker : core::kAllMarkers) {
     senders_.AddMarker(marker, *markers_[marker]);
     for (core::Axis axis : core::kBothAxes) {
-      senders_.AddCoordinateField(
-          {marker, axis},
-          controls_.Edit(kFieldNames[static_cast<int>(marker)][static_cast<int>(axis)]));
+      senders_.AddCoordinateField({marker, axis}, controls_.Edit({marker, axis}));
     }
   }
 }
