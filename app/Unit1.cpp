@@ -34,8 +34,8 @@ TForm1::TForm1(FormServices services, const panel::PanelScale& panel_scale)
     : services_(services),
       Form1_(std::make_unique<toolkit::OverlayForm>(&services.windows)),
       controls_(panel::BuildPanel(Form1_.get(), panel_scale)),
-      fields_(controls_, {{&P0_, &P1_, &P2_}}),
-      host_(services, *Form1_, controls_, {{&P0_, &P1_, &P2_}}) {
+      fields_(controls_, markers_),
+      host_(services, *Form1_, controls_, markers_) {
   Form1_->SetTitle("Vantor");
   Form1_->SetMonitor(&services.monitor);
   // Designed client size; the work area replaces it when the window is shown.
@@ -262,16 +262,9 @@ void TForm1::RepaintOverlay() {
   Form1_->Repaint();
 }
 
+// The hover handlers are bound to the three markers alone, so the sender is always one of them.
 toolkit::PaintBox& TForm1::Marker(const toolkit::Component& sender) {
-  switch (host_.Senders().MarkerOf(sender).value_or(interaction::MarkerId::P2)) {
-    case interaction::MarkerId::P0:
-      return P0_;
-    case interaction::MarkerId::P1:
-      return P1_;
-    case interaction::MarkerId::P2:
-      break;
-  }
-  return P2_;
+  return *markers_[host_.Senders().MarkerOf(sender).value_or(interaction::MarkerId::P2)];
 }
 
 }  // namespace app
