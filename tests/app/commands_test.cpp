@@ -39,8 +39,8 @@ TEST_F(CommandsTest, DisplayBoxesRepaintAtOnceWithAnyButton) {
   Click(Controls().Panel4());
   Click(Controls().CheckBox(panel::Switch::Circumcentre));
   EXPECT_TRUE(CircumcircleDrawn());
-  Click(Controls().CheckBox(panel::Switch::Circumcentre),
-        Qt::RightButton);  // runs the handler, mark unchanged
+  // Runs the handler, mark unchanged.
+  Click(Controls().CheckBox(panel::Switch::Circumcentre), Qt::RightButton);
   EXPECT_TRUE(Controls().CheckBox(panel::Switch::Circumcentre).Checked());
   EXPECT_TRUE(CircumcircleDrawn());
   Click(Controls().CheckBox(panel::Switch::Circumcentre));
