@@ -19,6 +19,9 @@ namespace {
 
 constexpr std::int32_t kMarkerSide = 14;
 
+using panel::Swatch;
+using panel::Switch;
+
 struct MarkerDesign {
   toolkit::PaintBox* box;
   std::int32_t left;
@@ -31,8 +34,8 @@ TForm1::TForm1(FormServices services, const panel::PanelScale& panel_scale)
     : services_(services),
       Form1_(std::make_unique<toolkit::OverlayForm>(&services.windows)),
       controls_(panel::BuildPanel(Form1_.get(), panel_scale)),
-      fields_(controls_, P0_, P1_, P2_),
-      host_(services, *Form1_, controls_, {&P0_, &P1_, &P2_}) {
+      fields_(controls_, markers_),
+      host_(services, *Form1_, controls_, markers_) {
   Form1_->SetTitle("Vantor");
   Form1_->SetMonitor(&services.monitor);
   // Designed client size; the work area replaces it when the window is shown.
@@ -93,27 +96,28 @@ void TForm1::BindHandlers() {
   controls_.Panel4().OnClick = [this](Component& s) { Panel4Click(s); };
   controls_.Panel3().OnClick = [this](Component& s) { Panel3Click(s); };
   controls_.Panel2().OnClick = [this](Component& s) { Panel2Click(s); };
-  for (const char* button : {"Panel2", "Panel3", "Panel4"}) {
-    controls_.Panel(button).OnMouseEnter = [this](Component& s) { PMEnt(s); };
-    controls_.Panel(button).OnMouseLeave = [this](Component& s) { PMLea(s); };
+  for (toolkit::Panel* button : {&controls_.Panel2(), &controls_.Panel3(), &controls_.Panel4()}) {
+    button->OnMouseEnter = [this](Component& s) { PMEnt(s); };
+    button->OnMouseLeave = [this](Component& s) { PMLea(s); };
   }
 
-  controls_.CheckBox("CheckBox1").OnMouseUp = [this](Component& s, MouseButton b, int x, int y) {
-    CheckBox1MouseUp(s, b, x, y);
-  };
-  for (const char* box :
-       {"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6", "CheckBox7"}) {
+  controls_.CheckBox(Switch::StayOnTop).OnMouseUp = [this](Component& s, MouseButton b, int x,
+                                                           int y) { CheckBox1MouseUp(s, b, x, y); };
+  for (Switch box : {Switch::LineAB, Switch::Incentre, Switch::Centroid, Switch::Circumcentre,
+                     Switch::Orthocentre, Switch::Excentres}) {
     controls_.CheckBox(box).OnMouseUp = [this](Component& s, MouseButton b, int x, int y) {
       CheckBox2MouseUp(s, b, x, y);
     };
   }
-  for (const char* swatch : {"Shape1", "Shape2", "Shape3"}) {
+  for (Swatch swatch : {Swatch::Line, Swatch::Cross, Swatch::Axis}) {
     controls_.Shape(swatch).OnMouseUp = [this](Component& s, MouseButton b, int x, int y) {
       ShapeMUp(s, b, x, y);
     };
   }
-  for (const char* field : {"zah0x", "zah0y", "zah1x", "zah1y", "zah2x", "zah2y"}) {
-    controls_.Edit(field).OnChange = [this](Component& s) { zaChange(s); };
+  for (core::MarkerId marker : core::kAllMarkers) {
+    for (core::Axis axis : core::kBothAxes) {
+      controls_.Edit({marker, axis}).OnChange = [this](Component& s) { zaChange(s); };
+    }
   }
 }
 
@@ -126,22 +130,22 @@ void TForm1::FormCreate() {
     marker->Width = kMarkerSide;
     marker->Height = kMarkerSide;
   }
-  state_.SnapMode = interaction::kSnapNone;
+  state_.SnapMode = interaction::SnapMode::None;
   const panel::PanelScale& scale = controls_.Scale();
   toolkit::Panel& panel1 = controls_.Panel1();
   panel1.resize(panel1.width(), scale.Length(panel::kFoldedHeight));
   toolkit::Panel& panel4 = controls_.Panel4();
   panel4.move(panel4.x(), scale.Length(panel::kFoldedHeight - 25));
   // The form's background is the transparency key, fuchsia: see toolkit::OverlayForm.
-  controls_.Shape("Shape1").SetFillColor(toolkit::kSkyBlue);
-  controls_.Shape("Shape2").SetFillColor(toolkit::kLime);
-  controls_.Shape("Shape3").SetFillColor(toolkit::kRed);
+  controls_.Shape(Swatch::Line).SetFillColor(toolkit::kSkyBlue);
+  controls_.Shape(Swatch::Cross).SetFillColor(toolkit::kLime);
+  controls_.Shape(Swatch::Axis).SetFillColor(toolkit::kRed);
   // The window is still hidden, but the pass runs into the back buffer all the same, so the
   // readouts and hints show the start positions from the first frame on.
   state_.Moving = true;
   RepaintOverlay();
   state_.Moving = false;
-  state_.Selected.clear();
+  state_.Selected.reset();
 }
 
 bool TForm1::FormCloseQuery() {
@@ -161,29 +165,32 @@ void TForm1::PaintBox1Paint(toolkit::Canvas& canvas) {
   inputs.P0 = {P0_.Left, P0_.Top, P0_.Width, P0_.Height};
   inputs.P1 = {P1_.Left, P1_.Top, P1_.Width, P1_.Height};
   inputs.P2 = {P2_.Left, P2_.Top, P2_.Width, P2_.Height};
-  inputs.LineColor = controls_.Shape("Shape1").FillColor();
-  inputs.AxisColor = controls_.Shape("Shape3").FillColor();
-  inputs.showLineAB = controls_.CheckBox("CheckBox2").Checked();
-  inputs.showIncentre = controls_.CheckBox("CheckBox3").Checked();
-  inputs.showCentroid = controls_.CheckBox("CheckBox4").Checked();
-  inputs.showCircumcentre = controls_.CheckBox("CheckBox5").Checked();
-  inputs.showOrthocentre = controls_.CheckBox("CheckBox6").Checked();
-  inputs.showExcentres = controls_.CheckBox("CheckBox7").Checked();
+  inputs.LineColor = controls_.Shape(Swatch::Line).FillColor();
+  inputs.AxisColor = controls_.Shape(Swatch::Axis).FillColor();
+  inputs.showLineAB = controls_.CheckBox(Switch::LineAB).Checked();
+  inputs.showIncentre = controls_.CheckBox(Switch::Incentre).Checked();
+  inputs.showCentroid = controls_.CheckBox(Switch::Centroid).Checked();
+  inputs.showCircumcentre = controls_.CheckBox(Switch::Circumcentre).Checked();
+  inputs.showOrthocentre = controls_.CheckBox(Switch::Orthocentre).Checked();
+  inputs.showExcentres = controls_.CheckBox(Switch::Excentres).Checked();
   inputs.unfolded = panel::IsUnfolded(controls_.Panel4());
   inputs.moving = state_.Moving;
   overlay::RunPaintPass(inputs, canvas, fields_);
 }
 
 void TForm1::P0Paint(toolkit::Canvas& canvas) {
-  overlay::PaintMarkerGlyph(canvas, P0_.Width, P0_.Height, controls_.Shape("Shape2").FillColor());
+  overlay::PaintMarkerGlyph(canvas, P0_.Width, P0_.Height,
+                            controls_.Shape(Swatch::Cross).FillColor());
 }
 
 void TForm1::P1Paint(toolkit::Canvas& canvas) {
-  overlay::PaintMarkerGlyph(canvas, P1_.Width, P1_.Height, controls_.Shape("Shape2").FillColor());
+  overlay::PaintMarkerGlyph(canvas, P1_.Width, P1_.Height,
+                            controls_.Shape(Swatch::Cross).FillColor());
 }
 
 void TForm1::P2Paint(toolkit::Canvas& canvas) {
-  overlay::PaintMarkerGlyph(canvas, P2_.Width, P2_.Height, controls_.Shape("Shape2").FillColor());
+  overlay::PaintMarkerGlyph(canvas, P2_.Width, P2_.Height,
+                            controls_.Shape(Swatch::Cross).FillColor());
 }
 
 void TForm1::PMouseEnter(toolkit::Component& sender) {
@@ -224,15 +231,15 @@ void TForm1::Panel2Click(toolkit::Component&) {
 }
 
 void TForm1::PMEnt(toolkit::Component& sender) {
-  panel::SetHoverBevel(controls_.Panel(sender.Name()), true);
+  if (auto* button = dynamic_cast<toolkit::Panel*>(&sender)) panel::SetHoverBevel(*button, true);
 }
 
 void TForm1::PMLea(toolkit::Component& sender) {
-  panel::SetHoverBevel(controls_.Panel(sender.Name()), false);
+  if (auto* button = dynamic_cast<toolkit::Panel*>(&sender)) panel::SetHoverBevel(*button, false);
 }
 
 void TForm1::CheckBox1MouseUp(toolkit::Component&, toolkit::MouseButton, int, int) {
-  Form1_->SetStayOnTop(controls_.CheckBox("CheckBox1").Checked());
+  Form1_->SetStayOnTop(controls_.CheckBox(Switch::StayOnTop).Checked());
 }
 
 void TForm1::CheckBox2MouseUp(toolkit::Component&, toolkit::MouseButton, int, int) {
@@ -240,7 +247,8 @@ void TForm1::CheckBox2MouseUp(toolkit::Component&, toolkit::MouseButton, int, in
 }
 
 void TForm1::ShapeMUp(toolkit::Component& sender, toolkit::MouseButton, int, int) {
-  if (panel::RunShapeMUp(services_.dialogs, ColorDialog1_, controls_.Shape(sender.Name()))) {
+  auto* swatch = dynamic_cast<toolkit::Shape*>(&sender);
+  if (swatch != nullptr && panel::RunShapeMUp(services_.dialogs, ColorDialog1_, *swatch)) {
     RepaintOverlay();
   }
 }
@@ -254,10 +262,9 @@ void TForm1::RepaintOverlay() {
   Form1_->Repaint();
 }
 
+// The hover handlers are bound to the three markers alone, so the sender is always one of them.
 toolkit::PaintBox& TForm1::Marker(const toolkit::Component& sender) {
-  if (sender.Name() == "P0") return P0_;
-  if (sender.Name() == "P1") return P1_;
-  return P2_;
+  return *markers_[host_.Senders().MarkerOf(sender).value_or(interaction::MarkerId::P2)];
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "app/form_fields.h"
 #include "app/form_host.h"
 #include "app/form_services.h"
+#include "core/marker_id.h"
 #include "interaction/interaction_state.h"
 #include "panel/colour_swatches.h"
 #include "panel/panel_controls.h"
@@ -74,6 +75,7 @@ class TForm1 {
   toolkit::PaintBox P0_{"P0"};
   toolkit::PaintBox P1_{"P1"};
   toolkit::PaintBox P2_{"P2"};
+  const core::PerMarker<toolkit::PaintBox*> markers_{{&P0_, &P1_, &P2_}};
   std::unique_ptr<toolkit::OverlayForm> Form1_;
   panel::PanelControls controls_;
   interaction::InteractionState state_;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
+#include "core/enum_array.h"
+#include "core/marker_id.h"
 #include "overlay/panel_fields.h"
 #include "panel/panel_controls.h"
 #include "toolkit/paint_box.h"
+#include "toolkit/widgets/edit.h"
 
 namespace app {
 
@@ -13,19 +15,18 @@ namespace app {
 // coordinate field fires its change handler at once, as typing would.
 class FormFields final : public overlay::PanelFields {
  public:
-  FormFields(panel::PanelControls& controls, toolkit::PaintBox& p0, toolkit::PaintBox& p1,
-             toolkit::PaintBox& p2)
-      : controls_(controls), p0_(p0), p1_(p1), p2_(p2) {}
+  FormFields(const panel::PanelControls& controls, core::PerMarker<toolkit::PaintBox*> markers);
 
-  [[nodiscard]] std::string Text(std::string_view field) const override;
-  void SetText(std::string_view field, const std::string& text) override;
-  void SetHint(std::string_view marker, const std::string& text) override;
+  [[nodiscard]] std::string Text(overlay::Readout readout) const override;
+  void SetText(overlay::Readout readout, const std::string& text) override;
+  [[nodiscard]] std::string CoordinateText(core::MarkerCoordinate field) const override;
+  void SetCoordinateText(core::MarkerCoordinate field, const std::string& text) override;
+  void SetHint(core::MarkerId marker, const std::string& text) override;
 
  private:
-  panel::PanelControls& controls_;
-  toolkit::PaintBox& p0_;
-  toolkit::PaintBox& p1_;
-  toolkit::PaintBox& p2_;
+  core::EnumArray<overlay::Readout, toolkit::Edit*, overlay::kReadoutCount> readouts_{};
+  const panel::PanelControls& controls_;
+  core::PerMarker<toolkit::PaintBox*> markers_;
 };
 
 }  // namespace app

@@ -4,6 +4,17 @@
 
 namespace app {
 
+FormHost::FormHost(FormServices services, toolkit::OverlayForm& form,
+                   panel::PanelControls& controls, core::PerMarker<toolkit::PaintBox*> markers)
+    : services_(services), form_(form), controls_(controls), markers_(markers) {
+  for (core::MarkerId marker : core::kAllMarkers) {
+    senders_.AddMarker(marker, *markers_[marker]);
+    for (core::Axis axis : core::kBothAxes) {
+      senders_.AddCoordinateField({marker, axis}, controls_.Edit({marker, axis}));
+    }
+  }
+}
+
 core::MarkerRect FormHost::MarkerBounds(interaction::MarkerId marker) const {
   const toolkit::PaintBox& box = Box(marker);
   return {box.Left, box.Top, box.Width, box.Height};

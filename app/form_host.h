@@ -1,8 +1,7 @@
 #pragma once
 
-#include <array>
-
 #include "app/form_services.h"
+#include "core/marker_id.h"
 #include "interaction/host.h"
 #include "panel/panel_controls.h"
 #include "toolkit/overlay_form.h"
@@ -15,8 +14,7 @@ namespace app {
 class FormHost final : public interaction::Host {
  public:
   FormHost(FormServices services, toolkit::OverlayForm& form, panel::PanelControls& controls,
-           std::array<toolkit::PaintBox*, 3> markers)
-      : services_(services), form_(form), controls_(controls), markers_(markers) {}
+           core::PerMarker<toolkit::PaintBox*> markers);
 
   [[nodiscard]] core::MarkerRect MarkerBounds(interaction::MarkerId marker) const override;
   void SetMarkerLeft(interaction::MarkerId marker, std::int32_t left) override;
@@ -38,16 +36,18 @@ class FormHost final : public interaction::Host {
     return services_.keyboard;
   }
   [[nodiscard]] const platform::CursorPosition& Cursor() const override { return services_.cursor; }
+  [[nodiscard]] const interaction::SenderIds& Senders() const override { return senders_; }
 
  private:
   [[nodiscard]] toolkit::PaintBox& Box(interaction::MarkerId marker) const {
-    return *markers_[static_cast<std::size_t>(marker)];
+    return *markers_[marker];
   }
 
   FormServices services_;
   toolkit::OverlayForm& form_;
   panel::PanelControls& controls_;
-  std::array<toolkit::PaintBox*, 3> markers_;
+  core::PerMarker<toolkit::PaintBox*> markers_;
+  interaction::SenderIds senders_;
 };
 
 }  // namespace app

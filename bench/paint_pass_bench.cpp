@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <map>
 #include <string>
-#include <string_view>
 
+#include "core/enum_array.h"
+#include "core/marker_id.h"
 #include "overlay/paint_inputs.h"
 #include "overlay/paint_pass.h"
 #include "overlay/panel_fields.h"
@@ -37,19 +37,24 @@ class NullCanvas final : public toolkit::Canvas {
 // Keeps the texts like the panel's edits, since the pass reads some of them back.
 class MemoryFields final : public overlay::PanelFields {
  public:
-  [[nodiscard]] std::string Text(std::string_view field) const override {
-    const auto found = texts_.find(field);
-    return found == texts_.end() ? std::string() : found->second;
+  [[nodiscard]] std::string Text(overlay::Readout readout) const override {
+    return readouts_[readout];
   }
-  void SetText(std::string_view field, const std::string& text) override {
-    texts_.insert_or_assign(std::string(field), text);
+  void SetText(overlay::Readout readout, const std::string& text) override {
+    readouts_[readout] = text;
   }
-  void SetHint(std::string_view marker, const std::string& text) override {
-    texts_.insert_or_assign(std::string(marker), text);
+  [[nodiscard]] std::string CoordinateText(core::MarkerCoordinate field) const override {
+    return coordinates_[field.marker][field.axis];
   }
+  void SetCoordinateText(core::MarkerCoordinate field, const std::string& text) override {
+    coordinates_[field.marker][field.axis] = text;
+  }
+  void SetHint(core::MarkerId marker, const std::string& text) override { hints_[marker] = text; }
 
  private:
-  std::map<std::string, std::string, std::less<>> texts_;
+  core::EnumArray<overlay::Readout, std::string, overlay::kReadoutCount> readouts_;
+  core::PerMarker<core::PerAxis<std::string>> coordinates_;
+  core::PerMarker<std::string> hints_;
 };
 
 void BM_PaintPassAllSwitchesOn(benchmark::State& state) {

@@ -60,8 +60,9 @@ void Sync() {
 void SetUnfolded(app::TForm1& form, bool unfolded) {
   const bool now = form.Controls().Panel4().Caption() == "▲";
   if (now != unfolded) form.Panel4Click(form.Controls().Panel4());
-  for (const char* box :
-       {"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6", "CheckBox7"}) {
+  for (panel::Switch box :
+       {panel::Switch::LineAB, panel::Switch::Incentre, panel::Switch::Centroid,
+        panel::Switch::Circumcentre, panel::Switch::Orthocentre, panel::Switch::Excentres}) {
     form.Controls().CheckBox(box).SetChecked(unfolded);
   }
 }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "core/text.h"
 #include "interaction/marker_moves.h"
@@ -15,36 +14,16 @@ constexpr std::int32_t kDefaultCoordinate = 10;
 // Half the 14-pixel marker side: the centre lies this far from Left and Top.
 constexpr std::int32_t kHalfMarkerSide = 7;
 
-enum class Axis { X, Y };
-
-struct CoordinateField {
-  const char* name;
-  MarkerId marker;
-  Axis axis;
-};
-
-constexpr CoordinateField kFields[] = {
-    {"zah0x", MarkerId::P0, Axis::X}, {"zah0y", MarkerId::P0, Axis::Y},
-    {"zah1x", MarkerId::P1, Axis::X}, {"zah1y", MarkerId::P1, Axis::Y},
-    {"zah2x", MarkerId::P2, Axis::X}, {"zah2y", MarkerId::P2, Axis::Y},
-};
-
-std::optional<CoordinateField> FieldNamed(const std::string& name) {
-  for (const CoordinateField& field : kFields) {
-    if (name == field.name) return field;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 void zaChange(const InteractionState& state, Host& host, const toolkit::Component& sender,
               std::string_view text) {
   if (state.Moving || sender.Kind() != toolkit::ComponentKind::Edit) return;
-  if (const std::optional<CoordinateField> field = FieldNamed(sender.Name())) {
+  if (const std::optional<core::MarkerCoordinate> field =
+          host.Senders().CoordinateFieldOf(sender)) {
     const std::int64_t edge =
         std::int64_t{core::TextToInteger(text, kDefaultCoordinate)} - kHalfMarkerSide;
-    if (field->axis == Axis::X) {
+    if (field->axis == core::Axis::X) {
       SetMarkerLeftSaturated(host, field->marker, edge);
     } else {
       SetMarkerTopSaturated(host, field->marker, edge);

@@ -2,16 +2,16 @@
 
 #include <cstdint>
 
+#include "core/marker_id.h"
 #include "core/measures.h"
+#include "interaction/senders.h"
 #include "platform/services.h"
 #include "toolkit/color.h"
 
 namespace interaction {
 
-// The three point markers: P0 is O, P1 is A, P2 is B.
-enum class MarkerId { P0 = 0, P1 = 1, P2 = 2 };
-
-inline constexpr MarkerId kAllMarkers[] = {MarkerId::P0, MarkerId::P1, MarkerId::P2};
+using core::kAllMarkers;
+using core::MarkerId;
 
 // A control's rectangle in window client pixels.
 struct ControlBounds {
@@ -52,6 +52,9 @@ class Host {
 
   [[nodiscard]] virtual const platform::KeyboardState& Keyboard() const = 0;
   [[nodiscard]] virtual const platform::CursorPosition& Cursor() const = 0;
+
+  // The markers and coordinate fields that send events to the shared handlers.
+  [[nodiscard]] virtual const SenderIds& Senders() const = 0;
 };
 
 }  // namespace interaction

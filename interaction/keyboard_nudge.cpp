@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "interaction/marker_moves.h"
-#include "interaction/senders.h"
 #include "interaction/snapshot.h"
 
 namespace interaction {
@@ -38,20 +37,20 @@ void StepMarkers(Host& host, const MarkerGroup& group, const ArrowStep& step) {
 
 void FormKeyDown(InteractionState& state, Host& host) {
   TakeModifierSnapshots(state, host);
-  const std::optional<MarkerId> selected = SelectedMarker(state.Selected);
-  if (!selected) return;
+  if (!state.Selected) return;
+  const MarkerId selected = *state.Selected;
   const platform::KeyboardState& keys = host.Keyboard();
   for (const ArrowStep& step : kArrowSteps) {
     if (!keys.IsDown(step.key)) continue;
     state.Moving = true;
-    StepMarkers(host, MarkersMoved(keys, *selected), step);
+    StepMarkers(host, MarkersMoved(keys, selected), step);
     host.RepaintOverlay();
     state.Moving = false;
   }
 }
 
 void FormKeyUp(InteractionState& state) {
-  state.SnapMode = kSnapNone;
+  state.SnapMode = SnapMode::None;
 }
 
 }  // namespace interaction

@@ -34,7 +34,7 @@ void MoveGroup(const InteractionState& state, Host& host, const MarkerGroup& gro
   const std::int64_t dx = screen.x - state.SnapCursor.x;
   const std::int64_t dy = screen.y - state.SnapCursor.y;
   for (MarkerId marker : group.Markers()) {
-    const MarkerPosition& snap = SnapshotOf(state, marker);
+    const MarkerPosition& snap = state.SnapP[marker];
     PlaceMarker(host, marker, snap.Left + dx, snap.Top + dy);
   }
 }
@@ -87,7 +87,7 @@ void PullPanelOntoScreen(Host& host) {
 
 void PMouseDown(InteractionState& state, Host& host, const toolkit::Component& sender,
                 toolkit::MouseButton button, std::int32_t x, std::int32_t y) {
-  const std::optional<MarkerId> marker = MarkerOf(sender);
+  const std::optional<MarkerId> marker = host.Senders().MarkerOf(sender);
   if (marker) host.RepaintMarker(*marker);
   if (button != toolkit::MouseButton::Left) return;
   state.GrabX = x;
@@ -95,13 +95,13 @@ void PMouseDown(InteractionState& state, Host& host, const toolkit::Component& s
   state.Moving = true;
   // A modifier that went down while the window had no keyboard focus left no snapshot; without
   // one the group would start from stale positions, so take it at the press.
-  if (marker && state.SnapMode == kSnapNone) TakeModifierSnapshots(state, host);
+  if (marker && state.SnapMode == SnapMode::None) TakeModifierSnapshots(state, host);
 }
 
 void PMouseMove(InteractionState& state, Host& host, const toolkit::Component& sender,
                 std::int32_t x, std::int32_t y) {
   if (!state.Moving) return;
-  if (const std::optional<MarkerId> marker = MarkerOf(sender)) {
+  if (const std::optional<MarkerId> marker = host.Senders().MarkerOf(sender)) {
     DragMarker(state, host, *marker, x, y);
   } else if (IsControlPanel(sender)) {
     DragPanel(state, host, x, y);
@@ -110,14 +110,14 @@ void PMouseMove(InteractionState& state, Host& host, const toolkit::Component& s
 
 void PMouseUp(InteractionState& state, Host& host, const toolkit::Component& sender,
               toolkit::MouseButton /*button*/, std::int32_t /*x*/, std::int32_t /*y*/) {
-  if (const std::optional<MarkerId> marker = MarkerOf(sender)) {
+  if (const std::optional<MarkerId> marker = host.Senders().MarkerOf(sender)) {
     host.FillMarker(*marker, toolkit::kLime);
-    state.Selected = SelectionName(*marker);
+    state.Selected = *marker;
   } else if (IsControlPanel(sender)) {
     PullPanelOntoScreen(host);
   }
   state.Moving = false;
-  state.SnapMode = kSnapNone;
+  state.SnapMode = SnapMode::None;
 }
 
 }  // namespace interaction

@@ -6,9 +6,9 @@
 #include "interaction/interaction_state.h"
 #include "toolkit/component.h"
 
-// Dragging the markers and the control panel with the mouse. The sender is a marker (a paint box
-// named "P0", "P1" or "P2") or the control panel; x and y are the event point in the sender's
-// client pixels. Modifier keys are read from the host's live keyboard state.
+// Dragging the markers and the control panel with the mouse. The sender is a marker (one of the
+// paint boxes P0, P1, P2 that the host's senders name) or the control panel; x and y are the event
+// point in the sender's client pixels. Modifier keys are read from the host's live keyboard state.
 namespace interaction {
 
 // Repaints a pressed marker for any button; the left button starts a drag of the marker or panel.

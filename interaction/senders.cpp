@@ -2,36 +2,35 @@
 
 namespace interaction {
 
-std::optional<MarkerId> MarkerOf(const toolkit::Component& sender) {
+void SenderIds::AddMarker(core::MarkerId marker, const toolkit::Component& paint_box) {
+  markers_[marker] = &paint_box;
+}
+
+void SenderIds::AddCoordinateField(core::MarkerCoordinate field, const toolkit::Component& edit) {
+  fields_[field.marker][field.axis] = &edit;
+}
+
+std::optional<core::MarkerId> SenderIds::MarkerOf(const toolkit::Component& sender) const {
   if (sender.Kind() != toolkit::ComponentKind::PaintBox) return std::nullopt;
-  const std::string& name = sender.Name();
-  if (name == "P0") return MarkerId::P0;
-  if (name == "P1") return MarkerId::P1;
-  if (name == "P2") return MarkerId::P2;
+  for (core::MarkerId marker : core::kAllMarkers) {
+    if (&sender == markers_[marker]) return marker;
+  }
+  return std::nullopt;
+}
+
+std::optional<core::MarkerCoordinate> SenderIds::CoordinateFieldOf(
+    const toolkit::Component& sender) const {
+  if (sender.Kind() != toolkit::ComponentKind::Edit) return std::nullopt;
+  for (core::MarkerId marker : core::kAllMarkers) {
+    for (core::Axis axis : core::kBothAxes) {
+      if (&sender == fields_[marker][axis]) return core::MarkerCoordinate{marker, axis};
+    }
+  }
   return std::nullopt;
 }
 
 bool IsControlPanel(const toolkit::Component& sender) {
   return sender.Kind() == toolkit::ComponentKind::Panel;
-}
-
-std::string SelectionName(MarkerId marker) {
-  switch (marker) {
-    case MarkerId::P0:
-      return "p0";
-    case MarkerId::P1:
-      return "p1";
-    case MarkerId::P2:
-      return "p2";
-  }
-  return {};
-}
-
-std::optional<MarkerId> SelectedMarker(const std::string& selected) {
-  if (selected == "p0") return MarkerId::P0;
-  if (selected == "p1") return MarkerId::P1;
-  if (selected == "p2") return MarkerId::P2;
-  return std::nullopt;
 }
 
 }  // namespace interaction

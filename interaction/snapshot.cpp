@@ -1,44 +1,25 @@
 #include "interaction/snapshot.h"
 
 namespace interaction {
-namespace {
-
-MarkerPosition PositionOf(const Host& host, MarkerId marker) {
-  const core::MarkerRect bounds = host.MarkerBounds(marker);
-  return {bounds.Left, bounds.Top};
-}
-
-}  // namespace
 
 void TakeSnapshot(InteractionState& state, const Host& host) {
   state.SnapCursor = host.Cursor().Position();
-  state.SnapP0 = PositionOf(host, MarkerId::P0);
-  state.SnapP1 = PositionOf(host, MarkerId::P1);
-  state.SnapP2 = PositionOf(host, MarkerId::P2);
+  for (MarkerId marker : kAllMarkers) {
+    const core::MarkerRect bounds = host.MarkerBounds(marker);
+    state.SnapP[marker] = {bounds.Left, bounds.Top};
+  }
 }
 
 void TakeModifierSnapshots(InteractionState& state, const Host& host) {
   const platform::KeyboardState& keys = host.Keyboard();
-  if (keys.IsDown(platform::Key::Shift) && state.SnapMode != kSnapShift) {
+  if (keys.IsDown(platform::Key::Shift) && state.SnapMode != SnapMode::Shift) {
     TakeSnapshot(state, host);
-    state.SnapMode = kSnapShift;
+    state.SnapMode = SnapMode::Shift;
   }
-  if (keys.IsDown(platform::Key::Control) && state.SnapMode != kSnapCtrl) {
+  if (keys.IsDown(platform::Key::Control) && state.SnapMode != SnapMode::Ctrl) {
     TakeSnapshot(state, host);
-    state.SnapMode = kSnapCtrl;
+    state.SnapMode = SnapMode::Ctrl;
   }
-}
-
-const MarkerPosition& SnapshotOf(const InteractionState& state, MarkerId marker) {
-  switch (marker) {
-    case MarkerId::P0:
-      return state.SnapP0;
-    case MarkerId::P1:
-      return state.SnapP1;
-    case MarkerId::P2:
-      break;
-  }
-  return state.SnapP2;
 }
 
 }  // namespace interaction

@@ -9,21 +9,25 @@ namespace overlay {
 
 // The two panel fields of one centre and the fixed prefix each shows before its coordinate.
 struct CentreFields {
-  std::string_view xField;
+  Readout xField;
   std::string_view xPrefix;
-  std::string_view yField;
+  Readout yField;
   std::string_view yPrefix;
 };
 
-inline constexpr CentreFields kCentroidFields{"Edit13", "重心座標x", "Edit14", "重心座標y"};
-inline constexpr CentreFields kIncentreFields{"Edit11", "内心座標x", "Edit12", "内心座標y"};
-inline constexpr CentreFields kCircumcentreFields{"Edit15", "外心座標x", "Edit16", "外心座標y"};
-inline constexpr CentreFields kOrthocentreFields{"Edit18", "垂心座標x", "Edit17", "垂心座標y"};
+inline constexpr CentreFields kCentroidFields{Readout::CentroidX, "重心座標x", Readout::CentroidY,
+                                              "重心座標y"};
+inline constexpr CentreFields kIncentreFields{Readout::IncentreX, "内心座標x", Readout::IncentreY,
+                                              "内心座標y"};
+inline constexpr CentreFields kCircumcentreFields{Readout::CircumcentreX, "外心座標x",
+                                                  Readout::CircumcentreY, "外心座標y"};
+inline constexpr CentreFields kOrthocentreFields{Readout::OrthocentreX, "垂心座標x",
+                                                 Readout::OrthocentreY, "垂心座標y"};
 // Lettered A, B, C: the excentres opposite O, A and B.
 inline constexpr std::array<CentreFields, 3> kExcentreFields{{
-    {"Edit19", "傍心座標Ax", "Edit20", "傍心座標Ay"},
-    {"Edit21", "傍心座標Bx", "Edit22", "傍心座標By"},
-    {"Edit23", "傍心座標Cx", "Edit24", "傍心座標Cy"},
+    {Readout::ExcentreAX, "傍心座標Ax", Readout::ExcentreAY, "傍心座標Ay"},
+    {Readout::ExcentreBX, "傍心座標Bx", Readout::ExcentreBY, "傍心座標By"},
+    {Readout::ExcentreCX, "傍心座標Cx", Readout::ExcentreCY, "傍心座標Cy"},
 }};
 
 // X field then Y field: the prefix followed by the coordinate's RealToText.

@@ -6,8 +6,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QMetaObject>
+#include <QVariant>
 
-#include "panel/accessible_names.h"
 #include "panel/panel_commands.h"
 #include "toolkit/dispatcher.h"
 #include "toolkit/widgets/panel.h"
@@ -17,6 +17,14 @@
 namespace panel {
 
 namespace {
+
+// The dynamic property that carries a widget's role from its design row.
+constexpr char kRoleProperty[] = "vantorAccessibleRole";
+
+AccessibleRole RoleOf(const QObject& object) {
+  const QVariant role = object.property(kRoleProperty);
+  return role.isValid() ? static_cast<AccessibleRole>(role.toInt()) : AccessibleRole::Inherited;
+}
 
 class ButtonAccessible : public QAccessibleWidget {
  public:
@@ -72,9 +80,7 @@ std::function<void()> LeftReleaseOf(toolkit::Shape* shape) {
 }
 
 QAccessibleInterface* ForPanel(toolkit::Panel* panel) {
-  const AccessibleText* text = FindAccessibleText(panel->Name());
-  if (text == nullptr) return nullptr;
-  switch (text->role) {
+  switch (RoleOf(*panel)) {
     case AccessibleRole::Pane:
       return new QAccessibleWidget(panel, QAccessible::Pane);
     case AccessibleRole::Button:
@@ -88,8 +94,7 @@ QAccessibleInterface* ForPanel(toolkit::Panel* panel) {
 }
 
 QAccessibleInterface* ForShape(toolkit::Shape* shape) {
-  const AccessibleText* text = FindAccessibleText(shape->Name());
-  if (text == nullptr || text->role != AccessibleRole::Button) return nullptr;
+  if (RoleOf(*shape) != AccessibleRole::Button) return nullptr;
   return new ButtonAccessible(shape, LeftReleaseOf(shape));
 }
 
@@ -112,6 +117,10 @@ void InstallAccessibleButtons() {
     return true;
   }();
   (void)installed;
+}
+
+void SetAccessibleRole(QWidget& widget, AccessibleRole role) {
+  widget.setProperty(kRoleProperty, static_cast<int>(role));
 }
 
 }  // namespace panel

@@ -5,9 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "panel/accessible_buttons.h"
 #include "panel/accessible_names.h"
 #include "panel/panel_design.h"
 #include "panel/panel_font.h"
+#include "toolkit/widgets/label.h"
 
 namespace panel {
 
@@ -119,6 +121,7 @@ std::pair<QWidget*, toolkit::Component*> MakeChild(const ControlDesign& design,
 }
 
 void PlaceAndShow(QWidget& widget, const ControlDesign& design, const QRect& geometry) {
+  SetAccessibleRole(widget, design.accessible.role);
   widget.setGeometry(geometry);
   SetCursor(widget, design.cursor);
   if (design.tab_stop) {
@@ -140,6 +143,7 @@ void SetTabOrder(std::vector<std::pair<int, QWidget*>> tab_stops) {
 }  // namespace
 
 PanelControls BuildPanel(QWidget* form, const PanelScale& scale) {
+  InstallAccessibleButtons();
   PanelControls controls;
   controls.SetScale(scale);
   const ControlDesign& panel1_design = Panel1Design();
@@ -153,7 +157,7 @@ PanelControls BuildPanel(QWidget* form, const PanelScale& scale) {
   PlaceAndShow(*panel1, panel1_design,
                QRect(panel1_design.left, panel1_design.top, scale.Length(panel1_design.width),
                      scale.Length(panel1_design.height)));
-  controls.Add(*panel1, *panel1);
+  controls.Add(panel1_design, *panel1, *panel1);
 
   const Colours colours{system, panel1->Color()};
   std::vector<std::pair<int, QWidget*>> tab_stops;
@@ -161,7 +165,7 @@ PanelControls BuildPanel(QWidget* form, const PanelScale& scale) {
     auto [widget, component] = MakeChild(design, colours, scale, panel1);
     if (widget == nullptr) continue;
     PlaceAndShow(*widget, design, scale.Rect(design.left, design.top, design.width, design.height));
-    controls.Add(*component, *widget);
+    controls.Add(design, *component, *widget);
     if (design.tab_stop) tab_stops.emplace_back(design.tab_order, widget);
   }
   SetTabOrder(std::move(tab_stops));

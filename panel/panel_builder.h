@@ -11,7 +11,8 @@ namespace panel {
 // design's order, with the tab order 0 to 39 through the edits and check boxes. The designed
 // values are used as they are, at the given scale: every length but Panel1's place on the form,
 // the font, the frames, the bevels and the check boxes' marks. The folded height and Panel4's
-// run-time top are set by the form's creation handler.
+// run-time top are set by the form's creation handler. Every control carries its designed name
+// and accessible texts; the result holds each one by what it is, as its design row's slot says.
 [[nodiscard]] PanelControls BuildPanel(QWidget* form, const PanelScale& scale = {});
 
 }  // namespace panel

@@ -1,51 +1,33 @@
 #include "panel/panel_controls.h"
 
-#include <stdexcept>
+#include <variant>
 
 namespace panel {
 
-toolkit::Component* PanelControls::Find(std::string_view name) const {
-  const auto found = by_name_.find(name);
-  return found == by_name_.end() ? nullptr : found->second.component;
-}
+namespace {
 
-QWidget* PanelControls::Widget(std::string_view name) const {
-  const auto found = by_name_.find(name);
-  return found == by_name_.end() ? nullptr : found->second.widget;
-}
+template <typename... Handlers>
+struct Overloaded : Handlers... {
+  using Handlers::operator()...;
+};
 
-template <typename T>
-T& PanelControls::Typed(std::string_view name) const {
-  auto* control = dynamic_cast<T*>(Find(name));
-  if (control == nullptr) {
-    throw std::out_of_range("no panel control of that kind named " + std::string(name));
-  }
-  return *control;
-}
+}  // namespace
 
-toolkit::Panel& PanelControls::Panel(std::string_view name) const {
-  return Typed<toolkit::Panel>(name);
-}
-
-toolkit::Label& PanelControls::Label(std::string_view name) const {
-  return Typed<toolkit::Label>(name);
-}
-
-toolkit::Edit& PanelControls::Edit(std::string_view name) const {
-  return Typed<toolkit::Edit>(name);
-}
-
-toolkit::CheckBox& PanelControls::CheckBox(std::string_view name) const {
-  return Typed<toolkit::CheckBox>(name);
-}
-
-toolkit::Shape& PanelControls::Shape(std::string_view name) const {
-  return Typed<toolkit::Shape>(name);
-}
-
-void PanelControls::Add(toolkit::Component& component, QWidget& widget) {
-  by_name_.insert_or_assign(component.Name(), Entry{&component, &widget});
-  in_order_.push_back(&component);
+void PanelControls::Add(const ControlDesign& design, toolkit::Component& component,
+                        QWidget& widget) {
+  in_order_.push_back({&design, &component, &widget});
+  std::visit(
+      Overloaded{
+          [](std::monostate) {},
+          [&](PanelId panel) { panels_[panel] = dynamic_cast<toolkit::Panel*>(&component); },
+          [&](Readout readout) { readouts_[readout] = dynamic_cast<toolkit::Edit*>(&component); },
+          [&](core::MarkerCoordinate field) {
+            coordinates_[field.marker][field.axis] = dynamic_cast<toolkit::Edit*>(&component);
+          },
+          [&](Switch box) { switches_[box] = dynamic_cast<toolkit::CheckBox*>(&component); },
+          [&](Swatch swatch) { swatches_[swatch] = dynamic_cast<toolkit::Shape*>(&component); },
+      },
+      design.slot);
 }
 
 }  // namespace panel

@@ -1,63 +1,66 @@
 #pragma once
 
-#include <functional>
-#include <map>
-#include <string>
-#include <string_view>
+#include <span>
 #include <vector>
 
 #include <QWidget>
 
+#include "core/enum_array.h"
+#include "core/marker_id.h"
+#include "panel/control_ids.h"
+#include "panel/panel_design.h"
 #include "panel/panel_scale.h"
 #include "toolkit/component.h"
 #include "toolkit/widgets/check_box.h"
 #include "toolkit/widgets/edit.h"
-#include "toolkit/widgets/label.h"
 #include "toolkit/widgets/panel.h"
 #include "toolkit/widgets/shape.h"
 
 namespace panel {
 
-// The controls of the panel by name: Panel1 and all its children. The widgets belong to their Qt
-// parents; this only finds them. A typed accessor throws std::out_of_range when no control of that
-// name and kind exists.
+// One control as the builder made it from its design row.
+struct PanelControl {
+  const ControlDesign* design;
+  toolkit::Component* component;
+  QWidget* widget;
+};
+
+// The built panel, held by type: Panel1 and its small buttons, the readouts, the coordinate
+// edits, the switches and the swatches, each found by what it is. The widgets belong to their Qt
+// parents; this only holds them.
 class PanelControls {
  public:
-  // nullptr when there is no control of that name.
-  [[nodiscard]] toolkit::Component* Find(std::string_view name) const;
-  [[nodiscard]] QWidget* Widget(std::string_view name) const;
+  [[nodiscard]] toolkit::Panel& Panel1() const { return Panel(PanelId::Panel); }
+  [[nodiscard]] toolkit::Panel& Panel2() const { return Panel(PanelId::CloseButton); }
+  [[nodiscard]] toolkit::Panel& Panel3() const { return Panel(PanelId::HelpButton); }
+  [[nodiscard]] toolkit::Panel& Panel4() const { return Panel(PanelId::FoldButton); }
 
-  [[nodiscard]] toolkit::Panel& Panel1() const { return Panel("Panel1"); }
-  [[nodiscard]] toolkit::Panel& Panel2() const { return Panel("Panel2"); }
-  [[nodiscard]] toolkit::Panel& Panel3() const { return Panel("Panel3"); }
-  [[nodiscard]] toolkit::Panel& Panel4() const { return Panel("Panel4"); }
-
-  [[nodiscard]] toolkit::Panel& Panel(std::string_view name) const;
-  [[nodiscard]] toolkit::Label& Label(std::string_view name) const;
-  [[nodiscard]] toolkit::Edit& Edit(std::string_view name) const;
-  [[nodiscard]] toolkit::CheckBox& CheckBox(std::string_view name) const;
-  [[nodiscard]] toolkit::Shape& Shape(std::string_view name) const;
+  [[nodiscard]] toolkit::Panel& Panel(PanelId panel) const { return *panels_[panel]; }
+  [[nodiscard]] toolkit::Edit& Edit(Readout readout) const { return *readouts_[readout]; }
+  [[nodiscard]] toolkit::Edit& Edit(core::MarkerCoordinate field) const {
+    return *coordinates_[field.marker][field.axis];
+  }
+  [[nodiscard]] toolkit::CheckBox& CheckBox(Switch box) const { return *switches_[box]; }
+  [[nodiscard]] toolkit::Shape& Shape(Swatch swatch) const { return *swatches_[swatch]; }
 
   // Panel1 first, then its children from bottom to top.
-  [[nodiscard]] const std::vector<toolkit::Component*>& All() const { return in_order_; }
+  [[nodiscard]] std::span<const PanelControl> All() const { return in_order_; }
 
-  // Records a control that the builder made.
-  void Add(toolkit::Component& component, QWidget& widget);
+  // Records a control that the builder made from a design row, and holds it where the row's slot
+  // says.
+  void Add(const ControlDesign& design, toolkit::Component& component, QWidget& widget);
 
   // The factor the builder drew the panel at.
   [[nodiscard]] const PanelScale& Scale() const { return scale_; }
   void SetScale(const PanelScale& scale) { scale_ = scale; }
 
  private:
-  template <typename T>
-  [[nodiscard]] T& Typed(std::string_view name) const;
-
-  struct Entry {
-    toolkit::Component* component;
-    QWidget* widget;
-  };
-  std::map<std::string, Entry, std::less<>> by_name_;
-  std::vector<toolkit::Component*> in_order_;
+  core::EnumArray<PanelId, toolkit::Panel*, kPanelIdCount> panels_{};
+  core::EnumArray<Readout, toolkit::Edit*, kReadoutCount> readouts_{};
+  core::PerMarker<core::PerAxis<toolkit::Edit*>> coordinates_{};
+  core::EnumArray<Switch, toolkit::CheckBox*, kSwitchCount> switches_{};
+  core::EnumArray<Swatch, toolkit::Shape*, kSwatchCount> swatches_{};
+  std::vector<PanelControl> in_order_;
   PanelScale scale_;
 };
 

@@ -3,11 +3,13 @@
 #include <span>
 #include <string_view>
 
+#include "panel/control_ids.h"
 #include "toolkit/color.h"
 #include "toolkit/component.h"
 
-// The designed layout of the control panel Panel1 and its children, as data. Positions are pixels
-// in the parent's client area.
+// The designed layout of the control panel Panel1 and its children, as data: one row per control
+// with its place, looks, tab order, what a screen reader says for it, and where the typed view of
+// the built panel holds it. Positions are pixels in the parent's client area.
 namespace panel {
 
 // A colour of the design: a fixed $BBGGRR value, one of the system colours, or the parent's colour.
@@ -29,8 +31,25 @@ enum class DesignCursor { Default, Arrow, HandPoint, SizeAll };
 
 inline constexpr int kNoTabOrder = -1;
 
+// The role a control announces where its widget's own kind does not say it: a plain Qt widget
+// announces itself as a bare client area.
+enum class AccessibleRole {
+  Inherited,   // the widget's own role: edit, label, check box
+  Pane,        // a container of other controls
+  Button,      // pressed to run a command
+  FoldButton,  // a button that also reports whether the lower part is shown
+};
+
+// What a screen reader says for a control, instead of or besides the text it shows.
+struct AccessibleText {
+  std::string_view name;         // UTF-8, never empty, unique in the panel
+  std::string_view description;  // UTF-8, empty where the name says enough
+  AccessibleRole role;
+};
+
 struct ControlDesign {
-  std::string_view name;
+  std::string_view name;  // the component name
+  ControlSlot slot;
   toolkit::ComponentKind kind;
   int left;
   int top;
@@ -47,6 +66,7 @@ struct ControlDesign {
   DesignCursor cursor;
   bool checked;
   bool input_method;
+  AccessibleText accessible;
 };
 
 // Panel1 itself, a child of the window.

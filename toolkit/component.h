@@ -8,7 +8,8 @@ namespace toolkit {
 // The kinds of control a shared handler tells its senders apart by.
 enum class ComponentKind { Form, PaintBox, Panel, Label, Edit, CheckBox, Shape };
 
-// A named control of the window. Shared handlers test the sender's kind first, then its name.
+// A named control of the window. Shared handlers test the sender's kind first, then which control
+// it is.
 class Component {
  public:
   Component(std::string name, ComponentKind kind) : name_(std::move(name)), kind_(kind) {}

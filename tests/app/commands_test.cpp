@@ -19,35 +19,37 @@ class CommandsTest : public FormTest {
 };
 
 TEST_F(CommandsTest, FoldButtonUnfoldsAndFoldsWithCentreFiguresFollowing) {
-  Click("CheckBox5");
+  Click(Controls().CheckBox(panel::Switch::Circumcentre));
   EXPECT_FALSE(CircumcircleDrawn()) << "folded: no centre figure";
-  Click("Panel4");
+  Click(Controls().Panel4());
   EXPECT_EQ(Controls().Panel4().Caption(), "▲");
   EXPECT_EQ(Controls().Panel1().height(), 560);
   EXPECT_TRUE(CircumcircleDrawn());
-  EXPECT_EQ(Text("Edit15"), "外心座標x331");
-  EXPECT_EQ(Text("Edit16"), "外心座標y110.5");
-  Click("Panel4");
+  EXPECT_EQ(Text(panel::Readout::CircumcentreX), "外心座標x331");
+  EXPECT_EQ(Text(panel::Readout::CircumcentreY), "外心座標y110.5");
+  Click(Controls().Panel4());
   EXPECT_EQ(Controls().Panel4().Caption(), "▼");
   EXPECT_EQ(Controls().Panel1().height(), 235);
   EXPECT_FALSE(CircumcircleDrawn());
-  EXPECT_EQ(Text("Edit15"), "外心座標x331") << "folding keeps the centre texts";
+  EXPECT_EQ(Text(panel::Readout::CircumcentreX), "外心座標x331")
+      << "folding keeps the centre texts";
 }
 
 TEST_F(CommandsTest, DisplayBoxesRepaintAtOnceWithAnyButton) {
-  Click("Panel4");
-  Click("CheckBox5");
+  Click(Controls().Panel4());
+  Click(Controls().CheckBox(panel::Switch::Circumcentre));
   EXPECT_TRUE(CircumcircleDrawn());
-  Click("CheckBox5", Qt::RightButton);  // runs the handler, mark unchanged
-  EXPECT_TRUE(Controls().CheckBox("CheckBox5").Checked());
+  // Runs the handler, mark unchanged.
+  Click(Controls().CheckBox(panel::Switch::Circumcentre), Qt::RightButton);
+  EXPECT_TRUE(Controls().CheckBox(panel::Switch::Circumcentre).Checked());
   EXPECT_TRUE(CircumcircleDrawn());
-  Click("CheckBox5");
+  Click(Controls().CheckBox(panel::Switch::Circumcentre));
   EXPECT_FALSE(CircumcircleDrawn());
 }
 
 TEST_F(CommandsTest, AbLineSwitchDrawsTheDiagonalInLineColour) {
   EXPECT_EQ(PixelAt(331, 110), toolkit::kFuchsia);
-  Click("CheckBox2");
+  Click(Controls().CheckBox(panel::Switch::LineAB));
   bool found = false;
   for (int y = 105; y <= 116; ++y) found = found || PixelAt(331, y) == toolkit::kSkyBlue;
   EXPECT_TRUE(found);
@@ -55,11 +57,11 @@ TEST_F(CommandsTest, AbLineSwitchDrawsTheDiagonalInLineColour) {
 
 TEST_F(CommandsTest, StayOnTopFollowsTheMarkOnEveryMouseRelease) {
   windows_.stay_on_top_calls.clear();
-  Click("CheckBox1");
+  Click(Controls().CheckBox(panel::Switch::StayOnTop));
   ASSERT_EQ(windows_.stay_on_top_calls.size(), 1u);
   EXPECT_FALSE(windows_.stay_on_top_calls.back().on_top);
   EXPECT_FALSE(Form().Form1().StayOnTop());
-  Click("CheckBox1");
+  Click(Controls().CheckBox(panel::Switch::StayOnTop));
   EXPECT_TRUE(windows_.stay_on_top_calls.back().on_top);
   EXPECT_TRUE(Form().Form1().StayOnTop());
 }
@@ -67,7 +69,7 @@ TEST_F(CommandsTest, StayOnTopFollowsTheMarkOnEveryMouseRelease) {
 TEST_F(CommandsTest, CloseButtonThenCancelLeavesEverythingAsItWas) {
   const int panel_left = Controls().Panel1().x();
   dialogs_.QueueConfirm(false);
-  Click("Panel2");
+  Click(Controls().Panel2());
   ASSERT_EQ(dialogs_.calls().size(), 1u);
   EXPECT_EQ(dialogs_.calls()[0].kind, Kind::ConfirmClose);
   EXPECT_TRUE(Form().Form1().isVisible());
@@ -84,13 +86,13 @@ TEST_F(CommandsTest, CloseRequestWithOkClosesTheWindow) {
 }
 
 TEST_F(CommandsTest, HelpShowsTheUsageTextWithTheVersionReadAfresh) {
-  Click("Panel3");
+  Click(Controls().Panel3());
   ASSERT_EQ(dialogs_.calls().size(), 1u);
   EXPECT_EQ(dialogs_.calls()[0].kind, Kind::Message);
   EXPECT_EQ(dialogs_.calls()[0].caption, "Vantor");
   EXPECT_EQ(dialogs_.calls()[0].text.rfind("Vantor V1.0.0.1   (Orbimeter)\n\r---", 0), 0u);
   version_.resource->string_blocks["041103A4"]["FileVersion"] = "2.0.0.0";
-  Click("Panel3");
+  Click(Controls().Panel3());
   EXPECT_EQ(dialogs_.calls()[1].text.rfind("Vantor V2.0.0.0", 0), 0u);
 }
 
@@ -98,31 +100,31 @@ TEST_F(CommandsTest, HelpShowsTheUsageTextWithTheVersionReadAfresh) {
 // ends in ")", which sorts before ".", so the box adds no full stop.
 TEST_F(CommandsTest, HelpWithoutVersionInformationReportsTheAssertionAndCarriesOn) {
   version_.resource.reset();
-  Click("Panel3");
+  Click(Controls().Panel3());
   ASSERT_EQ(dialogs_.calls().size(), 1u);
   EXPECT_EQ(dialogs_.calls()[0].kind, Kind::Error);
   EXPECT_EQ(dialogs_.calls()[0].caption, "Vantor");
   EXPECT_EQ(dialogs_.calls()[0].text, "アサートの? (Unit1, 129 行)");
   version_.resource = ShippedVersion();
   version_.resource->string_blocks.erase("041103A4");
-  Click("Panel3");
+  Click(Controls().Panel3());
   EXPECT_EQ(dialogs_.calls()[1].text, "アサートの? (Unit1, 132 行)");
   version_.resource = ShippedVersion();
-  Click("Panel3");
+  Click(Controls().Panel3());
   EXPECT_EQ(dialogs_.calls()[2].kind, Kind::Message);
 }
 
 TEST_F(CommandsTest, SwatchTakesTheChosenColourMovedOffTheKeyAndRepaints) {
   dialogs_.QueueColor(toolkit::kFuchsia);
-  Click("Shape3");
-  EXPECT_EQ(Controls().Shape("Shape3").FillColor(), 0xFE01FEu);
+  Click(Controls().Shape(panel::Swatch::Axis));
+  EXPECT_EQ(Controls().Shape(panel::Swatch::Axis).FillColor(), 0xFE01FEu);
   EXPECT_EQ(PixelAt(407, 100), 0xFE01FEu);
   dialogs_.QueueColor(std::nullopt);
-  Click("Shape1", Qt::RightButton);
+  Click(Controls().Shape(panel::Swatch::Line), Qt::RightButton);
   ASSERT_EQ(dialogs_.calls().size(), 2u);
   EXPECT_EQ(dialogs_.calls()[0].initial, toolkit::kBlack);
   EXPECT_EQ(dialogs_.calls()[1].initial, toolkit::kFuchsia);
-  EXPECT_EQ(Controls().Shape("Shape1").FillColor(), toolkit::kSkyBlue);
+  EXPECT_EQ(Controls().Shape(panel::Swatch::Line).FillColor(), toolkit::kSkyBlue);
 }
 
 }  // namespace

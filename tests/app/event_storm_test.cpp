@@ -94,17 +94,21 @@ class EventStormTest : public FormTest {
         RandomKey();
         break;
       case 7: {
-        static const char* const kFields[] = {"zah0x", "zah0y", "zah1x", "zah1y", "zah2x", "zah2y"};
+        static const core::MarkerCoordinate kFields[] = {
+            {core::MarkerId::P0, core::Axis::X}, {core::MarkerId::P0, core::Axis::Y},
+            {core::MarkerId::P1, core::Axis::X}, {core::MarkerId::P1, core::Axis::Y},
+            {core::MarkerId::P2, core::Axis::X}, {core::MarkerId::P2, core::Axis::Y}};
         Controls().Edit(kFields[Pick(6)]).SetText(RandomCoordinateText());
         break;
       }
       case 8:
-        Click("Panel4");
+        Click(Controls().Panel4());
         break;
       default: {
-        static const char* const kBoxes[] = {"CheckBox2", "CheckBox3", "CheckBox4",
-                                             "CheckBox5", "CheckBox6", "CheckBox7"};
-        Click(kBoxes[Pick(6)]);
+        static const panel::Switch kBoxes[] = {
+            panel::Switch::LineAB,       panel::Switch::Incentre,    panel::Switch::Centroid,
+            panel::Switch::Circumcentre, panel::Switch::Orthocentre, panel::Switch::Excentres};
+        Click(Controls().CheckBox(kBoxes[Pick(6)]));
         break;
       }
     }
@@ -126,12 +130,12 @@ class EventStormTest : public FormTest {
       const core::Point a = core::MarkerPoint({markers[1]->Left, markers[1]->Top, 14, 14});
       const core::Point b = core::MarkerPoint({markers[2]->Left, markers[2]->Top, 14, 14});
       if (o == a && a == b) return;  // nothing is refreshed while all three coincide
-      ASSERT_EQ(Text("zah0x"), std::to_string(o.X)) << "step " << step;
-      ASSERT_EQ(Text("zah0y"), std::to_string(o.Y)) << "step " << step;
-      ASSERT_EQ(Text("zah1x"), std::to_string(a.X)) << "step " << step;
-      ASSERT_EQ(Text("zah1y"), std::to_string(a.Y)) << "step " << step;
-      ASSERT_EQ(Text("zah2x"), std::to_string(b.X)) << "step " << step;
-      ASSERT_EQ(Text("zah2y"), std::to_string(b.Y)) << "step " << step;
+      ASSERT_EQ(Text({core::MarkerId::P0, core::Axis::X}), std::to_string(o.X)) << "step " << step;
+      ASSERT_EQ(Text({core::MarkerId::P0, core::Axis::Y}), std::to_string(o.Y)) << "step " << step;
+      ASSERT_EQ(Text({core::MarkerId::P1, core::Axis::X}), std::to_string(a.X)) << "step " << step;
+      ASSERT_EQ(Text({core::MarkerId::P1, core::Axis::Y}), std::to_string(a.Y)) << "step " << step;
+      ASSERT_EQ(Text({core::MarkerId::P2, core::Axis::X}), std::to_string(b.X)) << "step " << step;
+      ASSERT_EQ(Text({core::MarkerId::P2, core::Axis::Y}), std::to_string(b.Y)) << "step " << step;
     }
   }
 };

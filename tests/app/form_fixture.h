@@ -9,7 +9,10 @@
 #include <memory>
 
 #include "app/Unit1.h"
+#include "core/marker_id.h"
+#include "panel/control_ids.h"
 #include "platform/fake_services.h"
+#include "tests/panel/controls_by_name.h"
 #include "toolkit/color.h"
 #include "toolkit/dispatcher.h"
 #include "toolkit/monitor.h"
@@ -52,7 +55,10 @@ class FormTest : public ::testing::Test {
 
   [[nodiscard]] app::TForm1& Form() { return *form_; }
   [[nodiscard]] panel::PanelControls& Controls() { return form_->Controls(); }
-  [[nodiscard]] std::string Text(std::string_view edit) { return Controls().Edit(edit).Text(); }
+  [[nodiscard]] std::string Text(panel::Readout readout) { return Controls().Edit(readout).Text(); }
+  [[nodiscard]] std::string Text(core::MarkerCoordinate field) {
+    return Controls().Edit(field).Text();
+  }
 
   // The back buffer's colour at a window pixel, as $BBGGRR.
   [[nodiscard]] toolkit::Color PixelAt(int x, int y) {
@@ -61,9 +67,8 @@ class FormTest : public ::testing::Test {
   }
 
   // A click on a panel control, at its centre.
-  void Click(std::string_view control, Qt::MouseButton button = Qt::LeftButton) {
-    QWidget* widget = Controls().Widget(control);
-    QTest::mouseClick(widget, button, Qt::NoModifier, widget->rect().center());
+  void Click(QWidget& control, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(&control, button, Qt::NoModifier, control.rect().center());
   }
 
   platform::FakeWindowSystem windows_;

@@ -28,12 +28,12 @@ TEST_F(PointerAndKeysTest, DraggingMarkerAMovesItRefreshesReadoutsAndSelectsIt) 
   QTest::mouseMove(&Window(), QPoint(500, 100));
   EXPECT_EQ(Form().P1().Left, 493);
   EXPECT_EQ(Form().P1().Top, 93);
-  EXPECT_EQ(Text("zah1x"), "500");
-  EXPECT_EQ(Text("zah1y"), "100");
+  EXPECT_EQ(Text({core::MarkerId::P1, core::Axis::X}), "500");
+  EXPECT_EQ(Text({core::MarkerId::P1, core::Axis::Y}), "100");
   EXPECT_EQ(Form().P1().Hint, "(500,100)");
   QTest::mouseRelease(&Window(), Qt::LeftButton, Qt::NoModifier, QPoint(500, 100));
   EXPECT_FALSE(Form().State().Moving);
-  EXPECT_EQ(Form().State().Selected, "p1");
+  EXPECT_EQ(Form().State().Selected, interaction::MarkerId::P1);
   EXPECT_EQ(PixelAt(494, 94), toolkit::kLime) << "the released marker is filled lime";
   EXPECT_EQ(PixelAt(407, 15), toolkit::kFuchsia) << "nothing is left where A was";
 }
@@ -42,20 +42,20 @@ TEST_F(PointerAndKeysTest, KeyPixelsOfAMarkerDoNotCatchThePointer) {
   QTest::mousePress(&Window(), Qt::LeftButton, Qt::NoModifier, QPoint(402, 10));
   EXPECT_FALSE(Form().State().Moving);
   QTest::mouseRelease(&Window(), Qt::LeftButton, Qt::NoModifier, QPoint(402, 10));
-  EXPECT_EQ(Form().State().Selected, "");
+  EXPECT_EQ(Form().State().Selected, std::nullopt);
 }
 
 TEST_F(PointerAndKeysTest, RightClickSelectsWithoutDraggingAndArrowsThenNudge) {
   QTest::mouseClick(&Window(), Qt::RightButton, Qt::NoModifier, QPoint(255, 206));
-  EXPECT_EQ(Form().State().Selected, "p2");
+  EXPECT_EQ(Form().State().Selected, interaction::MarkerId::P2);
   EXPECT_EQ(Form().P2().Left, 248);
   PressArrow(platform::Key::Right, Qt::Key_Right);
   PressArrow(platform::Key::Right, Qt::Key_Right);
   PressArrow(platform::Key::Up, Qt::Key_Up);
   EXPECT_EQ(Form().P2().Left, 250);
   EXPECT_EQ(Form().P2().Top, 198);
-  EXPECT_EQ(Text("zah2x"), "257");
-  EXPECT_EQ(Text("zah2y"), "205");
+  EXPECT_EQ(Text({core::MarkerId::P2, core::Axis::X}), "257");
+  EXPECT_EQ(Text({core::MarkerId::P2, core::Axis::Y}), "205");
   EXPECT_FALSE(Form().State().Moving);
 }
 
@@ -70,13 +70,14 @@ TEST_F(PointerAndKeysTest, ShiftArrowMovesAllThreeMarkers) {
 }
 
 TEST_F(PointerAndKeysTest, TypingACoordinateMovesTheMarkerAndLeavesMeasureReadouts) {
-  toolkit::Edit& field = Controls().Edit("zah1x");
+  toolkit::Edit& field = Controls().Edit({core::MarkerId::P1, core::Axis::X});
   field.setFocus();
   field.selectAll();
   QTest::keyClicks(&field, "500");
   EXPECT_EQ(Form().P1().Left, 493);
-  EXPECT_EQ(Text("zah1x"), "500");
-  EXPECT_EQ(Text("Edit1"), "90") << "measure readouts wait for the next drag or arrow step";
+  EXPECT_EQ(Text({core::MarkerId::P1, core::Axis::X}), "500");
+  EXPECT_EQ(Text(panel::Readout::Angle), "90")
+      << "measure readouts wait for the next drag or arrow step";
   EXPECT_EQ(Form().P1().Hint, "(407,15)");
   field.clear();
   EXPECT_EQ(Form().P1().Left, 3) << "an empty field places the centre at 10";
@@ -84,11 +85,11 @@ TEST_F(PointerAndKeysTest, TypingACoordinateMovesTheMarkerAndLeavesMeasureReadou
 
 TEST_F(PointerAndKeysTest, ArrowWhileEditingACoordinateRewritesTheField) {
   QTest::mouseClick(&Window(), Qt::LeftButton, Qt::NoModifier, QPoint(407, 15));
-  toolkit::Edit& field = Controls().Edit("zah1y");
+  toolkit::Edit& field = Controls().Edit({core::MarkerId::P1, core::Axis::Y});
   field.setFocus();
   PressArrow(platform::Key::Down, Qt::Key_Down);
   EXPECT_EQ(Form().P1().Top, 9);
-  EXPECT_EQ(Text("zah1y"), "16");
+  EXPECT_EQ(Text({core::MarkerId::P1, core::Axis::Y}), "16");
 }
 
 TEST_F(PointerAndKeysTest, PanelDraggedByItsBackgroundIsPulledBackOnRelease) {
@@ -104,7 +105,7 @@ TEST_F(PointerAndKeysTest, PanelDraggedByItsBackgroundIsPulledBackOnRelease) {
 }
 
 TEST_F(PointerAndKeysTest, PressOnALabelDoesNotDragThePanel) {
-  QWidget* label = Controls().Widget("Label1");
+  QWidget* label = WidgetNamed(Controls(), "Label1");
   QTest::mousePress(label, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
   EXPECT_FALSE(Form().State().Moving);
   QTest::mouseRelease(label, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));

@@ -18,11 +18,11 @@ TEST_F(ScaledPanelTest, PanelFoldsAtTheScaleWhileTheMarkersKeepTheirDevicePixels
     EXPECT_EQ(marker->Height, 14) << marker->Name();
   }
   EXPECT_EQ(Form().P2().Left, 248);
-  EXPECT_EQ(Text("zah2x"), "255");
+  EXPECT_EQ(Text({core::MarkerId::P2, core::Axis::X}), "255");
 
-  Click("Panel4");
+  Click(Controls().Panel4());
   EXPECT_EQ(panel1.geometry(), QRect(8, 8, 356, 1120));
-  Click("Panel4");
+  Click(Controls().Panel4());
   EXPECT_EQ(panel1.geometry(), QRect(8, 8, 356, 470));
 }
 

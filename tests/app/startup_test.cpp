@@ -21,12 +21,12 @@ TEST_F(StartupTest, MarkersPanelSwatchesAndStateAreSetByTheCreationHandler) {
   EXPECT_EQ(Controls().Panel1().height(), 235);
   EXPECT_EQ(Controls().Panel4().y(), 210);
   EXPECT_EQ(Controls().Panel4().Caption(), "▼");
-  EXPECT_EQ(Controls().Shape("Shape1").FillColor(), toolkit::kSkyBlue);
-  EXPECT_EQ(Controls().Shape("Shape2").FillColor(), toolkit::kLime);
-  EXPECT_EQ(Controls().Shape("Shape3").FillColor(), toolkit::kRed);
+  EXPECT_EQ(Controls().Shape(panel::Swatch::Line).FillColor(), toolkit::kSkyBlue);
+  EXPECT_EQ(Controls().Shape(panel::Swatch::Cross).FillColor(), toolkit::kLime);
+  EXPECT_EQ(Controls().Shape(panel::Swatch::Axis).FillColor(), toolkit::kRed);
   EXPECT_FALSE(Form().State().Moving);
-  EXPECT_EQ(Form().State().SnapMode, 0);
-  EXPECT_EQ(Form().State().Selected, "");
+  EXPECT_EQ(Form().State().SnapMode, interaction::SnapMode::None);
+  EXPECT_EQ(Form().State().Selected, std::nullopt);
 }
 
 TEST_F(StartupTest, WindowFillsTheWorkAreaAndIsShapedToWhatItDraws) {
@@ -40,24 +40,28 @@ TEST_F(StartupTest, WindowFillsTheWorkAreaAndIsShapedToWhatItDraws) {
 
 // The start-up repaint runs with Moving set, so the readouts show the start positions at once.
 TEST_F(StartupTest, StartUpRepaintFillsTheMeasureReadoutsAndHints) {
-  const std::pair<const char*, const char*> expected[] = {{"Edit1", "90"},
-                                                          {"Edit3", "90"},
-                                                          {"Edit10", "270"},
-                                                          {"Edit9", "270"},
-                                                          {"zah0x", "407"},
-                                                          {"zah0y", "206"},
-                                                          {"zah1x", "407"},
-                                                          {"zah1y", "15"},
-                                                          {"zah2x", "255"},
-                                                          {"zah2y", "206"},
-                                                          {"Edit5", "191"},
-                                                          {"Edit4", "191"},
-                                                          {"Edit6", "152"},
-                                                          {"Edit7", "152"},
-                                                          {"Edit8", "244"},
-                                                          {"Edit13", "重心座標x"},
-                                                          {"Edit2", "244.10038918445"}};
-  for (const auto& [field, text] : expected) EXPECT_EQ(Text(field), text) << field;
+  using core::Axis;
+  using core::MarkerId;
+  using panel::Readout;
+  const std::pair<toolkit::Edit*, const char*> expected[] = {
+      {&Controls().Edit(Readout::Angle), "90"},
+      {&Controls().Edit(Readout::WholeAngle), "90"},
+      {&Controls().Edit(Readout::Complement), "270"},
+      {&Controls().Edit(Readout::WholeComplement), "270"},
+      {&Controls().Edit({MarkerId::P0, Axis::X}), "407"},
+      {&Controls().Edit({MarkerId::P0, Axis::Y}), "206"},
+      {&Controls().Edit({MarkerId::P1, Axis::X}), "407"},
+      {&Controls().Edit({MarkerId::P1, Axis::Y}), "15"},
+      {&Controls().Edit({MarkerId::P2, Axis::X}), "255"},
+      {&Controls().Edit({MarkerId::P2, Axis::Y}), "206"},
+      {&Controls().Edit(Readout::DistanceOA), "191"},
+      {&Controls().Edit(Readout::WholeDistanceOA), "191"},
+      {&Controls().Edit(Readout::DistanceOB), "152"},
+      {&Controls().Edit(Readout::WholeDistanceOB), "152"},
+      {&Controls().Edit(Readout::WholeDistanceAB), "244"},
+      {&Controls().Edit(Readout::CentroidX), "重心座標x"},
+      {&Controls().Edit(Readout::DistanceAB), "244.10038918445"}};
+  for (const auto& [field, text] : expected) EXPECT_EQ(field->Text(), text) << field->Name();
   EXPECT_EQ(Form().P0().Hint, "(407,206)");
   EXPECT_EQ(Form().P1().Hint, "(407,15)");
   EXPECT_EQ(Form().P2().Hint, "(255,206)");

@@ -9,9 +9,11 @@ namespace interaction::testing {
 namespace {
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+using core::Axis;
 
 struct FieldCase {
-  const char* field;
+  const char* name;
+  core::MarkerCoordinate field;
   std::string assignment;
 };
 
@@ -19,18 +21,20 @@ class CoordinateFieldTest : public InteractionTest,
                             public ::testing::WithParamInterface<FieldCase> {};
 
 TEST_P(CoordinateFieldTest, SetsItsMarkersEdgeSoTheCentreLiesAtTheValue) {
-  const toolkit::Component field{GetParam().field, toolkit::ComponentKind::Edit};
-  zaChange(state, host, field, "100");
+  zaChange(state, host, Field(GetParam().field), "100");
   EXPECT_EQ(host.log, (std::vector<std::string>{GetParam().assignment, "repaint"}));
   EXPECT_EQ(host.moving_at_repaint, std::vector<bool>{false});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EachField, CoordinateFieldTest,
-    ::testing::Values(FieldCase{"zah0x", "P0.Left=93"}, FieldCase{"zah0y", "P0.Top=93"},
-                      FieldCase{"zah1x", "P1.Left=93"}, FieldCase{"zah1y", "P1.Top=93"},
-                      FieldCase{"zah2x", "P2.Left=93"}, FieldCase{"zah2y", "P2.Top=93"}),
-    [](const ::testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.field); });
+    ::testing::Values(FieldCase{"zah0x", {MarkerId::P0, Axis::X}, "P0.Left=93"},
+                      FieldCase{"zah0y", {MarkerId::P0, Axis::Y}, "P0.Top=93"},
+                      FieldCase{"zah1x", {MarkerId::P1, Axis::X}, "P1.Left=93"},
+                      FieldCase{"zah1y", {MarkerId::P1, Axis::Y}, "P1.Top=93"},
+                      FieldCase{"zah2x", {MarkerId::P2, Axis::X}, "P2.Left=93"},
+                      FieldCase{"zah2y", {MarkerId::P2, Axis::Y}, "P2.Top=93"}),
+    [](const ::testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
 
 struct TextCase {
   const char* name;
@@ -42,8 +46,7 @@ class CoordinateTextTest : public InteractionTest,
                            public ::testing::WithParamInterface<TextCase> {};
 
 TEST_P(CoordinateTextTest, TypedTextPlacesTheCentre) {
-  const toolkit::Component field{"zah1x", toolkit::ComponentKind::Edit};
-  zaChange(state, host, field, GetParam().text);
+  zaChange(state, host, Field({MarkerId::P1, Axis::X}), GetParam().text);
   EXPECT_EQ(host.PositionOf(MarkerId::P1).Left, GetParam().left);
   EXPECT_EQ(host.OverlayRepaints(), 1);
 }
@@ -59,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; });
 
 TEST_F(InteractionTest, TypingDigitByDigitMovesAtEachKeystroke) {
-  const toolkit::Component field{"zah2y", toolkit::ComponentKind::Edit};
+  const toolkit::Component& field = Field({MarkerId::P2, Axis::Y});
   for (const char* text : {"", "2", "25", "250"}) zaChange(state, host, field, text);
   EXPECT_EQ(host.log, (std::vector<std::string>{"P2.Top=3", "repaint", "P2.Top=-5", "repaint",
                                                 "P2.Top=18", "repaint", "P2.Top=243", "repaint"}));
@@ -67,16 +70,19 @@ TEST_F(InteractionTest, TypingDigitByDigitMovesAtEachKeystroke) {
 
 TEST_F(InteractionTest, ChangesAreIgnoredWhileMovingOrFromOtherControls) {
   state.Moving = true;
-  zaChange(state, host, toolkit::Component{"zah0x", toolkit::ComponentKind::Edit}, "50");
+  zaChange(state, host, Field({MarkerId::P0, Axis::X}), "50");
   state.Moving = false;
   zaChange(state, host, toolkit::Component{"zah0x", toolkit::ComponentKind::Label}, "50");
   zaChange(state, host, toolkit::Component{"P0", toolkit::ComponentKind::PaintBox}, "50");
   EXPECT_TRUE(host.log.empty());
 }
 
+// A field is known by which control it is, so an edit that merely carries a field's name is not
+// that field.
 TEST_F(InteractionTest, AnEditOtherThanTheSixFieldsOnlyRepaints) {
   zaChange(state, host, toolkit::Component{"zahx", toolkit::ComponentKind::Edit}, "50");
-  EXPECT_EQ(host.log, std::vector<std::string>{"repaint"});
+  zaChange(state, host, toolkit::Component{"zah0x", toolkit::ComponentKind::Edit}, "50");
+  EXPECT_EQ(host.log, (std::vector<std::string>{"repaint", "repaint"}));
 }
 
 }  // namespace

@@ -79,6 +79,7 @@ class FakeHost final : public Host {
   [[nodiscard]] std::int32_t ScreenHeight() const override { return screen_height; }
   [[nodiscard]] const platform::KeyboardState& Keyboard() const override { return keys; }
   [[nodiscard]] const platform::CursorPosition& Cursor() const override { return cursor; }
+  [[nodiscard]] const SenderIds& Senders() const override { return senders; }
 
   [[nodiscard]] MarkerPosition PositionOf(MarkerId marker) const {
     return {markers[Index(marker)].Left, markers[Index(marker)].Top};
@@ -102,6 +103,7 @@ class FakeHost final : public Host {
   std::int32_t screen_height = 1080;
   FakeKeyboard keys;
   FakeCursor cursor;
+  SenderIds senders;
   std::vector<std::string> log;
   std::vector<bool> moving_at_repaint;
 

@@ -8,11 +8,24 @@
 
 namespace interaction::testing {
 
-// The interaction state, a fake window and the senders the window's controls would pass.
+// The interaction state, a fake window and the senders the window's controls would pass: the
+// markers and the coordinate fields, known to the window as its senders.
 class InteractionTest : public ::testing::Test {
  protected:
+  InteractionTest() {
+    for (MarkerId marker : kAllMarkers) {
+      host.senders.AddMarker(marker, Sender(marker));
+      for (core::Axis axis : core::kBothAxes) {
+        host.senders.AddCoordinateField({marker, axis}, Field({marker, axis}));
+      }
+    }
+  }
+
   const toolkit::Component& Sender(MarkerId marker) const {
     return markers_[static_cast<int>(marker)];
+  }
+  const toolkit::Component& Field(core::MarkerCoordinate field) const {
+    return fields_[static_cast<int>(field.marker)][static_cast<int>(field.axis)];
   }
   // Presses, moves and releases with the event point given in screen pixels, as the pointer is
   // seen by the cursor service; the handlers receive it in the sender's client pixels.
@@ -39,6 +52,10 @@ class InteractionTest : public ::testing::Test {
   const toolkit::Component markers_[3] = {{"P0", toolkit::ComponentKind::PaintBox},
                                           {"P1", toolkit::ComponentKind::PaintBox},
                                           {"P2", toolkit::ComponentKind::PaintBox}};
+  const toolkit::Component fields_[3][2] = {
+      {{"zah0x", toolkit::ComponentKind::Edit}, {"zah0y", toolkit::ComponentKind::Edit}},
+      {{"zah1x", toolkit::ComponentKind::Edit}, {"zah1y", toolkit::ComponentKind::Edit}},
+      {{"zah2x", toolkit::ComponentKind::Edit}, {"zah2y", toolkit::ComponentKind::Edit}}};
 };
 
 }  // namespace interaction::testing

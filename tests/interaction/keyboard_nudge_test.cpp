@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ using platform::ScreenPoint;
 struct StepCase {
   const char* name;
   std::vector<Key> keys;
-  const char* selected;
+  std::optional<MarkerId> selected;
   std::vector<std::string> moves;
 };
 
@@ -35,35 +36,37 @@ TEST_P(ArrowStepTest, MovesTheChosenMarkersOnePixelWithOneRepaint) {
 INSTANTIATE_TEST_SUITE_P(
     ModifiersAndSelection, ArrowStepTest,
     ::testing::Values(
-        StepCase{"PlainP0", {Key::Left}, "p0", {"P0.Left=399"}},
-        StepCase{"PlainP1", {Key::Left}, "p1", {"P1.Left=399"}},
-        StepCase{"PlainP2", {Key::Left}, "p2", {"P2.Left=247"}},
+        StepCase{"PlainP0", {Key::Left}, MarkerId::P0, {"P0.Left=399"}},
+        StepCase{"PlainP1", {Key::Left}, MarkerId::P1, {"P1.Left=399"}},
+        StepCase{"PlainP2", {Key::Left}, MarkerId::P2, {"P2.Left=247"}},
         StepCase{"ShiftP0",
                  {Key::Shift, Key::Left},
-                 "p0",
+                 MarkerId::P0,
                  {"P0.Left=399", "P1.Left=399", "P2.Left=247"}},
         StepCase{"ShiftP2",
                  {Key::Shift, Key::Left},
-                 "p2",
+                 MarkerId::P2,
                  {"P0.Left=399", "P1.Left=399", "P2.Left=247"}},
         StepCase{"ShiftCtrlP1",
                  {Key::Shift, Key::Control, Key::Left},
-                 "p1",
+                 MarkerId::P1,
                  {"P0.Left=399", "P1.Left=399", "P2.Left=247"}},
-        StepCase{"CtrlP0", {Key::Control, Key::Left}, "p0", {}},
-        StepCase{"CtrlP1", {Key::Control, Key::Left}, "p1", {"P0.Left=399", "P1.Left=399"}},
-        StepCase{"CtrlP2", {Key::Control, Key::Left}, "p2", {"P0.Left=399", "P2.Left=247"}},
-        StepCase{"Up", {Key::Up}, "p1", {"P1.Top=7"}},
-        StepCase{"Right", {Key::Right}, "p1", {"P1.Left=401"}},
-        StepCase{"Down", {Key::Down}, "p1", {"P1.Top=9"}},
-        StepCase{
-            "ShiftDown", {Key::Shift, Key::Down}, "p1", {"P0.Top=200", "P1.Top=9", "P2.Top=200"}}),
+        StepCase{"CtrlP0", {Key::Control, Key::Left}, MarkerId::P0, {}},
+        StepCase{"CtrlP1", {Key::Control, Key::Left}, MarkerId::P1, {"P0.Left=399", "P1.Left=399"}},
+        StepCase{"CtrlP2", {Key::Control, Key::Left}, MarkerId::P2, {"P0.Left=399", "P2.Left=247"}},
+        StepCase{"Up", {Key::Up}, MarkerId::P1, {"P1.Top=7"}},
+        StepCase{"Right", {Key::Right}, MarkerId::P1, {"P1.Left=401"}},
+        StepCase{"Down", {Key::Down}, MarkerId::P1, {"P1.Top=9"}},
+        StepCase{"ShiftDown",
+                 {Key::Shift, Key::Down},
+                 MarkerId::P1,
+                 {"P0.Top=200", "P1.Top=9", "P2.Top=200"}}),
     [](const ::testing::TestParamInfo<StepCase>& info) { return info.param.name; });
 
 // Any key-down, whatever its key, steps by the arrows held at that moment: two arrows give two
 // steps, each with its own repaint, in the order Left, Up, Right, Down.
 TEST_F(InteractionTest, EveryHeldArrowTakesItsOwnStep) {
-  state.Selected = "p1";
+  state.Selected = MarkerId::P1;
   host.keys.Hold({Key::Down, Key::Left});
   FormKeyDown(state, host);
   EXPECT_EQ(host.log, (std::vector<std::string>{"P1.Left=399", "repaint", "P1.Top=9", "repaint"}));
@@ -78,12 +81,12 @@ TEST_F(InteractionTest, EveryHeldArrowTakesItsOwnStep) {
 
 // Shift's own key-down while an arrow is held both snapshots and steps the whole group.
 TEST_F(InteractionTest, ShiftKeyDownWithAnArrowHeldSnapshotsAndMovesTheGroup) {
-  state.Selected = "p2";
+  state.Selected = MarkerId::P2;
   host.cursor.position = {300, 400};
   host.keys.Hold({Key::Left, Key::Shift});
   FormKeyDown(state, host);
-  EXPECT_EQ(state.SnapMode, kSnapShift);
-  EXPECT_EQ(state.SnapP2, (MarkerPosition{248, 199}));  // taken before the step
+  EXPECT_EQ(state.SnapMode, SnapMode::Shift);
+  EXPECT_EQ(state.SnapP[MarkerId::P2], (MarkerPosition{248, 199}));  // taken before the step
   EXPECT_EQ(host.PositionOf(MarkerId::P2), (MarkerPosition{247, 199}));
   EXPECT_EQ(host.PositionOf(MarkerId::P0), (MarkerPosition{399, 199}));
 }
@@ -91,7 +94,7 @@ TEST_F(InteractionTest, ShiftKeyDownWithAnArrowHeldSnapshotsAndMovesTheGroup) {
 struct NoSelectionCase {
   const char* name;
   std::vector<Key> keys;
-  int snap_mode;
+  SnapMode snap_mode;
 };
 
 class NoSelectionTest : public InteractionTest,
@@ -107,15 +110,15 @@ TEST_P(NoSelectionTest, MovesAndRepaintsNothingButStillSnapshots) {
 
   EXPECT_TRUE(host.log.empty());
   EXPECT_EQ(state.SnapMode, c.snap_mode);
-  const bool snapped = c.snap_mode != kSnapNone;
+  const bool snapped = c.snap_mode != SnapMode::None;
   EXPECT_EQ(state.SnapCursor, (snapped ? ScreenPoint{321, 654} : ScreenPoint{}));
-  EXPECT_EQ(state.SnapP1, (snapped ? MarkerPosition{-3, 4} : MarkerPosition{}));
+  EXPECT_EQ(state.SnapP[MarkerId::P1], (snapped ? MarkerPosition{-3, 4} : MarkerPosition{}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modifiers, NoSelectionTest,
-                         ::testing::Values(NoSelectionCase{"None", {}, 0},
-                                           NoSelectionCase{"Shift", {Key::Shift}, 1},
-                                           NoSelectionCase{"Ctrl", {Key::Control}, 2}),
+                         ::testing::Values(NoSelectionCase{"None", {}, SnapMode::None},
+                                           NoSelectionCase{"Shift", {Key::Shift}, SnapMode::Shift},
+                                           NoSelectionCase{"Ctrl", {Key::Control}, SnapMode::Ctrl}),
                          [](const ::testing::TestParamInfo<NoSelectionCase>& info) {
                            return info.param.name;
                          });
@@ -125,7 +128,7 @@ struct RepeatCase {
   std::vector<Key> keys;
   int first_snapshots;
   int repeat_snapshots;
-  int snap_mode;
+  SnapMode snap_mode;
 };
 
 class SnapshotRepeatTest : public InteractionTest,
@@ -147,16 +150,16 @@ TEST_P(SnapshotRepeatTest, AutoRepeatRetakesOnlyWhenBothModifiersAreHeld) {
   EXPECT_EQ(state.SnapCursor, (c.repeat_snapshots > 0 ? ScreenPoint{30, 40} : ScreenPoint{1, 2}));
 
   FormKeyUp(state);
-  EXPECT_EQ(state.SnapMode, kSnapNone);
+  EXPECT_EQ(state.SnapMode, SnapMode::None);
   FormKeyDown(state, host);
   EXPECT_EQ(host.cursor.reads, 2 * c.first_snapshots + c.repeat_snapshots);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modifiers, SnapshotRepeatTest,
-    ::testing::Values(RepeatCase{"Shift", {Key::Shift}, 1, 0, 1},
-                      RepeatCase{"Ctrl", {Key::Control}, 1, 0, 2},
-                      RepeatCase{"ShiftCtrl", {Key::Shift, Key::Control}, 2, 2, 2}),
+    ::testing::Values(RepeatCase{"Shift", {Key::Shift}, 1, 0, SnapMode::Shift},
+                      RepeatCase{"Ctrl", {Key::Control}, 1, 0, SnapMode::Ctrl},
+                      RepeatCase{"ShiftCtrl", {Key::Shift, Key::Control}, 2, 2, SnapMode::Ctrl}),
     [](const ::testing::TestParamInfo<RepeatCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ TEST_F(InteractionTest, PanelFollowsThePointerWithoutRepaintOrModifiers) {
   EXPECT_TRUE(state.Moving);
   EXPECT_EQ(state.GrabX, 10);
   EXPECT_EQ(state.GrabY, 12);
-  EXPECT_EQ(state.SnapMode, kSnapNone);  // a panel press takes no snapshot
+  EXPECT_EQ(state.SnapMode, SnapMode::None);  // a panel press takes no snapshot
 
   PMouseMove(state, host, panel, 40, -20);
   EXPECT_EQ(host.log, (std::vector<std::string>{"panel.Left=630", "panel.Top=18"}));
@@ -41,7 +42,7 @@ class PanelPullBackTest : public InteractionTest,
 TEST_P(PanelPullBackTest, ClickOnThePanelPullsItOntoTheScreen) {
   const PullBackCase& c = GetParam();
   host.panel = c.released;
-  state.SnapMode = kSnapCtrl;
+  state.SnapMode = SnapMode::Ctrl;
   PMouseDown(state, host, panel, MouseButton::Left, 5, 5);
   PMouseUp(state, host, panel, MouseButton::Left, 5, 5);
 
@@ -49,8 +50,8 @@ TEST_P(PanelPullBackTest, ClickOnThePanelPullsItOntoTheScreen) {
   EXPECT_EQ(host.panel.Top, c.top);
   EXPECT_EQ(host.log, c.log);
   EXPECT_FALSE(state.Moving);
-  EXPECT_EQ(state.SnapMode, kSnapNone);
-  EXPECT_EQ(state.Selected, "");
+  EXPECT_EQ(state.SnapMode, SnapMode::None);
+  EXPECT_EQ(state.Selected, std::nullopt);
 }
 
 // The screen is 1920 x 1080.

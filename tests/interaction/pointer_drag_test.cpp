@@ -15,10 +15,6 @@ std::string MarkerTestName(const ::testing::TestParamInfo<MarkerId>& info) {
   return FakeHost::Name(info.param);
 }
 
-std::string SelectionOf(MarkerId marker) {
-  return "p" + std::to_string(static_cast<int>(marker));
-}
-
 class PlainDragTest : public InteractionTest, public ::testing::WithParamInterface<MarkerId> {};
 
 TEST_P(PlainDragTest, MarkerFollowsThePointerAtTheGrabOffsetAndIsSelectedOnRelease) {
@@ -44,7 +40,7 @@ TEST_P(PlainDragTest, MarkerFollowsThePointerAtTheGrabOffsetAndIsSelectedOnRelea
   host.log.clear();
   PMouseUp(state, host, Sender(marker), MouseButton::Left, 3, 5);
   EXPECT_EQ(host.log, std::vector<std::string>{"fill " + name + " 00FF00"});
-  EXPECT_EQ(state.Selected, SelectionOf(marker));
+  EXPECT_EQ(state.Selected, marker);
   EXPECT_FALSE(state.Moving);
   EXPECT_EQ(host.PositionOf(marker), moved);
 }
@@ -74,7 +70,7 @@ TEST_P(OtherButtonTest, RepaintsAndSelectsWithoutDragging) {
 
   EXPECT_EQ(host.log, (std::vector<std::string>{"repaint " + name, "fill " + name + " 00FF00"}));
   EXPECT_EQ(host.PositionOf(marker), start);
-  EXPECT_EQ(state.Selected, SelectionOf(marker));
+  EXPECT_EQ(state.Selected, marker);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, OtherButtonTest,
@@ -89,18 +85,18 @@ TEST_F(InteractionTest, ReleasingASecondButtonEndsTheDrag) {
   PMouseDown(state, host, Sender(MarkerId::P2), MouseButton::Right, 0, 0);
   PMouseUp(state, host, Sender(MarkerId::P2), MouseButton::Right, 0, 0);
   EXPECT_FALSE(state.Moving);
-  EXPECT_EQ(state.Selected, "p2");
+  EXPECT_EQ(state.Selected, MarkerId::P2);
 
   const MarkerPosition after_drag = host.PositionOf(MarkerId::P2);
   EXPECT_EQ(after_drag, (MarkerPosition{258, 199}));
   host.log.clear();
-  state.Selected = "p0";
+  state.Selected = MarkerId::P0;
   PMouseMove(state, host, Sender(MarkerId::P2), 50, 50);
   EXPECT_TRUE(host.log.empty());
 
   PMouseUp(state, host, Sender(MarkerId::P2), MouseButton::Left, 50, 50);
   EXPECT_EQ(host.log, std::vector<std::string>{"fill P2 00FF00"});
-  EXPECT_EQ(state.Selected, "p2");
+  EXPECT_EQ(state.Selected, MarkerId::P2);
   EXPECT_EQ(host.PositionOf(MarkerId::P2), after_drag);
 }
 
@@ -206,7 +202,7 @@ TEST_F(InteractionTest, ShiftDownBeforeThePressShiftsTheGroupByTheTravelSinceThe
 TEST_F(InteractionTest, WithoutAKeyDownThePressTakesTheSnapshot) {
   host.keys.Press(Key::Shift);
   PressLeftAt(MarkerId::P1, {467, 55});
-  EXPECT_EQ(state.SnapMode, kSnapShift);
+  EXPECT_EQ(state.SnapMode, SnapMode::Shift);
   EXPECT_EQ(state.SnapCursor, (ScreenPoint{467, 55}));
 
   MoveTo(MarkerId::P1, {477, 65});
@@ -230,7 +226,7 @@ struct PressSnapshotCase {
   const char* name;
   std::vector<Key> keys;
   MouseButton button;
-  int snap_mode;
+  SnapMode snap_mode;
   int cursor_reads;
 };
 
@@ -244,27 +240,29 @@ TEST_P(PressSnapshotTest, SetsSnapModeAsTheKeyDownWould) {
   PMouseDown(state, host, Sender(MarkerId::P2), c.button, 1, 1);
   EXPECT_EQ(state.SnapMode, c.snap_mode);
   EXPECT_EQ(host.cursor.reads, c.cursor_reads);
-  EXPECT_EQ(state.SnapP0, (c.cursor_reads > 0 ? MarkerPosition{-5, 6} : MarkerPosition{}));
+  EXPECT_EQ(state.SnapP[MarkerId::P0],
+            (c.cursor_reads > 0 ? MarkerPosition{-5, 6} : MarkerPosition{}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, PressSnapshotTest,
-    ::testing::Values(PressSnapshotCase{"Shift", {Key::Shift}, MouseButton::Left, 1, 1},
-                      PressSnapshotCase{"Ctrl", {Key::Control}, MouseButton::Left, 2, 1},
-                      PressSnapshotCase{
-                          "ShiftCtrl", {Key::Shift, Key::Control}, MouseButton::Left, 2, 2},
-                      PressSnapshotCase{"NoModifier", {}, MouseButton::Left, 0, 0},
-                      PressSnapshotCase{"RightButton", {Key::Shift}, MouseButton::Right, 0, 0}),
+    ::testing::Values(
+        PressSnapshotCase{"Shift", {Key::Shift}, MouseButton::Left, SnapMode::Shift, 1},
+        PressSnapshotCase{"Ctrl", {Key::Control}, MouseButton::Left, SnapMode::Ctrl, 1},
+        PressSnapshotCase{
+            "ShiftCtrl", {Key::Shift, Key::Control}, MouseButton::Left, SnapMode::Ctrl, 2},
+        PressSnapshotCase{"NoModifier", {}, MouseButton::Left, SnapMode::None, 0},
+        PressSnapshotCase{"RightButton", {Key::Shift}, MouseButton::Right, SnapMode::None, 0}),
     [](const ::testing::TestParamInfo<PressSnapshotCase>& info) { return info.param.name; });
 
 TEST_F(InteractionTest, MarkerReleaseEndsTheSnapshotSoTheNextPressTakesAFreshOne) {
   host.keys.Press(Key::Shift);
   PressLeftAt(MarkerId::P1, {467, 55});
   PMouseUp(state, host, Sender(MarkerId::P1), MouseButton::Left, 7, 7);
-  EXPECT_EQ(state.SnapMode, kSnapNone);
+  EXPECT_EQ(state.SnapMode, SnapMode::None);
 
   PressLeftAt(MarkerId::P0, {467, 246});
-  EXPECT_EQ(state.SnapMode, kSnapShift);
+  EXPECT_EQ(state.SnapMode, SnapMode::Shift);
   EXPECT_EQ(state.SnapCursor, (ScreenPoint{467, 246}));
 }
 

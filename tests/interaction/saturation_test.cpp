@@ -29,7 +29,7 @@ class ArrowSaturationTest : public InteractionTest,
 TEST_P(ArrowSaturationTest, StepStopsAtTheEndOfTheRange) {
   const EdgeStepCase& c = GetParam();
   host.markers[1] = {c.start.Left, c.start.Top, 14, 14};
-  state.Selected = "p1";
+  state.Selected = MarkerId::P1;
   host.keys.Hold({c.arrow});
   FormKeyDown(state, host);
   EXPECT_EQ(host.PositionOf(MarkerId::P1), c.end);

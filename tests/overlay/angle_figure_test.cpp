@@ -125,7 +125,7 @@ TEST(AngleFigure, CoincidingMarkersDrawAndWriteNothingEvenWhileMoving) {
   inputs.showLineAB = inputs.unfolded = inputs.moving = true;
   toolkit::RecordingCanvas canvas;
   FakePanelFields fields;
-  fields.texts = {{"Edit1", "90"}, {"zah0x", "407"}, {"Edit13", "重心座標x1"}};
+  fields.texts = {{"Angle", "90"}, {"P0.x", "407"}, {"CentroidX", "重心座標x1"}};
   const auto textsBefore = fields.texts;
 
   overlay::RunPaintPass(inputs, canvas, fields);

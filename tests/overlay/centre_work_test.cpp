@@ -53,20 +53,20 @@ const Calls kExcentreFigures =
     Concat({kAxisPen, Circle(100, 100, 220, 220), Cross(160, 160), Circle(100, 40, 160, 100),
             Cross(130, 70), Circle(60, 100, 100, 140), Cross(80, 120)});
 const Calls kRightTriangleReadouts{
-    "Edit13=重心座標x113.333333333333",
-    "Edit14=重心座標y110",
-    "Edit11=内心座標x110",
-    "Edit12=内心座標y110",
-    "Edit15=外心座標x120",
-    "Edit16=外心座標y115",
-    "Edit18=垂心座標x100",
-    "Edit17=垂心座標y100",
-    "Edit19=傍心座標Ax160",
-    "Edit20=傍心座標Ay160",
-    "Edit21=傍心座標Bx130",
-    "Edit22=傍心座標By70",
-    "Edit23=傍心座標Cx80",
-    "Edit24=傍心座標Cy120",
+    "CentroidX=重心座標x113.333333333333",
+    "CentroidY=重心座標y110",
+    "IncentreX=内心座標x110",
+    "IncentreY=内心座標y110",
+    "CircumcentreX=外心座標x120",
+    "CircumcentreY=外心座標y115",
+    "OrthocentreX=垂心座標x100",
+    "OrthocentreY=垂心座標y100",
+    "ExcentreAX=傍心座標Ax160",
+    "ExcentreAY=傍心座標Ay160",
+    "ExcentreBX=傍心座標Bx130",
+    "ExcentreBY=傍心座標By70",
+    "ExcentreCX=傍心座標Cx80",
+    "ExcentreCY=傍心座標Cy120",
 };
 
 struct SwitchCase {
@@ -122,22 +122,22 @@ TEST(CentreWork, EachPointOfACentreFigureIsConvertedFromItsExactRealSum) {
   EXPECT_EQ(CallsAfterArc(result.calls),
             (Calls{"pen 0000FF", "ellipse 95 90 145 141", "move 120 110", "line 120 120",
                    "move 115 116", "line 125 116"}));
-  EXPECT_EQ(result.fields.Text("Edit16"), "外心座標y115.5");
+  EXPECT_EQ(result.fields.Text(overlay::Readout::CircumcentreY), "外心座標y115.5");
 }
 
 TEST(CentreWork, TwoMarkersOnOneSpotGiveOnlyTheCentroid) {
   overlay::PaintInputs inputs = Unfolded({100, 100}, {100, 100}, {150, 130});
   overlay_test::SwitchAllCentresOn(inputs);
   FakePanelFields fields;
-  fields.texts = {{"Edit11", "内心座標x5"}, {"Edit24", "傍心座標Cy9"}};
+  fields.texts = {{"IncentreX", "内心座標x5"}, {"ExcentreCY", "傍心座標Cy9"}};
 
   const PassResult result = Paint(inputs, fields);
 
   EXPECT_EQ(CallsAfterArc(result.calls), Concat({kAxisPen, Cross(117, 110)}));
   EXPECT_EQ(result.fields.writes,
-            (Calls{"Edit13=重心座標x116.666666666667", "Edit14=重心座標y110"}));
-  EXPECT_EQ(result.fields.Text("Edit11"), "内心座標x5");
-  EXPECT_EQ(result.fields.Text("Edit24"), "傍心座標Cy9");
+            (Calls{"CentroidX=重心座標x116.666666666667", "CentroidY=重心座標y110"}));
+  EXPECT_EQ(result.fields.Text(overlay::Readout::IncentreX), "内心座標x5");
+  EXPECT_EQ(result.fields.Text(overlay::Readout::ExcentreCY), "傍心座標Cy9");
 }
 
 }  // namespace

@@ -46,21 +46,21 @@ std::string Text(std::int64_t value) {
 
 void ExpectMeasureReadoutsWritten(const FakePanelFields& fields, const std::string& hintP0) {
   ASSERT_FALSE(fields.writes.empty());
-  EXPECT_EQ(fields.writes.back().rfind("Edit8=", 0), 0u);
-  EXPECT_NE(fields.Text("Edit1"), "");
+  EXPECT_EQ(fields.writes.back().rfind("WholeDistanceAB=", 0), 0u);
+  EXPECT_NE(fields.Text(overlay::Readout::Angle), "");
   EXPECT_EQ(fields.hints.at("P0"), hintP0);
 }
 
 TEST(DegenerateTriangles, FlatTriangleShowsBarePrefixesForTheExcentreThatCannotBeFormed) {
   const PassResult result = PaintAllCentres(InputsFor({0, 0}, {501, 1}, {1001, 2}), true);
 
-  EXPECT_EQ(result.fields.Text("Edit21"), "傍心座標Bx");
-  EXPECT_EQ(result.fields.Text("Edit22"), "傍心座標By");
+  EXPECT_EQ(result.fields.Text(overlay::Readout::ExcentreBX), "傍心座標Bx");
+  EXPECT_EQ(result.fields.Text(overlay::Readout::ExcentreBY), "傍心座標By");
   // The circumcentre, near (-250008, 125379578), is ill-conditioned: only its leading digits hold.
-  EXPECT_EQ(result.fields.Text("Edit15").rfind("外心座標x-2500", 0), 0u);
-  EXPECT_EQ(result.fields.Text("Edit16").rfind("外心座標y1253", 0), 0u);
-  EXPECT_NE(result.fields.Text("Edit19"), "傍心座標Ax");
-  EXPECT_NE(result.fields.Text("Edit23"), "傍心座標Cx");
+  EXPECT_EQ(result.fields.Text(overlay::Readout::CircumcentreX).rfind("外心座標x-2500", 0), 0u);
+  EXPECT_EQ(result.fields.Text(overlay::Readout::CircumcentreY).rfind("外心座標y1253", 0), 0u);
+  EXPECT_NE(result.fields.Text(overlay::Readout::ExcentreAX), "傍心座標Ax");
+  EXPECT_NE(result.fields.Text(overlay::Readout::ExcentreCX), "傍心座標Cx");
   ExpectMeasureReadoutsWritten(result.fields, "(0,0)");
 }
 
@@ -77,8 +77,8 @@ TEST(DegenerateTriangles, CentresBeyondThe32BitRangeAreWrittenButNotDrawn) {
       Concat({kAxisPen, Circle(3001, 2, 3001, 2), Cross(3001, 2), Circle(0, 0, 0, 0), Cross(0, 0)});
   EXPECT_EQ(CallsAfterArc(result.calls),
             Concat({centroid, incentre, circumcentre, orthocentre, excentres}));
-  EXPECT_EQ(result.fields.Text("Edit16").rfind("外心座標y33", 0), 0u);
-  EXPECT_EQ(result.fields.Text("Edit17").rfind("垂心座標y-67", 0), 0u);
+  EXPECT_EQ(result.fields.Text(overlay::Readout::CircumcentreY).rfind("外心座標y33", 0), 0u);
+  EXPECT_EQ(result.fields.Text(overlay::Readout::OrthocentreY).rfind("垂心座標y-67", 0), 0u);
   ExpectMeasureReadoutsWritten(result.fields, "(0,0)");
 }
 
@@ -87,26 +87,27 @@ TEST(DegenerateTriangles, CentresBeyondThe32BitRangeAreWrittenButNotDrawn) {
 // the orthocentre's show bare prefixes instead of the values of an earlier triangle.
 TEST(DegenerateTriangles, CentresThatCannotBeFormedShowBarePrefixes) {
   FakePanelFields stale;
-  stale.texts = {
-      {"Edit15", "外心座標x120"}, {"Edit18", "垂心座標x100"}, {"Edit21", "傍心座標Bx130"}};
+  stale.texts = {{"CircumcentreX", "外心座標x120"},
+                 {"OrthocentreX", "垂心座標x100"},
+                 {"ExcentreBX", "傍心座標Bx130"}};
   const PassResult result =
       PaintAllCentres(InputsFor({100, 100}, {101, 101}, {103, 103}), false, stale);
 
   const Calls expectedWrites{
-      "Edit13=重心座標x101.333333333333",
-      "Edit14=重心座標y101.333333333333",
-      "Edit11=内心座標x101",
-      "Edit12=内心座標y101",
-      "Edit15=外心座標x",
-      "Edit16=外心座標y",
-      "Edit18=垂心座標x",
-      "Edit17=垂心座標y",
-      "Edit19=傍心座標Ax103",
-      "Edit20=傍心座標Ay103",
-      "Edit21=傍心座標Bx",
-      "Edit22=傍心座標By",
-      "Edit23=傍心座標Cx100",
-      "Edit24=傍心座標Cy100",
+      "CentroidX=重心座標x101.333333333333",
+      "CentroidY=重心座標y101.333333333333",
+      "IncentreX=内心座標x101",
+      "IncentreY=内心座標y101",
+      "CircumcentreX=外心座標x",
+      "CircumcentreY=外心座標y",
+      "OrthocentreX=垂心座標x",
+      "OrthocentreY=垂心座標y",
+      "ExcentreAX=傍心座標Ax103",
+      "ExcentreAY=傍心座標Ay103",
+      "ExcentreBX=傍心座標Bx",
+      "ExcentreBY=傍心座標By",
+      "ExcentreCX=傍心座標Cx100",
+      "ExcentreCY=傍心座標Cy100",
   };
   EXPECT_EQ(result.fields.writes, expectedWrites);
   const Calls centroid = Concat({kAxisPen, Cross(101, 101)});
@@ -136,8 +137,8 @@ TEST(DegenerateTriangles, EachFigureWithAPixelBeyondTheRangeIsLeftOutWhole) {
       Concat({kAxisPen, Cross(x + 30, 70), Circle(x - 40, 100, x, 140), Cross(x - 20, 120)});
   EXPECT_EQ(CallsAfterArc(result.calls),
             Concat({centroid, incentre, circumcentre, orthocentre, excentres}));
-  EXPECT_EQ(result.fields.Text("Edit15"), "外心座標x" + Text(x + 20));
-  EXPECT_EQ(result.fields.Text("Edit19"), "傍心座標Ax" + Text(x + 60));
+  EXPECT_EQ(result.fields.Text(overlay::Readout::CircumcentreX), "外心座標x" + Text(x + 20));
+  EXPECT_EQ(result.fields.Text(overlay::Readout::ExcentreAX), "傍心座標Ax" + Text(x + 60));
 }
 
 TEST(DegenerateTriangles, MarkersAtTheEndsOfThe32BitRangeStillRefreshTheReadouts) {
@@ -154,8 +155,8 @@ TEST(DegenerateTriangles, MarkersAtTheEndsOfThe32BitRangeStillRefreshTheReadouts
   EXPECT_TRUE(std::none_of(result.calls.begin(), result.calls.end(), [](const std::string& call) {
     return call.rfind("arc ", 0) == 0;
   })) << "the arc's box around O does not fit the 32-bit range";
-  EXPECT_EQ(result.fields.Text("zah0x"), Text(kMax));
-  EXPECT_EQ(result.fields.Text("zah1y"), Text(kMin + 7));
+  EXPECT_EQ(result.fields.CoordinateText({core::MarkerId::P0, core::Axis::X}), Text(kMax));
+  EXPECT_EQ(result.fields.CoordinateText({core::MarkerId::P1, core::Axis::Y}), Text(kMin + 7));
   ExpectMeasureReadoutsWritten(result.fields, "(" + Text(kMax) + "," + Text(kMax) + ")");
 }
 

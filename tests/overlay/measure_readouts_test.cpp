@@ -28,25 +28,25 @@ TEST(MeasureReadouts, StartPositionsWhileMovingWriteEveryFieldAndHintInOrder) {
   const FakePanelFields fields = PaintWhileMoving(InputsFor({407, 206}, {407, 15}, {255, 206}));
 
   const std::vector<std::string> expected{
-      "Edit1=90",
-      "Edit3=90",
-      "Edit10=270",
-      "Edit9=270",
-      "zah0x=407",
-      "zah0y=206",
+      "Angle=90",
+      "WholeAngle=90",
+      "Complement=270",
+      "WholeComplement=270",
+      "P0.x=407",
+      "P0.y=206",
       "hint P0=(407,206)",
-      "zah1x=407",
-      "zah1y=15",
+      "P1.x=407",
+      "P1.y=15",
       "hint P1=(407,15)",
-      "zah2x=255",
-      "zah2y=206",
+      "P2.x=255",
+      "P2.y=206",
       "hint P2=(255,206)",
-      "Edit5=191",
-      "Edit4=191",
-      "Edit6=152",
-      "Edit7=152",
-      "Edit2=244.10038918445",  // sqrt(59585) to 15 significant digits
-      "Edit8=244",
+      "DistanceOA=191",
+      "WholeDistanceOA=191",
+      "DistanceOB=152",
+      "WholeDistanceOB=152",
+      "DistanceAB=244.10038918445",  // sqrt(59585) to 15 significant digits
+      "WholeDistanceAB=244",
   };
   EXPECT_EQ(fields.writes, expected);
 }
@@ -66,10 +66,10 @@ class AngleReadouts : public testing::TestWithParam<AngleCase> {};
 TEST_P(AngleReadouts, ShowTheAngleItsComplementAndTheirWholeNumbers) {
   const AngleCase& c = GetParam();
   const FakePanelFields fields = PaintWhileMoving(InputsFor(c.O, c.A, c.B));
-  EXPECT_EQ(fields.Text("Edit1"), c.angle);
-  EXPECT_EQ(fields.Text("Edit3"), c.wholeAngle);
-  EXPECT_EQ(fields.Text("Edit10"), c.complement);
-  EXPECT_EQ(fields.Text("Edit9"), c.wholeComplement);
+  EXPECT_EQ(fields.Text(overlay::Readout::Angle), c.angle);
+  EXPECT_EQ(fields.Text(overlay::Readout::WholeAngle), c.wholeAngle);
+  EXPECT_EQ(fields.Text(overlay::Readout::Complement), c.complement);
+  EXPECT_EQ(fields.Text(overlay::Readout::WholeComplement), c.wholeComplement);
 }
 
 // The whole angle and whole complement are rounded, ties to even, from the angle's text as read
@@ -122,13 +122,13 @@ INSTANTIATE_TEST_SUITE_P(ComplementInExtended, AngleReadouts,
 TEST(MeasureReadouts, ReadBackTheAngleWithASeparatorOfSeveralBytes) {
   const core::DecimalSeparatorGuard separator(U'\u066B');
   const FakePanelFields half = PaintWhileMoving(InputsFor({0, 0}, {80829467, 79430896}, {1000, 0}));
-  EXPECT_EQ(half.Text("Edit1"), "44\u066B5");
-  EXPECT_EQ(half.Text("Edit3"), "44");
-  EXPECT_EQ(half.Text("Edit10"), "315\u066B5");
-  EXPECT_EQ(half.Text("Edit9"), "316");
+  EXPECT_EQ(half.Text(overlay::Readout::Angle), "44\u066B5");
+  EXPECT_EQ(half.Text(overlay::Readout::WholeAngle), "44");
+  EXPECT_EQ(half.Text(overlay::Readout::Complement), "315\u066B5");
+  EXPECT_EQ(half.Text(overlay::Readout::WholeComplement), "316");
   const FakePanelFields start = PaintWhileMoving(InputsFor({407, 206}, {407, 15}, {255, 206}));
-  EXPECT_EQ(start.Text("Edit2"), "244\u066B10038918445");
-  EXPECT_EQ(start.Text("Edit8"), "244");
+  EXPECT_EQ(start.Text(overlay::Readout::DistanceAB), "244\u066B10038918445");
+  EXPECT_EQ(start.Text(overlay::Readout::WholeDistanceAB), "244");
 }
 
 TEST(MeasureReadouts, RoundedTextSendsHalvesToTheEvenNeighbour) {
@@ -143,18 +143,31 @@ TEST(MeasureReadouts, NotMovingLeavesMeasureFieldsAndHintsUntouched) {
   inputs.unfolded = true;
   toolkit::RecordingCanvas canvas;
   FakePanelFields fields;
-  fields.texts = {{"Edit1", "12"}, {"Edit3", "12"}, {"zah0x", "5"}, {"Edit2", "7"}};
+  fields.texts = {{"Angle", "12"}, {"WholeAngle", "12"}, {"P0.x", "5"}, {"DistanceAB", "7"}};
 
   overlay::RunPaintPass(inputs, canvas, fields);
 
-  EXPECT_EQ(fields.Text("Edit1"), "12");
-  EXPECT_EQ(fields.Text("Edit3"), "12");
-  EXPECT_EQ(fields.Text("zah0x"), "5");
-  EXPECT_EQ(fields.Text("Edit2"), "7");
+  EXPECT_EQ(fields.Text(overlay::Readout::Angle), "12");
+  EXPECT_EQ(fields.Text(overlay::Readout::WholeAngle), "12");
+  EXPECT_EQ(fields.CoordinateText({core::MarkerId::P0, core::Axis::X}), "5");
+  EXPECT_EQ(fields.Text(overlay::Readout::DistanceAB), "7");
   EXPECT_TRUE(fields.hints.empty());
-  const std::set<std::string> measureFields{"Edit1", "Edit2", "Edit3", "Edit4",  "Edit5", "Edit6",
-                                            "Edit7", "Edit8", "Edit9", "Edit10", "zah0x", "zah0y",
-                                            "zah1x", "zah1y", "zah2x", "zah2y"};
+  const std::set<std::string> measureFields{"Angle",
+                                            "DistanceAB",
+                                            "WholeAngle",
+                                            "WholeDistanceOA",
+                                            "DistanceOA",
+                                            "DistanceOB",
+                                            "WholeDistanceOB",
+                                            "WholeDistanceAB",
+                                            "WholeComplement",
+                                            "Complement",
+                                            "P0.x",
+                                            "P0.y",
+                                            "P1.x",
+                                            "P1.y",
+                                            "P2.x",
+                                            "P2.y"};
   EXPECT_EQ(fields.writes.size(), 14u);  // the centre readouts only
   for (const std::string& write : fields.writes) {
     EXPECT_FALSE(measureFields.contains(write.substr(0, write.find('=')))) << write;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -15,26 +16,59 @@
 
 namespace overlay_test {
 
-// A field store like the panel's edits: a field reads back what was last written to it. Every
-// write is logged in order as "field=text" or "hint marker=text".
+// How the fake below names a field in its log: a readout by what it holds ("Angle",
+// "WholeDistanceOA"), a coordinate field by its marker and axis ("P1.y"), a marker "P2".
+[[nodiscard]] inline std::string NameOf(overlay::Readout readout) {
+  static constexpr const char* kNames[overlay::kReadoutCount] = {
+      "WholeAngle",    "Angle",           "WholeComplement", "Complement",      "WholeDistanceOA",
+      "DistanceOA",    "WholeDistanceOB", "DistanceOB",      "WholeDistanceAB", "DistanceAB",
+      "CentroidX",     "CentroidY",       "IncentreX",       "IncentreY",       "CircumcentreX",
+      "CircumcentreY", "OrthocentreX",    "OrthocentreY",    "ExcentreAX",      "ExcentreAY",
+      "ExcentreBX",    "ExcentreBY",      "ExcentreCX",      "ExcentreCY"};
+  return kNames[static_cast<std::size_t>(readout)];
+}
+[[nodiscard]] inline std::string NameOf(core::MarkerId marker) {
+  return "P" + std::to_string(static_cast<int>(marker));
+}
+[[nodiscard]] inline std::string NameOf(core::MarkerCoordinate field) {
+  return NameOf(field.marker) + (field.axis == core::Axis::X ? ".x" : ".y");
+}
+
+// A field store like the panel's edits: a field reads back what was last written to it. Texts
+// and hints are kept under the names above, and every write is logged in order as "field=text"
+// or "hint marker=text".
 class FakePanelFields final : public overlay::PanelFields {
  public:
-  [[nodiscard]] std::string Text(std::string_view field) const override {
-    const auto found = texts.find(field);
-    return found == texts.end() ? std::string() : found->second;
+  [[nodiscard]] std::string Text(overlay::Readout readout) const override {
+    return Stored(NameOf(readout));
   }
-  void SetText(std::string_view field, const std::string& text) override {
-    texts.insert_or_assign(std::string(field), text);
-    writes.push_back(std::string(field) + "=" + text);
+  void SetText(overlay::Readout readout, const std::string& text) override {
+    Store(NameOf(readout), text);
   }
-  void SetHint(std::string_view marker, const std::string& text) override {
-    hints.insert_or_assign(std::string(marker), text);
-    writes.push_back("hint " + std::string(marker) + "=" + text);
+  [[nodiscard]] std::string CoordinateText(core::MarkerCoordinate field) const override {
+    return Stored(NameOf(field));
+  }
+  void SetCoordinateText(core::MarkerCoordinate field, const std::string& text) override {
+    Store(NameOf(field), text);
+  }
+  void SetHint(core::MarkerId marker, const std::string& text) override {
+    hints.insert_or_assign(NameOf(marker), text);
+    writes.push_back("hint " + NameOf(marker) + "=" + text);
   }
 
   std::map<std::string, std::string, std::less<>> texts;
   std::map<std::string, std::string, std::less<>> hints;
   std::vector<std::string> writes;
+
+ private:
+  [[nodiscard]] std::string Stored(const std::string& name) const {
+    const auto found = texts.find(name);
+    return found == texts.end() ? std::string() : found->second;
+  }
+  void Store(const std::string& name, const std::string& text) {
+    texts.insert_or_assign(name, text);
+    writes.push_back(name + "=" + text);
+  }
 };
 
 inline constexpr toolkit::Color kLineColor = toolkit::kSkyBlue;  // recorded as "pen F0CAA6"

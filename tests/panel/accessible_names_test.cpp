@@ -1,5 +1,6 @@
 #include "panel/accessible_names.h"
 
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "panel/panel_design.h"
 #include "tests/panel/panel_fixture.h"
 #include "toolkit/dispatcher.h"
+#include "toolkit/widgets/label.h"
 
 namespace {
 
@@ -24,110 +26,116 @@ QAccessibleInterface* InterfaceOf(QWidget* widget) {
 }
 
 // The text a control shows on screen, whatever its kind.
-std::string ShownText(const panel::PanelControls& controls, const panel::ControlDesign& design) {
-  switch (design.kind) {
-    case toolkit::ComponentKind::Label:
-      return controls.Label(design.name).Caption();
-    case toolkit::ComponentKind::Edit:
-      return controls.Edit(design.name).Text();
-    case toolkit::ComponentKind::CheckBox:
-      return controls.CheckBox(design.name).Caption();
-    case toolkit::ComponentKind::Panel:
-      return controls.Panel(design.name).Caption();
-    default:
-      return "";
-  }
+std::string ShownText(const toolkit::Component& control) {
+  if (auto* label = dynamic_cast<const toolkit::Label*>(&control)) return label->Caption();
+  if (auto* edit = dynamic_cast<const toolkit::Edit*>(&control)) return edit->Text();
+  if (auto* box = dynamic_cast<const toolkit::CheckBox*>(&control)) return box->Caption();
+  if (auto* panel = dynamic_cast<const toolkit::Panel*>(&control)) return panel->Caption();
+  return "";
 }
 
 TEST_F(AccessibleNamesTest, EveryControlHasItsOwnNonEmptyNameAndShowsItsDesignedText) {
   std::set<QString> names;
-  for (const toolkit::Component* component : controls_.All()) {
-    QWidget* widget = controls_.Widget(component->Name());
-    const QString name = InterfaceOf(widget)->text(QAccessible::Name);
-    EXPECT_FALSE(name.trimmed().isEmpty()) << component->Name();
-    EXPECT_EQ(name, widget->accessibleName()) << component->Name();
-    EXPECT_TRUE(names.insert(name).second)
-        << component->Name() << " repeats " << name.toStdString();
-  }
+  for (const panel::PanelControl& control : controls_.All()) {
+    const std::string& component = control.component->Name();
+    const QString name = InterfaceOf(control.widget)->text(QAccessible::Name);
+    EXPECT_FALSE(name.trimmed().isEmpty()) << component;
+    EXPECT_EQ(name, control.widget->accessibleName()) << component;
+    EXPECT_TRUE(names.insert(name).second) << component << " repeats " << name.toStdString();
 
-  std::vector<panel::ControlDesign> designs{panel::Panel1Design()};
-  designs.insert(designs.end(), panel::Panel1Children().begin(), panel::Panel1Children().end());
-  for (const panel::ControlDesign& design : designs) {
-    EXPECT_EQ(ShownText(controls_, design), design.text) << design.name;
+    const panel::ControlDesign& design = *control.design;
+    EXPECT_EQ(ShownText(*control.component), design.text) << design.name;
     // A caption says it all: a label or check box is called what it shows.
     if (design.kind == toolkit::ComponentKind::Label ||
         design.kind == toolkit::ComponentKind::CheckBox) {
-      EXPECT_EQ(controls_.Widget(design.name)->accessibleName().toStdString(), design.text);
+      EXPECT_EQ(control.widget->accessibleName().toStdString(), design.text);
     }
   }
 }
 
-TEST_F(AccessibleNamesTest, TableNamesOnlyControlsThatExist) {
-  for (const panel::AccessibleText& text : panel::AccessibleTexts()) {
-    EXPECT_NE(controls_.Widget(text.control), nullptr) << text.control;
+TEST_F(AccessibleNamesTest, EveryControlSaysWhatItsDesignRowSays) {
+  ASSERT_EQ(controls_.All().size(), 1 + panel::Panel1Children().size());
+  for (const panel::PanelControl& control : controls_.All()) {
+    const panel::AccessibleText& text = control.design->accessible;
+    EXPECT_EQ(control.widget->accessibleName().toStdString(), text.name) << control.design->name;
+    EXPECT_EQ(control.widget->accessibleDescription().toStdString(), text.description)
+        << control.design->name;
   }
-  EXPECT_EQ(panel::AccessibleTexts().size(), controls_.All().size());
 }
 
 TEST_F(AccessibleNamesTest, NamesSayWhatEachFieldHolds) {
+  using core::Axis;
+  using core::MarkerId;
+  using panel::Readout;
   const struct {
-    const char* control;
+    QWidget* control;
     const char* name;
   } kCases[] = {
-      {"Panel1", "Vantor パネル"},
-      {"Edit3", "角度（整数、度）"},
-      {"Edit1", "角度（度）"},
-      {"Edit9", "360-角度（整数、度）"},
-      {"zah0x", "座標O x"},
-      {"zah2y", "座標B y"},
-      {"Edit4", "距離OA（整数、ピクセル）"},
-      {"Edit5", "距離OA（ピクセル）"},
-      {"Edit13", "重心座標x"},
-      {"Edit18", "垂心座標x"},
-      {"Edit17", "垂心座標y"},
-      {"Edit23", "傍心座標Cx"},
-      {"Shape1", "線の色の見本"},
-      {"Label8", "線の色"},
-      {"CheckBox2", "AB線を表示"},
-      {"Panel2", "閉じる"},
-      {"Panel3", "ヘルプ"},
-      {"Panel4", "折りたたみ"},
+      {&controls_.Panel1(), "Vantor パネル"},
+      {&controls_.Edit(Readout::WholeAngle), "角度（整数、度）"},
+      {&controls_.Edit(Readout::Angle), "角度（度）"},
+      {&controls_.Edit(Readout::WholeComplement), "360-角度（整数、度）"},
+      {&controls_.Edit({MarkerId::P0, Axis::X}), "座標O x"},
+      {&controls_.Edit({MarkerId::P2, Axis::Y}), "座標B y"},
+      {&controls_.Edit(Readout::WholeDistanceOA), "距離OA（整数、ピクセル）"},
+      {&controls_.Edit(Readout::DistanceOA), "距離OA（ピクセル）"},
+      {&controls_.Edit(Readout::CentroidX), "重心座標x"},
+      {&controls_.Edit(Readout::OrthocentreX), "垂心座標x"},
+      {&controls_.Edit(Readout::OrthocentreY), "垂心座標y"},
+      {&controls_.Edit(Readout::ExcentreCX), "傍心座標Cx"},
+      {&controls_.Shape(panel::Swatch::Line), "線の色の見本"},
+      {WidgetNamed(controls_, "Label8"), "線の色"},
+      {&controls_.CheckBox(panel::Switch::LineAB), "AB線を表示"},
+      {&controls_.Panel2(), "閉じる"},
+      {&controls_.Panel3(), "ヘルプ"},
+      {&controls_.Panel4(), "折りたたみ"},
   };
   for (const auto& c : kCases) {
-    EXPECT_EQ(controls_.Widget(c.control)->accessibleName(), QString::fromUtf8(c.name))
-        << c.control;
+    EXPECT_EQ(c.control->accessibleName(), QString::fromUtf8(c.name))
+        << dynamic_cast<toolkit::Component&>(*c.control).Name();
   }
-  EXPECT_FALSE(controls_.Widget("zah1x")->accessibleDescription().isEmpty());
+  EXPECT_FALSE(controls_.Edit({MarkerId::P1, Axis::X}).accessibleDescription().isEmpty());
 }
 
 TEST_F(AccessibleNamesTest, PlainWidgetsAnnounceTheirRole) {
   const struct {
-    const char* control;
+    QWidget* control;
     QAccessible::Role role;
   } kCases[] = {
-      {"Panel1", QAccessible::Pane},       {"Panel2", QAccessible::Button},
-      {"Panel3", QAccessible::Button},     {"Panel4", QAccessible::Button},
-      {"Shape1", QAccessible::Button},     {"Shape2", QAccessible::Button},
-      {"Shape3", QAccessible::Button},     {"Edit1", QAccessible::EditableText},
-      {"Label1", QAccessible::StaticText}, {"CheckBox1", QAccessible::CheckBox},
+      {&controls_.Panel1(), QAccessible::Pane},
+      {&controls_.Panel2(), QAccessible::Button},
+      {&controls_.Panel3(), QAccessible::Button},
+      {&controls_.Panel4(), QAccessible::Button},
+      {&controls_.Shape(panel::Swatch::Line), QAccessible::Button},
+      {&controls_.Shape(panel::Swatch::Cross), QAccessible::Button},
+      {&controls_.Shape(panel::Swatch::Axis), QAccessible::Button},
+      {&controls_.Edit(panel::Readout::Angle), QAccessible::EditableText},
+      {WidgetNamed(controls_, "Label1"), QAccessible::StaticText},
+      {&controls_.CheckBox(panel::Switch::StayOnTop), QAccessible::CheckBox},
   };
   for (const auto& c : kCases) {
-    EXPECT_EQ(InterfaceOf(controls_.Widget(c.control))->role(), c.role) << c.control;
+    EXPECT_EQ(InterfaceOf(c.control)->role(), c.role)
+        << dynamic_cast<toolkit::Component&>(*c.control).Name();
   }
 }
 
 TEST_F(AccessibleNamesTest, PressRunsTheClickCommandAfterTheCurrentEvent) {
   std::vector<std::string> clicked;
   const auto record = [&clicked](toolkit::Component& sender) { clicked.push_back(sender.Name()); };
-  for (const char* name : {"Panel2", "Panel3", "Panel4"}) controls_.Panel(name).OnClick = record;
-  controls_.Shape("Shape3").OnMouseUp = [&clicked](toolkit::Component& sender,
-                                                   toolkit::MouseButton button, int, int) {
+  for (toolkit::Panel* button : {&controls_.Panel2(), &controls_.Panel3(), &controls_.Panel4()}) {
+    button->OnClick = record;
+  }
+  controls_.Shape(panel::Swatch::Axis).OnMouseUp = [&clicked](toolkit::Component& sender,
+                                                              toolkit::MouseButton button, int,
+                                                              int) {
     clicked.push_back(sender.Name() + (button == toolkit::MouseButton::Left ? " left" : " other"));
   };
 
-  for (const char* name : {"Panel2", "Panel3", "Panel4", "Shape3"}) {
-    QAccessibleActionInterface* actions = InterfaceOf(controls_.Widget(name))->actionInterface();
-    ASSERT_NE(actions, nullptr) << name;
+  for (QWidget* control : std::initializer_list<QWidget*>{&controls_.Panel2(), &controls_.Panel3(),
+                                                          &controls_.Panel4(),
+                                                          &controls_.Shape(panel::Swatch::Axis)}) {
+    QAccessibleActionInterface* actions = InterfaceOf(control)->actionInterface();
+    ASSERT_NE(actions, nullptr) << dynamic_cast<toolkit::Component&>(*control).Name();
     ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
   }

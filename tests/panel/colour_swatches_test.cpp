@@ -28,9 +28,9 @@ using ColourSwatchDialogTest = PanelFixture;
 TEST_F(ColourSwatchDialogTest, DialogPreselectsItsOwnLastAcceptedColour) {
   toolkit::ScriptedDialogs dialogs;
   panel::ColourDialogState state;
-  toolkit::Shape& shape1 = controls_.Shape("Shape1");
-  toolkit::Shape& shape2 = controls_.Shape("Shape2");
-  toolkit::Shape& shape3 = controls_.Shape("Shape3");
+  toolkit::Shape& shape1 = controls_.Shape(panel::Swatch::Line);
+  toolkit::Shape& shape2 = controls_.Shape(panel::Swatch::Cross);
+  toolkit::Shape& shape3 = controls_.Shape(panel::Swatch::Axis);
   shape3.SetFillColor(toolkit::kRed);
   dialogs.QueueColor(0x123456);
   dialogs.QueueColor(toolkit::kFuchsia);
@@ -56,7 +56,7 @@ TEST_F(ColourSwatchDialogTest, ReleaseOfAnyButtonOnASwatchOpensTheDialog) {
   toolkit::ScriptedDialogs dialogs;
   panel::ColourDialogState state;
   int changes = 0;
-  toolkit::Shape& shape = controls_.Shape("Shape2");
+  toolkit::Shape& shape = controls_.Shape(panel::Swatch::Cross);
   shape.OnMouseUp = [&](toolkit::Component& sender, toolkit::MouseButton, int, int) {
     if (panel::RunShapeMUp(dialogs, state, dynamic_cast<toolkit::Shape&>(sender))) ++changes;
   };

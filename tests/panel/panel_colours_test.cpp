@@ -8,6 +8,7 @@
 
 #include "panel/panel_builder.h"
 #include "tests/panel/panel_fixture.h"
+#include "toolkit/widgets/label.h"
 
 namespace {
 
@@ -17,8 +18,7 @@ struct Colouring {
   QColor ink;
 };
 
-Colouring ColouringOf(const panel::PanelControls& controls, std::string_view name) {
-  toolkit::Component* control = controls.Find(name);
+Colouring ColouringOf(QWidget* control) {
   if (auto* panel = dynamic_cast<toolkit::Panel*>(control)) {
     return {panel->Color(), panel->FontColor()};
   }
@@ -55,26 +55,29 @@ TEST(PanelColoursTest, SystemColoursComeFromTheirOwnPaletteRoles) {
   const QColor window = palette.color(QPalette::Base);
   const QColor window_text = palette.color(QPalette::WindowText);
   struct Row {
-    const char* control;
+    QWidget* control;
     QColor back;
     QColor ink;
   };
+  using core::Axis;
+  using core::MarkerId;
+  using panel::Readout;
   // clang-format off
   const std::vector<Row> rows = {
-    {"Panel1", light_3d, window_text},  // cl3DLight, clWindowText
-    {"Label1", light_3d, window_text},  // the panel's colour
-    {"Edit3",  light_3d, window_text},  // a read-only readout on cl3DLight
-    {"Edit10", light_3d, QColor(0xAF, 0xAF, 0xAF)},
-    {"zah0x",  window,   window_text},  // a coordinate field on clWindow
-    {"zah2y",  window,   window_text},
-    {"Edit13", light_3d, QColor(0x80, 0x80, 0x80)},
-    {"CheckBox1", light_3d, window_text},
-    {"Panel4", light_3d, window_text},
+    {&controls.Panel1(), light_3d, window_text},                       // cl3DLight, clWindowText
+    {WidgetNamed(controls, "Label1"), light_3d, window_text},          // the panel's colour
+    {&controls.Edit(Readout::WholeAngle), light_3d, window_text},      // a read-only readout on cl3DLight
+    {&controls.Edit(Readout::Complement), light_3d, QColor(0xAF, 0xAF, 0xAF)},
+    {&controls.Edit({MarkerId::P0, Axis::X}), window, window_text},    // a coordinate field on clWindow
+    {&controls.Edit({MarkerId::P2, Axis::Y}), window, window_text},
+    {&controls.Edit(Readout::CentroidX), light_3d, QColor(0x80, 0x80, 0x80)},
+    {&controls.CheckBox(panel::Switch::StayOnTop), light_3d, window_text},
+    {&controls.Panel4(), light_3d, window_text},
   };
   // clang-format on
   for (const Row& row : rows) {
-    SCOPED_TRACE(row.control);
-    const Colouring colouring = ColouringOf(controls, row.control);
+    SCOPED_TRACE(dynamic_cast<toolkit::Component&>(*row.control).Name());
+    const Colouring colouring = ColouringOf(row.control);
     EXPECT_EQ(colouring.back.name(), row.back.name());
     EXPECT_EQ(colouring.ink.name(), row.ink.name());
   }
@@ -95,7 +98,7 @@ TEST_F(PanelLooksTest, CoordinateFieldsAndTheRaisedEdgeStandOutFromThePanel) {
   const QString face = shown(panel.pixelColor(100, 12));  // bare background between the rows
   EXPECT_EQ(face, light_3d);
 
-  QWidget& field = *controls_.Widget("zah0x");
+  QWidget& field = controls_.Edit({core::MarkerId::P0, core::Axis::X});
   const QPoint inside = field.geometry().topLeft() + QPoint(field.width() - 4, 3);
   EXPECT_EQ(shown(panel.pixelColor(inside)), shown(system.color(QPalette::Base)));
   EXPECT_NE(shown(panel.pixelColor(inside)), face);

@@ -12,8 +12,8 @@ TEST_F(PanelCommandsTest, FoldButtonUnfoldsAndFoldsAtTheBottomEdge) {
   toolkit::Panel& panel1 = Panel1();
   toolkit::Panel& panel4 = controls_.Panel4();
   panel1.setGeometry(30, 40, 178, panel::kFoldedHeight);
-  controls_.CheckBox("CheckBox4").SetChecked(true);
-  controls_.Edit("Edit13").SetText("12");
+  controls_.CheckBox(panel::Switch::Centroid).SetChecked(true);
+  controls_.Edit(panel::Readout::CentroidX).SetText("12");
 
   panel::ToggleFold(panel1, panel4);
   EXPECT_EQ(panel4.Caption(), "▲");
@@ -26,8 +26,8 @@ TEST_F(PanelCommandsTest, FoldButtonUnfoldsAndFoldsAtTheBottomEdge) {
   EXPECT_EQ(panel1.geometry(), QRect(30, 40, 178, 235));
 
   // Folding hides the lower part but keeps its state.
-  EXPECT_TRUE(controls_.CheckBox("CheckBox4").Checked());
-  EXPECT_EQ(controls_.Edit("Edit13").Text(), "12");
+  EXPECT_TRUE(controls_.CheckBox(panel::Switch::Centroid).Checked());
+  EXPECT_EQ(controls_.Edit(panel::Readout::CentroidX).Text(), "12");
 }
 
 TEST_F(PanelCommandsTest, OnlyTheExactUpCaptionCountsAsUnfolded) {

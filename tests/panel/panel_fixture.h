@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "panel/panel_builder.h"
+#include "tests/panel/controls_by_name.h"
 
 // A shown form holding the built panel, and mouse input sent to the form's window, so that Qt
 // picks the receiver by position and clipping, with its implicit grab from press to release.

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -6,123 +9,79 @@
 #include <QApplication>
 
 #include "panel/panel_commands.h"
+#include "panel/panel_design.h"
 #include "tests/panel/panel_fixture.h"
+#include "toolkit/widgets/label.h"
 
 namespace {
 
 using Kind = toolkit::ComponentKind;
-
-enum class Ink { WindowText, LightGrey, Gray };
-enum class Back { PanelColour, Light3D, Window, Fill };
-
-struct Expected {
-  const char* name;
-  Kind kind;
-  int left, top, width, height;
-  const char* text;
-  Ink ink;
-  Back back;
-  int tab_order;  // -1: none
-  bool tab_stop;
-};
-
-// The designed children of Panel1, row by row.
-// clang-format off
-const std::vector<Expected> kDesign = {
-  {"Panel3",    Kind::Panel,    126, 3,   20,  20, "?",  Ink::WindowText, Back::PanelColour, 16, false},
-  {"Panel2",    Kind::Panel,    152, 3,   20,  20, "x",  Ink::WindowText, Back::PanelColour, 17, false},
-  {"Label1",    Kind::Label,    8,   31,  24,  13, "角度", Ink::WindowText, Back::PanelColour, -1, false},
-  {"Edit3",     Kind::Edit,     54,  29,  28,  15, "0",  Ink::WindowText, Back::Light3D, 0,  true},
-  {"Edit1",     Kind::Edit,     88,  29,  84,  15, "0",  Ink::WindowText, Back::Light3D, 1,  true},
-  {"Label11",   Kind::Label,    2,   47,  46,  13, "360-角度", Ink::LightGrey, Back::PanelColour, -1, false},
-  {"Edit9",     Kind::Edit,     54,  47,  28,  15, "0",  Ink::LightGrey,  Back::Light3D, 19, true},
-  {"Edit10",    Kind::Edit,     88,  47,  84,  15, "0",  Ink::LightGrey,  Back::Light3D, 20, true},
-  {"Label2",    Kind::Label,    8,   67,  32,  13, "座標O", Ink::WindowText, Back::PanelColour, -1, false},
-  {"zah0x",     Kind::Edit,     54,  65,  37,  15, "0",  Ink::WindowText, Back::Window, 2,  true},
-  {"zah0y",     Kind::Edit,     97,  65,  37,  15, "0",  Ink::WindowText, Back::Window, 3,  true},
-  {"Label3",    Kind::Label,    8,   84,  31,  13, "座標A", Ink::WindowText, Back::PanelColour, -1, false},
-  {"zah1x",     Kind::Edit,     54,  82,  37,  15, "0",  Ink::WindowText, Back::Window, 4,  true},
-  {"zah1y",     Kind::Edit,     97,  82,  37,  15, "0",  Ink::WindowText, Back::Window, 5,  true},
-  {"Label4",    Kind::Label,    8,   101, 30,  13, "座標B", Ink::WindowText, Back::PanelColour, -1, false},
-  {"zah2x",     Kind::Edit,     54,  99,  37,  15, "0",  Ink::WindowText, Back::Window, 6,  true},
-  {"zah2y",     Kind::Edit,     97,  99,  37,  15, "0",  Ink::WindowText, Back::Window, 7,  true},
-  {"Label5",    Kind::Label,    8,   120, 39,  13, "距離OA", Ink::WindowText, Back::PanelColour, -1, false},
-  {"Edit4",     Kind::Edit,     54,  118, 28,  15, "0",  Ink::WindowText, Back::Light3D, 8,  true},
-  {"Edit5",     Kind::Edit,     88,  118, 84,  15, "0",  Ink::WindowText, Back::Light3D, 9,  true},
-  {"Label6",    Kind::Label,    8,   137, 38,  13, "距離OB", Ink::WindowText, Back::PanelColour, -1, false},
-  {"Edit7",     Kind::Edit,     54,  135, 28,  15, "0",  Ink::WindowText, Back::Light3D, 10, true},
-  {"Edit6",     Kind::Edit,     88,  135, 84,  15, "0",  Ink::WindowText, Back::Light3D, 11, true},
-  {"Label7",    Kind::Label,    8,   154, 37,  13, "距離AB", Ink::WindowText, Back::PanelColour, -1, false},
-  {"Edit8",     Kind::Edit,     54,  152, 28,  15, "0",  Ink::WindowText, Back::Light3D, 12, true},
-  {"Edit2",     Kind::Edit,     88,  152, 84,  15, "0",  Ink::WindowText, Back::Light3D, 13, true},
-  {"Label8",    Kind::Label,    8,   173, 34,  13, "線の色", Ink::WindowText, Back::PanelColour, -1, false},
-  {"Shape1",    Kind::Shape,    43,  173, 21,  13, "",   Ink::WindowText, Back::Fill, -1, false},
-  {"Label10",   Kind::Label,    70,  173, 82,  13, "水平垂直時の色", Ink::WindowText, Back::PanelColour, -1, false},
-  {"Shape3",    Kind::Shape,    152, 173, 21,  13, "",   Ink::WindowText, Back::Fill, -1, false},
-  {"Label9",    Kind::Label,    8,   192, 46,  13, "十字の色", Ink::WindowText, Back::PanelColour, -1, false},
-  {"Shape2",    Kind::Shape,    55,  192, 21,  13, "",   Ink::WindowText, Back::Fill, -1, false},
-  {"CheckBox1", Kind::CheckBox, 90,  191, 83,  17, "常に最前面", Ink::WindowText, Back::PanelColour, 14, true},
-  {"CheckBox2", Kind::CheckBox, 8,   211, 83,  17, "AB線を表示", Ink::WindowText, Back::PanelColour, 15, true},
-  {"Panel4",    Kind::Panel,    152, 214, 20,  20, "▼",  Ink::WindowText, Back::PanelColour, 18, false},
-  {"CheckBox4", Kind::CheckBox, 8,   239, 158, 17, "重心座標の表示", Ink::WindowText, Back::PanelColour, 24, true},
-  {"Edit13",    Kind::Edit,     8,   253, 158, 14, "重心座標x", Ink::Gray, Back::PanelColour, 25, true},
-  {"Edit14",    Kind::Edit,     8,   266, 158, 14, "重心座標y", Ink::Gray, Back::PanelColour, 26, true},
-  {"CheckBox3", Kind::CheckBox, 8,   288, 158, 17, "内心座標、内接円の表示", Ink::WindowText, Back::PanelColour, 21, true},
-  {"Edit11",    Kind::Edit,     8,   302, 158, 14, "内心座標x", Ink::Gray, Back::PanelColour, 22, true},
-  {"Edit12",    Kind::Edit,     8,   315, 158, 14, "内心座標y", Ink::Gray, Back::PanelColour, 23, true},
-  {"CheckBox5", Kind::CheckBox, 8,   336, 158, 17, "外心座標、外接円の表示", Ink::WindowText, Back::PanelColour, 27, true},
-  {"Edit15",    Kind::Edit,     8,   352, 158, 14, "外心座標x", Ink::Gray, Back::PanelColour, 28, true},
-  {"Edit16",    Kind::Edit,     8,   365, 158, 14, "外心座標y", Ink::Gray, Back::PanelColour, 29, true},
-  {"CheckBox6", Kind::CheckBox, 8,   385, 158, 17, "垂心座標の表示", Ink::WindowText, Back::PanelColour, 32, true},
-  {"Edit18",    Kind::Edit,     8,   403, 158, 14, "垂心座標x", Ink::Gray, Back::PanelColour, 31, true},
-  {"Edit17",    Kind::Edit,     8,   416, 158, 14, "垂心座標y", Ink::Gray, Back::PanelColour, 30, true},
-  {"CheckBox7", Kind::CheckBox, 8,   434, 158, 17, "傍心座標、傍接円の表示", Ink::WindowText, Back::PanelColour, 33, true},
-  {"Edit19",    Kind::Edit,     8,   450, 158, 14, "傍心座標x", Ink::Gray, Back::PanelColour, 34, true},
-  {"Edit20",    Kind::Edit,     8,   463, 158, 14, "傍心座標y", Ink::Gray, Back::PanelColour, 35, true},
-  {"Edit21",    Kind::Edit,     8,   483, 158, 14, "傍心座標x", Ink::Gray, Back::PanelColour, 36, true},
-  {"Edit22",    Kind::Edit,     8,   496, 158, 14, "傍心座標y", Ink::Gray, Back::PanelColour, 37, true},
-  {"Edit23",    Kind::Edit,     8,   516, 158, 14, "傍心座標x", Ink::Gray, Back::PanelColour, 38, true},
-  {"Edit24",    Kind::Edit,     8,   529, 158, 14, "傍心座標y", Ink::Gray, Back::PanelColour, 39, true},
-};
-// clang-format on
+using core::Axis;
+using core::MarkerId;
+using panel::ControlDesign;
+using panel::DesignColour;
+using panel::Readout;
+using panel::Swatch;
+using panel::Switch;
 
 QColor SystemColour(QPalette::ColorRole role) {
   return QApplication::palette().color(role);
 }
 
-QColor InkColour(Ink ink) {
-  switch (ink) {
-    case Ink::WindowText:
+// A design colour as the panel should show it: the system colours from the palette roles that Qt
+// fills from the same Windows system colours, a fixed colour as its $BBGGRR value.
+QColor Shown(const DesignColour& colour, const QColor& panel_colour) {
+  switch (colour.source) {
+    case DesignColour::Source::Light3D:
+      return SystemColour(QPalette::Midlight);
+    case DesignColour::Source::Window:
+      return SystemColour(QPalette::Base);
+    case DesignColour::Source::WindowText:
       return SystemColour(QPalette::WindowText);
-    case Ink::LightGrey:
-      return QColor(0xAF, 0xAF, 0xAF);
-    case Ink::Gray:
-      return QColor(0x80, 0x80, 0x80);
+    case DesignColour::Source::Parent:
+      return panel_colour;
+    case DesignColour::Source::Fixed:
+      break;
   }
-  return {};
+  return {toolkit::RedOf(colour.fixed), toolkit::GreenOf(colour.fixed),
+          toolkit::BlueOf(colour.fixed)};
 }
 
-// The text, font colour and background colour a control shows, whatever its kind.
+Qt::CursorShape CursorShape(panel::DesignCursor cursor) {
+  switch (cursor) {
+    case panel::DesignCursor::Arrow:
+      return Qt::ArrowCursor;
+    case panel::DesignCursor::HandPoint:
+      return Qt::PointingHandCursor;
+    case panel::DesignCursor::SizeAll:
+      return Qt::SizeAllCursor;
+    case panel::DesignCursor::Default:
+      break;
+  }
+  return Qt::BitmapCursor;
+}
+
+// The text, font colour and background colour a control shows; a swatch shows none of them.
 struct Looks {
   std::string text;
   QColor ink;
   QColor back;
 };
 
-Looks LooksOf(toolkit::Component& control) {
+std::optional<Looks> LooksOf(toolkit::Component& control) {
   if (auto* panel = dynamic_cast<toolkit::Panel*>(&control)) {
-    return {panel->Caption(), panel->FontColor(), panel->Color()};
+    return Looks{panel->Caption(), panel->FontColor(), panel->Color()};
   }
   if (auto* label = dynamic_cast<toolkit::Label*>(&control)) {
-    return {label->Caption(), label->FontColor(), label->Color()};
+    return Looks{label->Caption(), label->FontColor(), label->Color()};
   }
   if (auto* edit = dynamic_cast<toolkit::Edit*>(&control)) {
-    return {edit->Text(), edit->FontColor(), edit->Color()};
+    return Looks{edit->Text(), edit->FontColor(), edit->Color()};
   }
   if (auto* box = dynamic_cast<toolkit::CheckBox*>(&control)) {
-    return {box->Caption(), box->FontColor(), box->Color()};
+    return Looks{box->Caption(), box->FontColor(), box->Color()};
   }
-  return {"", SystemColour(QPalette::WindowText), QColor()};
+  return std::nullopt;
 }
 
 using PanelLayoutTest = PanelFixture;
@@ -143,70 +102,84 @@ TEST_F(PanelLayoutTest, Panel1StandsAsDesigned) {
 
 TEST_F(PanelLayoutTest, EveryChildMatchesTheDesign) {
   const QColor panel_colour = Panel1().Color();
-  ASSERT_EQ(Panel1().children().size(), static_cast<qsizetype>(kDesign.size()));
-  for (const Expected& row : kDesign) {
-    SCOPED_TRACE(row.name);
-    toolkit::Component* control = controls_.Find(row.name);
-    ASSERT_NE(control, nullptr);
-    QWidget* widget = controls_.Widget(row.name);
-    EXPECT_EQ(control->Name(), row.name);
-    EXPECT_EQ(control->Kind(), row.kind);
-    EXPECT_EQ(widget->parentWidget(), &Panel1());
-    EXPECT_EQ(widget->geometry(), QRect(row.left, row.top, row.width, row.height));
-    const Looks looks = LooksOf(*control);
-    EXPECT_EQ(looks.text, row.text);
-    EXPECT_EQ(looks.ink, InkColour(row.ink));
-    switch (row.back) {
-      case Back::PanelColour:
-        EXPECT_EQ(looks.back, panel_colour);
-        break;
-      case Back::Light3D:
-        EXPECT_EQ(looks.back, SystemColour(QPalette::Midlight));
-        break;
-      case Back::Window:
-        EXPECT_EQ(looks.back, SystemColour(QPalette::Base));
-        break;
-      case Back::Fill:
-        break;
+  const auto children = controls_.All().subspan(1);
+  const auto rows = panel::Panel1Children();
+  ASSERT_EQ(children.size(), rows.size());
+  ASSERT_EQ(Panel1().children().size(), static_cast<qsizetype>(rows.size()));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const ControlDesign& row = rows[i];
+    const panel::PanelControl& child = children[i];
+    SCOPED_TRACE(std::string(row.name));
+    EXPECT_EQ(child.design, &row);
+    EXPECT_EQ(child.component->Name(), row.name);
+    EXPECT_EQ(child.component->Kind(), row.kind);
+    EXPECT_EQ(child.widget->parentWidget(), &Panel1());
+    EXPECT_EQ(child.widget->geometry(), QRect(row.left, row.top, row.width, row.height));
+    if (const std::optional<Looks> looks = LooksOf(*child.component)) {
+      EXPECT_EQ(looks->text, row.text);
+      EXPECT_EQ(looks->ink, Shown(row.font_colour, panel_colour));
+      EXPECT_EQ(looks->back, Shown(row.background, panel_colour));
     }
-    EXPECT_EQ((widget->focusPolicy() & Qt::TabFocus) != 0, row.tab_stop);
-    EXPECT_EQ(widget->font().pixelSize(), 11);
+    EXPECT_EQ((child.widget->focusPolicy() & Qt::TabFocus) != 0, row.tab_stop);
+    EXPECT_EQ(child.widget->font().pixelSize(), 11);
   }
 }
 
 TEST_F(PanelLayoutTest, FramesCursorsMarksAndInputMethodAsDesigned) {
-  for (const char* name : {"Edit9", "Edit10"}) {
-    EXPECT_FALSE(controls_.Edit(name).HasFlatFrame()) << name;
+  for (const panel::PanelControl& child : controls_.All().subspan(1)) {
+    const ControlDesign& row = *child.design;
+    SCOPED_TRACE(std::string(row.name));
+    if (auto* edit = dynamic_cast<toolkit::Edit*>(child.component)) {
+      EXPECT_EQ(edit->HasFlatFrame(), row.framed);
+      EXPECT_EQ(edit->InputMethodEnabled(), row.input_method);
+    }
+    if (auto* box = dynamic_cast<toolkit::CheckBox*>(child.component)) {
+      EXPECT_EQ(box->Checked(), row.checked);
+    }
+    if (auto* button = dynamic_cast<toolkit::Panel*>(child.component)) {
+      EXPECT_EQ(button->BevelOuter(),
+                row.framed ? toolkit::PanelBevel::Raised : toolkit::PanelBevel::None);
+      EXPECT_EQ(button->BevelInner(), toolkit::PanelBevel::None);
+    }
+    if (row.cursor != panel::DesignCursor::Default) {
+      EXPECT_EQ(child.widget->cursor().shape(), CursorShape(row.cursor));
+    }
   }
-  for (const char* name : {"Edit3", "zah0x", "Edit2", "Edit13", "Edit24"}) {
-    EXPECT_TRUE(controls_.Edit(name).HasFlatFrame()) << name;
+
+  // A few designed values as the panel shows them.
+  for (Readout readout : {Readout::WholeComplement, Readout::Complement}) {
+    EXPECT_FALSE(controls_.Edit(readout).HasFlatFrame()) << controls_.Edit(readout).Name();
   }
-  for (const char* name : {"zah0x", "zah0y", "zah1x", "zah1y", "zah2x", "zah2y"}) {
-    EXPECT_FALSE(controls_.Edit(name).InputMethodEnabled()) << name;
+  for (toolkit::Edit* edit :
+       {&controls_.Edit(Readout::WholeAngle), &controls_.Edit({MarkerId::P0, Axis::X}),
+        &controls_.Edit(Readout::DistanceAB), &controls_.Edit(Readout::CentroidX),
+        &controls_.Edit(Readout::ExcentreCY)}) {
+    EXPECT_TRUE(edit->HasFlatFrame()) << edit->Name();
   }
-  EXPECT_TRUE(controls_.Edit("Edit1").InputMethodEnabled());
-  EXPECT_TRUE(controls_.CheckBox("CheckBox1").Checked());
-  for (const char* name :
-       {"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6", "CheckBox7"}) {
-    EXPECT_FALSE(controls_.CheckBox(name).Checked()) << name;
+  for (MarkerId marker : core::kAllMarkers) {
+    for (Axis axis : core::kBothAxes) {
+      EXPECT_FALSE(controls_.Edit({marker, axis}).InputMethodEnabled())
+          << controls_.Edit({marker, axis}).Name();
+    }
   }
-  EXPECT_EQ(controls_.Widget("Label1")->cursor().shape(), Qt::ArrowCursor);
-  EXPECT_EQ(controls_.Widget("Shape2")->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_TRUE(controls_.Edit(Readout::Angle).InputMethodEnabled());
+  EXPECT_TRUE(controls_.CheckBox(Switch::StayOnTop).Checked());
+  for (Switch box : {Switch::LineAB, Switch::Incentre, Switch::Centroid, Switch::Circumcentre,
+                     Switch::Orthocentre, Switch::Excentres}) {
+    EXPECT_FALSE(controls_.CheckBox(box).Checked()) << controls_.CheckBox(box).Name();
+  }
+  EXPECT_EQ(WidgetNamed(controls_, "Label1")->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(controls_.Shape(Swatch::Cross).cursor().shape(), Qt::PointingHandCursor);
   EXPECT_EQ(controls_.Panel4().cursor().shape(), Qt::PointingHandCursor);
   EXPECT_EQ(controls_.Panel2().BevelOuter(), toolkit::PanelBevel::None);
   EXPECT_EQ(controls_.Panel3().BevelInner(), toolkit::PanelBevel::None);
 }
 
 TEST_F(PanelLayoutTest, ChildrenAreStackedInTheDesignedOrder) {
-  const std::vector<std::string> expected_bottom_to_top = {
-      "Label1",    "Label2", "Label3", "Label4",    "Label5",    "Label6",    "Label7",
-      "Label8",    "Shape1", "Label9", "Shape2",    "Shape3",    "Label10",   "Label11",
-      "Edit1",     "zah0x",  "zah1x",  "zah2x",     "Edit5",     "Edit6",     "Edit2",
-      "CheckBox1", "zah0y",  "zah1y",  "zah2y",     "CheckBox2", "Edit3",     "Edit4",
-      "Edit7",     "Edit8",  "Panel3", "Panel2",    "Panel4",    "Edit9",     "Edit10",
-      "CheckBox3", "Edit11", "Edit12", "CheckBox4", "Edit13",    "Edit14",    "CheckBox5",
-      "Edit15",    "Edit16", "Edit17", "Edit18",    "CheckBox6", "CheckBox7", "Edit19",
-      "Edit20",    "Edit21", "Edit22", "Edit23",    "Edit24"};
+  std::vector<std::string> expected_bottom_to_top;
+  for (const ControlDesign& row : panel::Panel1Children()) {
+    expected_bottom_to_top.emplace_back(row.name);
+  }
   std::vector<std::string> stacked;
   for (QObject* child : Panel1().children()) {
     if (auto* component = dynamic_cast<toolkit::Component*>(child)) {
@@ -217,53 +190,88 @@ TEST_F(PanelLayoutTest, ChildrenAreStackedInTheDesignedOrder) {
 }
 
 TEST_F(PanelLayoutTest, TabVisitsTheTabStopsInTabOrderIncludingTheFoldedPart) {
-  std::vector<const Expected*> stops;
-  for (const Expected& row : kDesign) {
-    if (row.tab_stop) stops.push_back(&row);
+  std::vector<const panel::PanelControl*> stops;
+  for (const panel::PanelControl& child : controls_.All().subspan(1)) {
+    if (child.design->tab_stop) stops.push_back(&child);
   }
-  std::ranges::sort(stops, {}, &Expected::tab_order);
+  std::ranges::sort(stops, {}, [](const panel::PanelControl* c) { return c->design->tab_order; });
   ASSERT_EQ(stops.size(), 37u);  // 0 to 39 less the three small buttons
 
   panel::ToggleFold(Panel1(), controls_.Panel4());
   panel::ToggleFold(Panel1(), controls_.Panel4());  // folded: 235 high
   form_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-  controls_.Widget(stops.front()->name)->setFocus(Qt::TabFocusReason);
+  stops.front()->widget->setFocus(Qt::TabFocusReason);
   for (std::size_t i = 1; i < stops.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), controls_.Widget(stops[i]->name))
-        << "after " << stops[i - 1]->name;
+    ASSERT_EQ(QApplication::focusWidget(), stops[i]->widget)
+        << "after " << stops[i - 1]->design->name;
   }
 }
 
 TEST_F(PanelLayoutTest, FoldedPanelCutsOffTheLowerPart) {
   Panel1().resize(Panel1().width(), panel::kFoldedHeight);
-  QWidget& centroid_box = *controls_.Widget("CheckBox4");
+  toolkit::CheckBox& centroid_box = controls_.CheckBox(Switch::Centroid);
   EXPECT_TRUE(centroid_box.visibleRegion().isEmpty());
-  EXPECT_TRUE(controls_.Widget("Edit24")->visibleRegion().isEmpty());
-  EXPECT_FALSE(controls_.Widget("CheckBox2")->visibleRegion().isEmpty());
+  EXPECT_TRUE(controls_.Edit(Readout::ExcentreCY).visibleRegion().isEmpty());
+  EXPECT_FALSE(controls_.CheckBox(Switch::LineAB).visibleRegion().isEmpty());
   EXPECT_FALSE(controls_.Panel4().visibleRegion().isEmpty());
 
   // A click where the box would be is not the box's.
   int releases = 0;
-  controls_.CheckBox("CheckBox4").OnMouseUp = [&](toolkit::Component&, toolkit::MouseButton, int,
-                                                  int) { ++releases; };
+  centroid_box.OnMouseUp = [&](toolkit::Component&, toolkit::MouseButton, int, int) { ++releases; };
   Click(centroid_box, Qt::LeftButton, {5, 8});
-  EXPECT_FALSE(controls_.CheckBox("CheckBox4").Checked());
+  EXPECT_FALSE(centroid_box.Checked());
   EXPECT_EQ(releases, 0);
 
   Panel1().resize(Panel1().width(), panel::kUnfoldedHeight);
   EXPECT_FALSE(centroid_box.visibleRegion().isEmpty());
   Click(centroid_box, Qt::LeftButton, {5, 8});
-  EXPECT_TRUE(controls_.CheckBox("CheckBox4").Checked());
+  EXPECT_TRUE(centroid_box.Checked());
   EXPECT_EQ(releases, 1);
 }
 
-TEST_F(PanelLayoutTest, TypedAccessorsRefuseUnknownNamesAndWrongKinds) {
-  EXPECT_EQ(controls_.Find("Edit25"), nullptr);
-  EXPECT_THROW((void)controls_.Edit("Edit25"), std::out_of_range);
-  EXPECT_THROW((void)controls_.Edit("CheckBox1"), std::out_of_range);
-  EXPECT_EQ(&controls_.Shape("Shape3"), controls_.Find("Shape3"));
+// What each typed place holds, by the component name the design gives that control; every control
+// but the labels is held in exactly one place.
+TEST_F(PanelLayoutTest, TheTypedViewHoldsEachControlWhereItsFieldBelongs) {
+  // clang-format off
+  const std::vector<std::pair<toolkit::Component*, const char*>> held = {
+    {&controls_.Panel1(), "Panel1"}, {&controls_.Panel2(), "Panel2"},
+    {&controls_.Panel3(), "Panel3"}, {&controls_.Panel4(), "Panel4"},
+    {&controls_.Edit(Readout::WholeAngle), "Edit3"},       {&controls_.Edit(Readout::Angle), "Edit1"},
+    {&controls_.Edit(Readout::WholeComplement), "Edit9"},  {&controls_.Edit(Readout::Complement), "Edit10"},
+    {&controls_.Edit(Readout::WholeDistanceOA), "Edit4"},  {&controls_.Edit(Readout::DistanceOA), "Edit5"},
+    {&controls_.Edit(Readout::WholeDistanceOB), "Edit7"},  {&controls_.Edit(Readout::DistanceOB), "Edit6"},
+    {&controls_.Edit(Readout::WholeDistanceAB), "Edit8"},  {&controls_.Edit(Readout::DistanceAB), "Edit2"},
+    {&controls_.Edit(Readout::CentroidX), "Edit13"},       {&controls_.Edit(Readout::CentroidY), "Edit14"},
+    {&controls_.Edit(Readout::IncentreX), "Edit11"},       {&controls_.Edit(Readout::IncentreY), "Edit12"},
+    {&controls_.Edit(Readout::CircumcentreX), "Edit15"},   {&controls_.Edit(Readout::CircumcentreY), "Edit16"},
+    {&controls_.Edit(Readout::OrthocentreX), "Edit18"},    {&controls_.Edit(Readout::OrthocentreY), "Edit17"},
+    {&controls_.Edit(Readout::ExcentreAX), "Edit19"},      {&controls_.Edit(Readout::ExcentreAY), "Edit20"},
+    {&controls_.Edit(Readout::ExcentreBX), "Edit21"},      {&controls_.Edit(Readout::ExcentreBY), "Edit22"},
+    {&controls_.Edit(Readout::ExcentreCX), "Edit23"},      {&controls_.Edit(Readout::ExcentreCY), "Edit24"},
+    {&controls_.Edit({MarkerId::P0, Axis::X}), "zah0x"},   {&controls_.Edit({MarkerId::P0, Axis::Y}), "zah0y"},
+    {&controls_.Edit({MarkerId::P1, Axis::X}), "zah1x"},   {&controls_.Edit({MarkerId::P1, Axis::Y}), "zah1y"},
+    {&controls_.Edit({MarkerId::P2, Axis::X}), "zah2x"},   {&controls_.Edit({MarkerId::P2, Axis::Y}), "zah2y"},
+    {&controls_.CheckBox(Switch::StayOnTop), "CheckBox1"}, {&controls_.CheckBox(Switch::LineAB), "CheckBox2"},
+    {&controls_.CheckBox(Switch::Incentre), "CheckBox3"},  {&controls_.CheckBox(Switch::Centroid), "CheckBox4"},
+    {&controls_.CheckBox(Switch::Circumcentre), "CheckBox5"},
+    {&controls_.CheckBox(Switch::Orthocentre), "CheckBox6"},
+    {&controls_.CheckBox(Switch::Excentres), "CheckBox7"},
+    {&controls_.Shape(Swatch::Line), "Shape1"}, {&controls_.Shape(Swatch::Cross), "Shape2"},
+    {&controls_.Shape(Swatch::Axis), "Shape3"},
+  };
+  // clang-format on
+  std::set<const toolkit::Component*> distinct;
+  for (const auto& [component, name] : held) {
+    EXPECT_EQ(component->Name(), name);
+    distinct.insert(component);
+  }
+  EXPECT_EQ(distinct.size(), held.size());
+  const auto labels = std::ranges::count_if(controls_.All(), [](const panel::PanelControl& c) {
+    return c.component->Kind() == Kind::Label;
+  });
+  EXPECT_EQ(held.size() + static_cast<std::size_t>(labels), controls_.All().size());
 }
 
 }  // namespace

@@ -73,9 +73,7 @@ struct ShownPanel {
     form->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   }
-  [[nodiscard]] QImage Grab(std::string_view name) const {
-    return controls.Widget(name)->grab().toImage();
-  }
+  [[nodiscard]] static QImage Grab(QWidget& control) { return control.grab().toImage(); }
 
   std::unique_ptr<QWidget> form;
   panel::PanelControls controls;
@@ -86,12 +84,11 @@ TEST(ScaledPanelTest, EveryLengthButThePanelsPlaceDoublesAtScaleTwo) {
   toolkit::Panel& panel1 = shown.controls.Panel1();
   EXPECT_EQ(panel1.geometry(), QRect(8, 8, 356, 1122));
   EXPECT_EQ(panel1.font().pixelSize(), 22);
-  for (const panel::ControlDesign& design : panel::Panel1Children()) {
-    const QRect designed = DesignRect(design);
-    EXPECT_EQ(shown.controls.Widget(design.name)->geometry(),
-              QRect(designed.topLeft() * 2, designed.size() * 2))
-        << design.name;
-    EXPECT_EQ(shown.controls.Widget(design.name)->font().pixelSize(), 22) << design.name;
+  for (const panel::PanelControl& child : shown.controls.All().subspan(1)) {
+    const QRect designed = DesignRect(*child.design);
+    EXPECT_EQ(child.widget->geometry(), QRect(designed.topLeft() * 2, designed.size() * 2))
+        << child.design->name;
+    EXPECT_EQ(child.widget->font().pixelSize(), 22) << child.design->name;
   }
 
   panel::ToggleFold(panel1, shown.controls.Panel4(), shown.controls.Scale());
@@ -112,7 +109,7 @@ TEST(ScaledPanelTest, BevelsFramesAndOutlinesAreTwoPixelsWideAtScaleTwo) {
   const QString dark = palette.color(QPalette::Dark).name();
   const QString face = shown.controls.Panel1().Color().name();
 
-  const QImage panel = shown.Grab("Panel1");
+  const QImage panel = shown.Grab(shown.controls.Panel1());
   const int bottom = panel.height() - 1;
   const int right = panel.width() - 1;
   EXPECT_EQ((std::vector<QString>{At(panel, 200, 0), At(panel, 200, 1), At(panel, 200, 2)}),
@@ -126,8 +123,9 @@ TEST(ScaledPanelTest, BevelsFramesAndOutlinesAreTwoPixelsWideAtScaleTwo) {
                                   At(panel, right - 2, 24)}),
             (std::vector<QString>{dark, dark, face}));
 
-  const QImage field = shown.Grab("zah0x");  // flat frame, window colour inside
-  const QString window = shown.controls.Edit("zah0x").Color().name();
+  toolkit::Edit& zah0x = shown.controls.Edit({core::MarkerId::P0, core::Axis::X});
+  const QImage field = shown.Grab(zah0x);  // flat frame, window colour inside
+  const QString window = zah0x.Color().name();
   EXPECT_EQ((std::vector<QString>{At(field, 0, 15), At(field, 1, 15), At(field, 2, 15)}),
             (std::vector<QString>{dark, dark, window}));
   const int field_right = field.width() - 1;
@@ -135,7 +133,7 @@ TEST(ScaledPanelTest, BevelsFramesAndOutlinesAreTwoPixelsWideAtScaleTwo) {
                                   At(field, field_right - 2, 15)}),
             (std::vector<QString>{dark, dark, window}));
 
-  const QImage swatch = shown.Grab("Shape1");  // black outline
+  const QImage swatch = shown.Grab(shown.controls.Shape(panel::Swatch::Line));  // black outline
   const QString black = QColor(Qt::black).name();
   EXPECT_EQ(At(swatch, 0, 12), black);
   EXPECT_EQ(At(swatch, 1, 12), black);
@@ -158,11 +156,12 @@ QRect MarkBounds(const QImage& image, int width) {
 TEST(ScaledPanelTest, CheckBoxesDrawTheirBoxAndMarkAtTheScale) {
   const ShownPanel plain(1.0);
   const ShownPanel doubled(2.0);
-  for (const char* name : {"CheckBox1", "CheckBox2"}) {  // ticked, and not
-    SCOPED_TRACE(name);
-    const QRect box = MarkBounds(plain.Grab(name), 15);
+  for (panel::Switch name : {panel::Switch::StayOnTop, panel::Switch::LineAB}) {  // ticked, and not
+    SCOPED_TRACE(plain.controls.CheckBox(name).Name());
+    const QRect box = MarkBounds(ShownPanel::Grab(plain.controls.CheckBox(name)), 15);
     ASSERT_FALSE(box.isEmpty());
-    EXPECT_EQ(MarkBounds(doubled.Grab(name), 30), QRect(box.topLeft() * 2, box.size() * 2));
+    EXPECT_EQ(MarkBounds(ShownPanel::Grab(doubled.controls.CheckBox(name)), 30),
+              QRect(box.topLeft() * 2, box.size() * 2));
   }
 }
 

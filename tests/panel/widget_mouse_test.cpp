@@ -37,10 +37,10 @@ TEST_F(WidgetMouseTest, OnlyABareBackgroundPressReachesThePanel) {
   std::vector<MouseReport> downs;
   Panel1().OnMouseDown = Recorder(downs);
 
-  Click(*controls_.Widget("Label1"), Qt::LeftButton, {4, 4});
-  Click(controls_.Edit("Edit1"), Qt::LeftButton, {4, 4});
-  Click(controls_.CheckBox("CheckBox2"), Qt::RightButton, {4, 4});
-  Click(controls_.Shape("Shape1"), Qt::MiddleButton, {4, 4});
+  Click(*WidgetNamed(controls_, "Label1"), Qt::LeftButton, {4, 4});
+  Click(controls_.Edit(panel::Readout::Angle), Qt::LeftButton, {4, 4});
+  Click(controls_.CheckBox(panel::Switch::LineAB), Qt::RightButton, {4, 4});
+  Click(controls_.Shape(panel::Swatch::Line), Qt::MiddleButton, {4, 4});
   Click(controls_.Panel4(), Qt::LeftButton, {4, 4});
   EXPECT_TRUE(downs.empty());
 
@@ -94,7 +94,7 @@ TEST_F(WidgetMouseTest, CheckBoxReleaseRunsTheHandlerAfterAnyToggle) {
       {"left press released outside", Qt::LeftButton, {140, 30}, false, MouseButton::Left},
   };
   // Well right of the caption, where the box still takes the click.
-  toolkit::CheckBox& box = controls_.CheckBox("CheckBox4");
+  toolkit::CheckBox& box = controls_.CheckBox(panel::Switch::Centroid);
   std::vector<MouseReport> ups;
   std::optional<bool> mark_seen;
   box.OnMouseUp = [&](toolkit::Component& sender, MouseButton button, int x, int y) {
@@ -120,7 +120,7 @@ TEST_F(WidgetMouseTest, CheckBoxReleaseRunsTheHandlerAfterAnyToggle) {
 }
 
 TEST_F(WidgetMouseTest, CheckBoxKeysToggleWithoutHandlerAndMoveTheFocus) {
-  toolkit::CheckBox& box = controls_.CheckBox("CheckBox1");
+  toolkit::CheckBox& box = controls_.CheckBox(panel::Switch::StayOnTop);
   int handler_runs = 0;
   box.OnMouseUp = [&](toolkit::Component&, MouseButton, int, int) { ++handler_runs; };
   form_->activateWindow();
@@ -132,15 +132,15 @@ TEST_F(WidgetMouseTest, CheckBoxKeysToggleWithoutHandlerAndMoveTheFocus) {
   EXPECT_EQ(handler_runs, 0);
 
   QTest::keyClick(&box, Qt::Key_Right);
-  EXPECT_EQ(QApplication::focusWidget(), controls_.Widget("CheckBox2"));
+  EXPECT_EQ(QApplication::focusWidget(), &controls_.CheckBox(panel::Switch::LineAB));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
   EXPECT_EQ(QApplication::focusWidget(), &box);
   QTest::keyClick(&box, Qt::Key_Left);
-  EXPECT_EQ(QApplication::focusWidget(), controls_.Widget("Edit2"));
+  EXPECT_EQ(QApplication::focusWidget(), &controls_.Edit(panel::Readout::DistanceAB));
 }
 
 TEST_F(WidgetMouseTest, EditReportsEveryChangeOfItsText) {
-  toolkit::Edit& edit = controls_.Edit("zah1x");
+  toolkit::Edit& edit = controls_.Edit({core::MarkerId::P1, core::Axis::X});
   std::vector<std::string> seen;
   edit.OnChange = [&](toolkit::Component& sender) {
     seen.push_back(dynamic_cast<toolkit::Edit&>(sender).Text());
@@ -158,7 +158,7 @@ TEST_F(WidgetMouseTest, AFailingHandlerIsReportedAndEndsOnlyThatHandler) {
   std::vector<std::string> reported;
   toolkit::SetFailureReporter(
       [&](const core::Failure& failure) { reported.push_back(failure.message()); });
-  toolkit::Shape& shape = controls_.Shape("Shape3");
+  toolkit::Shape& shape = controls_.Shape(panel::Swatch::Axis);
   shape.OnMouseUp = [](toolkit::Component&, MouseButton, int, int) {
     throw core::Failure::Assertion("Unit1", 132);
   };

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <variant>
+
+#include "core/marker_id.h"
+
+// What each control of the panel is, as the typed view of the built panel holds it. The design
+// table gives every control one of these; the component names stay data of that table.
+namespace panel {
+
+// Panel1 itself and the three small buttons on it.
+enum class PanelId { Panel, HelpButton, CloseButton, FoldButton };
+inline constexpr std::size_t kPanelIdCount = 4;
+
+// The readout edits by what they hold: each measure as a whole number and in full, and both
+// coordinates of every triangle centre. The coordinate edits of the markers are held by their
+// core::MarkerCoordinate.
+enum class Readout {
+  WholeAngle,
+  Angle,
+  WholeComplement,
+  Complement,
+  WholeDistanceOA,
+  DistanceOA,
+  WholeDistanceOB,
+  DistanceOB,
+  WholeDistanceAB,
+  DistanceAB,
+  CentroidX,
+  CentroidY,
+  IncentreX,
+  IncentreY,
+  CircumcentreX,
+  CircumcentreY,
+  OrthocentreX,
+  OrthocentreY,
+  ExcentreAX,  // the excentres lettered A, B, C: opposite O, A and B
+  ExcentreAY,
+  ExcentreBX,
+  ExcentreBY,
+  ExcentreCX,
+  ExcentreCY,
+};
+inline constexpr std::size_t kReadoutCount = 24;
+
+// The check boxes: stay on top, and what the overlay draws.
+enum class Switch { StayOnTop, LineAB, Incentre, Centroid, Circumcentre, Orthocentre, Excentres };
+inline constexpr std::size_t kSwitchCount = 7;
+
+// The colour swatches: slanted lines, marker crosses, and axis-parallel lines with the arc and
+// every centre figure.
+enum class Swatch { Line, Cross, Axis };
+inline constexpr std::size_t kSwatchCount = 3;
+
+// Where a control is held in the typed view; a label, which no code needs, is held nowhere.
+using ControlSlot =
+    std::variant<std::monostate, PanelId, Readout, core::MarkerCoordinate, Switch, Swatch>;
+
+}  // namespace panel
