@@ -32,8 +32,8 @@ struct MarkerDesign {
 
 TForm1::TForm1(FormServices services, const panel::PanelScale& panel_scale)
     : services_(services),
-      Form1_(std::make_unique<toolkit::OverlayForm>(&services.windows)),
-      controls_(panel::BuildPanel(Form1_.get(), panel_scale)),
+      Form1_(std::make_unique<toolkit::OverlayForm>(services.dispatcher, &services.windows)),
+      controls_(panel::BuildPanel(Form1_.get(), services.dispatcher, panel_scale)),
       fields_(controls_, markers_),
       host_(services, *Form1_, controls_, markers_) {
   Form1_->SetTitle("Vantor");
@@ -223,7 +223,7 @@ void TForm1::Panel4Click(toolkit::Component&) {
 }
 
 void TForm1::Panel3Click(toolkit::Component&) {
-  panel::ShowHelp(services_.dialogs, services_.version);
+  panel::ShowHelp(services_.dialogs, services_.version, services_.dispatcher.Title());
 }
 
 void TForm1::Panel2Click(toolkit::Component&) {

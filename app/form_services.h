@@ -2,6 +2,7 @@
 
 #include "platform/services.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/dispatcher.h"
 #include "toolkit/monitor.h"
 
 namespace app {
@@ -15,6 +16,8 @@ struct FormServices {
   toolkit::Dialogs& dialogs;
   // The monitor whose work area the window covers.
   toolkit::Monitor& monitor;
+  // Runs every handler; its title is the application's.
+  toolkit::Dispatcher& dispatcher;
 };
 
 }  // namespace app

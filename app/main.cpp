@@ -88,7 +88,6 @@ int main(int argc, char* argv[]) {
   }
   QApplication::setApplicationName("Vantor");
   QApplication::setQuitOnLastWindowClosed(true);
-  toolkit::SetApplicationTitle("Vantor");
   toolkit::InstallPlatformTranslations();
   core::SetDecimalSeparator(platform::ReadLocaleDecimalSeparator());
   LocaleWatcher locale_watcher;
@@ -100,11 +99,12 @@ int main(int argc, char* argv[]) {
   toolkit::QtMonitor monitor(command_line.monitor);
   toolkit::QtDialogs dialogs;
   dialogs.SetMonitor(&monitor);
-  toolkit::SetErrorDialogs(&dialogs);
+  toolkit::Dispatcher dispatcher("Vantor");
+  dispatcher.SetDialogs(&dialogs);
 
   toolkit::EventKeyboardState keyboard;
   app::TForm1 form(
-      {windows, keyboard, cursor, version, dialogs, monitor},
+      {windows, keyboard, cursor, version, dialogs, monitor, dispatcher},
       panel::PanelScale(platform::DesktopScale(platform::X11FontResolution(), user_scale)));
   form.Form1().SetKeyState(keyboard);
   // While a dialog is open the overlay leaves the topmost band, so the dialog shows above it.
@@ -115,7 +115,7 @@ int main(int argc, char* argv[]) {
       [&] {
         if (form.Form1().StayOnTop()) windows.SetStayOnTop(form.Form1().winId(), true);
       });
-  toolkit::Guarded([&] { form.FormCreate(); });
+  dispatcher.Run([&] { form.FormCreate(); });
 
   // Logging out asks the same question as closing; "キャンセル" refuses the log-out.
   QObject::connect(&application, &QGuiApplication::commitDataRequest,
@@ -129,6 +129,5 @@ int main(int argc, char* argv[]) {
 
   form.Show();
   const int status = QApplication::exec();
-  toolkit::SetErrorDialogs(nullptr);
   return status;
 }

@@ -49,7 +49,7 @@ QPoint Centre(const PaintBox& box) {
 
 // The overlay's figure: markers O, A, B, legs OA and OB, the arc of radius 10 at O.
 struct Scene {
-  Scene(int width, int height) : form(&window_system) {
+  Scene(int width, int height) : form(dispatcher, &window_system) {
     surface.Width = width;
     surface.Height = height;
     surface.OnPaint = [this](Canvas& canvas) {
@@ -97,6 +97,7 @@ struct Scene {
   }
 
   platform::X11WindowSystem window_system;
+  toolkit::Dispatcher dispatcher;
   PaintBox surface{"PaintBox1"};
   PaintBox p2{"P2"};
   PaintBox p0{"P0"};

@@ -36,7 +36,8 @@ struct Program {
   platform::ExecutableVersionSource version;
   toolkit::QtDialogs dialogs;
   toolkit::QtMonitor monitor;
-  app::TForm1 form{{windows, keyboard, cursor, version, dialogs, monitor}};
+  toolkit::Dispatcher dispatcher{"Vantor"};
+  app::TForm1 form{{windows, keyboard, cursor, version, dialogs, monitor, dispatcher}};
 
   Program() {
     form.FormCreate();

@@ -65,7 +65,7 @@ class FoldButtonAccessible : public ButtonAccessible {
 };
 
 std::function<void()> ClickOf(toolkit::Panel* panel) {
-  return [panel] { toolkit::RaiseNotify(panel->OnClick, *panel); };
+  return [panel] { toolkit::RaiseNotify(panel->Dispatch(), panel->OnClick, *panel); };
 }
 
 // A swatch's command runs on a mouse-button release; the position is the swatch's centre.
@@ -73,7 +73,7 @@ std::function<void()> LeftReleaseOf(toolkit::Shape* shape) {
   return [shape] {
     const toolkit::MouseButtonHandler handler = shape->OnMouseUp;
     if (!handler) return;
-    toolkit::Guarded([&] {
+    shape->Dispatch().Run([&] {
       handler(*shape, toolkit::MouseButton::Left, shape->width() / 2, shape->height() / 2);
     });
   };

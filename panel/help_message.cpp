@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "core/failure.h"
-#include "toolkit/dispatcher.h"
 
 namespace panel {
 
@@ -57,9 +56,10 @@ std::string GetFileVersionText(const platform::VersionSource& source) {
   return text.substr(0, text.find('\0'));
 }
 
-void ShowHelp(toolkit::Dialogs& dialogs, const platform::VersionSource& source) {
+void ShowHelp(toolkit::Dialogs& dialogs, const platform::VersionSource& source,
+              const std::string& title) {
   const std::string text = HelpText(GetFileVersionText(source));
-  dialogs.ShowMessage(toolkit::ApplicationTitle(), text);
+  dialogs.ShowMessage(title, text);
 }
 
 }  // namespace panel

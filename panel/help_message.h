@@ -17,8 +17,9 @@ namespace panel {
 // or its FileVersion value is missing.
 [[nodiscard]] std::string GetFileVersionText(const platform::VersionSource& source);
 
-// Reads the version afresh and shows the help text in a message box captioned with the application
-// title. A failed lookup throws before anything is shown.
-void ShowHelp(toolkit::Dialogs& dialogs, const platform::VersionSource& source);
+// Reads the version afresh and shows the help text in a message box captioned `title`, the
+// application's title. A failed lookup throws before anything is shown.
+void ShowHelp(toolkit::Dialogs& dialogs, const platform::VersionSource& source,
+              const std::string& title);
 
 }  // namespace panel

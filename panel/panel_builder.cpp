@@ -61,8 +61,9 @@ std::string Text(const ControlDesign& design) {
 }
 
 toolkit::Panel* MakePanel(const ControlDesign& design, const Colours& colours,
-                          const PanelScale& scale, QWidget* parent) {
-  auto* panel = new toolkit::Panel(std::string(design.name), parent);
+                          const PanelScale& scale, QWidget* parent,
+                          const toolkit::Dispatcher& dispatcher) {
+  auto* panel = new toolkit::Panel(std::string(design.name), parent, dispatcher);
   panel->SetScale(scale.Factor());
   panel->SetCaption(Text(design));
   panel->SetColor(colours.Resolve(design.background));
@@ -75,7 +76,8 @@ toolkit::Panel* MakePanel(const ControlDesign& design, const Colours& colours,
 // Creates one child of Panel1; the result is both the widget and the named component.
 std::pair<QWidget*, toolkit::Component*> MakeChild(const ControlDesign& design,
                                                    const Colours& colours, const PanelScale& scale,
-                                                   QWidget* panel1) {
+                                                   QWidget* panel1,
+                                                   const toolkit::Dispatcher& dispatcher) {
   const std::string name(design.name);
   switch (design.kind) {
     case toolkit::ComponentKind::Label: {
@@ -86,7 +88,7 @@ std::pair<QWidget*, toolkit::Component*> MakeChild(const ControlDesign& design,
       return {label, label};
     }
     case toolkit::ComponentKind::Edit: {
-      auto* edit = new toolkit::Edit(name, panel1);
+      auto* edit = new toolkit::Edit(name, panel1, dispatcher);
       edit->SetText(Text(design));
       edit->SetColor(colours.Resolve(design.background));
       edit->SetFontColor(colours.Resolve(design.font_colour));
@@ -96,7 +98,7 @@ std::pair<QWidget*, toolkit::Component*> MakeChild(const ControlDesign& design,
       return {edit, edit};
     }
     case toolkit::ComponentKind::CheckBox: {
-      auto* box = new toolkit::CheckBox(name, panel1);
+      auto* box = new toolkit::CheckBox(name, panel1, dispatcher);
       box->SetCaption(Text(design));
       box->SetChecked(design.checked);
       box->SetColor(colours.Resolve(design.background));
@@ -105,12 +107,12 @@ std::pair<QWidget*, toolkit::Component*> MakeChild(const ControlDesign& design,
       return {box, box};
     }
     case toolkit::ComponentKind::Shape: {
-      auto* shape = new toolkit::Shape(name, panel1);
+      auto* shape = new toolkit::Shape(name, panel1, dispatcher);
       shape->SetScale(scale.Factor());
       return {shape, shape};
     }
     case toolkit::ComponentKind::Panel: {
-      auto* panel = MakePanel(design, colours, scale, panel1);
+      auto* panel = MakePanel(design, colours, scale, panel1, dispatcher);
       return {panel, panel};
     }
     case toolkit::ComponentKind::Form:
@@ -142,14 +144,15 @@ void SetTabOrder(std::vector<std::pair<int, QWidget*>> tab_stops) {
 
 }  // namespace
 
-PanelControls BuildPanel(QWidget* form, const PanelScale& scale) {
+PanelControls BuildPanel(QWidget* form, const toolkit::Dispatcher& dispatcher,
+                         const PanelScale& scale) {
   InstallAccessibleButtons();
   PanelControls controls;
   controls.SetScale(scale);
   const ControlDesign& panel1_design = Panel1Design();
   const QPalette system = form->palette();
 
-  toolkit::Panel* panel1 = MakePanel(panel1_design, Colours{system, {}}, scale, form);
+  toolkit::Panel* panel1 = MakePanel(panel1_design, Colours{system, {}}, scale, form, dispatcher);
   QFont font = PanelFont();
   font.setPixelSize(scale.Length(font.pixelSize()));
   panel1->setFont(font);
@@ -162,7 +165,7 @@ PanelControls BuildPanel(QWidget* form, const PanelScale& scale) {
   const Colours colours{system, panel1->Color()};
   std::vector<std::pair<int, QWidget*>> tab_stops;
   for (const ControlDesign& design : Panel1Children()) {
-    auto [widget, component] = MakeChild(design, colours, scale, panel1);
+    auto [widget, component] = MakeChild(design, colours, scale, panel1, dispatcher);
     if (widget == nullptr) continue;
     PlaceAndShow(*widget, design, scale.Rect(design.left, design.top, design.width, design.height));
     controls.Add(design, *component, *widget);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/dispatcher.h"
+
 #include <QWidget>
 
 #include "panel/panel_controls.h"
@@ -13,6 +15,8 @@ namespace panel {
 // the font, the frames, the bevels and the check boxes' marks. The folded height and Panel4's
 // run-time top are set by the form's creation handler. Every control carries its designed name
 // and accessible texts; the result holds each one by what it is, as its design row's slot says.
-[[nodiscard]] PanelControls BuildPanel(QWidget* form, const PanelScale& scale = {});
+// The widgets run their event handlers through `dispatcher`, which must outlive them.
+[[nodiscard]] PanelControls BuildPanel(QWidget* form, const toolkit::Dispatcher& dispatcher,
+                                       const PanelScale& scale = {});
 
 }  // namespace panel

@@ -5,27 +5,45 @@
 
 #include "core/failure.h"
 
-// Every event handler runs through Guarded: a core::Failure ends that handler at the failing step,
-// is reported, and the event loop carries on. A guarded call inside another one fails alone; the
-// outer handler resumes after the report.
 namespace toolkit {
 
 class Dialogs;
 
-using FailureReporter = std::function<void(const core::Failure&)>;
+// Runs every event handler of the program. A failure inside a handler (a core::Failure, or any
+// other std::exception that escapes it) ends that handler at the failing step and is reported;
+// the event loop carries on. A handler run inside another one fails alone; the outer handler
+// resumes after the report. The application owns one dispatcher and hands it to the window and
+// the widgets it builds.
+class Dispatcher {
+ public:
+  // Receives the message of each failure instead of the error box.
+  using Reporter = std::function<void(const std::string& message)>;
 
-void Guarded(const std::function<void()>& handler);
+  // `title` is the caption of error boxes: the application's title.
+  explicit Dispatcher(std::string title = "Vantor") : title_(std::move(title)) {}
+  Dispatcher(const Dispatcher&) = delete;
+  Dispatcher& operator=(const Dispatcher&) = delete;
 
-// Replaces the reporter; an empty function restores the default, which cancels any drag capture
-// and shows the error box: caption ApplicationTitle(), text core::ErrorBoxText(message), through
-// the dialog service set with SetErrorDialogs (on standard error while none is set).
-void SetFailureReporter(FailureReporter reporter);
+  void Run(const std::function<void()>& handler) const;
 
-// What the default reporter uses. The overlay form installs its own capture canceller.
-void SetErrorDialogs(Dialogs* dialogs);
-void SetCaptureCanceller(std::function<void()> cancel_capture);
-void SetApplicationTitle(std::string title);
-// "Vantor" until set.
-[[nodiscard]] const std::string& ApplicationTitle();
+  [[nodiscard]] const std::string& Title() const { return title_; }
+
+  // The default report cancels any drag capture, then shows the error box (caption Title(), text
+  // core::ErrorBoxText(message)) through the dialogs, or writes it to standard error while there
+  // are none. A reporter replaces it; an empty one restores it.
+  void SetReporter(Reporter reporter) { reporter_ = std::move(reporter); }
+  void SetDialogs(Dialogs* dialogs) { dialogs_ = dialogs; }
+  void SetCaptureCanceller(std::function<void()> cancel_capture) {
+    cancel_capture_ = std::move(cancel_capture);
+  }
+
+ private:
+  void Report(const std::string& message) const;
+
+  std::string title_;
+  Reporter reporter_;
+  Dialogs* dialogs_ = nullptr;
+  std::function<void()> cancel_capture_;
+};
 
 }  // namespace toolkit

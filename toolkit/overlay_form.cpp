@@ -29,9 +29,11 @@ constexpr int kPresentBandRows = 16;
 
 }  // namespace
 
-OverlayForm::OverlayForm(platform::WindowSystem* window_system, std::string name)
+OverlayForm::OverlayForm(Dispatcher& dispatcher, platform::WindowSystem* window_system,
+                         std::string name)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       Component(std::move(name), ComponentKind::Form),
+      dispatcher_(dispatcher),
       window_system_(window_system),
       router_(PointerRouter::Surface{
                   .shows_key =
@@ -39,9 +41,9 @@ OverlayForm::OverlayForm(platform::WindowSystem* window_system, std::string name
                         return !frame_.Bounds().contains(point) || frame_.IsKeyPixel(point);
                       },
                   .covered_by_child = [this](QPoint point) { return CoveredByChild(point); }},
-              [](const std::function<void()>& handler) { Guarded(handler); }),
+              [this](const std::function<void()>& handler) { dispatcher_.Run(handler); }),
       key_preview_(*this, OnKeyDown, OnKeyUp,
-                   [](const std::function<void()>& handler) { Guarded(handler); }) {
+                   [this](const std::function<void()>& handler) { dispatcher_.Run(handler); }) {
   setObjectName(QString::fromStdString(Name()));
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -50,12 +52,12 @@ OverlayForm::OverlayForm(platform::WindowSystem* window_system, std::string name
   // Hints show whether or not the overlay is the active window, as the user works beneath it.
   setAttribute(Qt::WA_AlwaysShowToolTips);
   qApp->installEventFilter(this);
-  SetCaptureCanceller([this] { CancelCapture(); });
+  dispatcher_.SetCaptureCanceller([this] { CancelCapture(); });
 }
 
 OverlayForm::~OverlayForm() {
   SetMonitor(nullptr);
-  SetCaptureCanceller({});
+  dispatcher_.SetCaptureCanceller({});
   if (qApp != nullptr) qApp->removeEventFilter(this);
 }
 
@@ -113,7 +115,7 @@ void OverlayForm::PaintBoxes(QImage& frame, const QRect& area, DirtyRows& painte
     const QRect clip = BoxRect(*box).intersected(area);
     if (clip.isEmpty() || !box->OnPaint) continue;
     QtCanvas canvas(frame, QPoint(box->Left, box->Top), clip, &painted);
-    Guarded([&] { box->OnPaint(canvas); });
+    dispatcher_.Run([&] { box->OnPaint(canvas); });
   }
   if (cycle_.EndPass()) RequestRepaint();
 }
@@ -153,7 +155,7 @@ void OverlayForm::RequestRepaint() {
   QMetaObject::invokeMethod(
       this,
       [this] {
-        if (cycle_.TakePost()) Guarded([this] { Repaint(); });
+        if (cycle_.TakePost()) dispatcher_.Run([this] { Repaint(); });
       },
       Qt::QueuedConnection);
 }
@@ -313,7 +315,7 @@ void OverlayForm::closeEvent(QCloseEvent* event) {
   bool can_close = true;
   if (OnCloseQuery) {
     can_close = false;
-    Guarded([&] { can_close = OnCloseQuery(); });
+    dispatcher_.Run([&] { can_close = OnCloseQuery(); });
   }
   event->setAccepted(can_close);
 }

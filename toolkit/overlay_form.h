@@ -8,6 +8,7 @@
 #include "platform/services.h"
 #include "toolkit/color.h"
 #include "toolkit/component.h"
+#include "toolkit/dispatcher.h"
 #include "toolkit/frame_compositor.h"
 #include "toolkit/key_preview.h"
 #include "toolkit/monitor.h"
@@ -27,7 +28,9 @@ class OverlayForm final : public QWidget, public Component {
   Q_OBJECT
 
  public:
-  explicit OverlayForm(platform::WindowSystem* window_system = nullptr, std::string name = "Form1");
+  // Runs its event handlers through `dispatcher`, which must outlive it.
+  explicit OverlayForm(Dispatcher& dispatcher, platform::WindowSystem* window_system = nullptr,
+                       std::string name = "Form1");
   ~OverlayForm() override;
 
   void SetWindowSystem(platform::WindowSystem* window_system);
@@ -103,6 +106,7 @@ class OverlayForm final : public QWidget, public Component {
   [[nodiscard]] std::vector<platform::Rect> ChildRects() const;
   void UpdateCursor();
 
+  Dispatcher& dispatcher_;
   platform::WindowSystem* window_system_ = nullptr;
   Monitor* monitor_ = nullptr;
   FrameCompositor frame_;

@@ -39,19 +39,16 @@ class FormTest : public ::testing::Test {
  protected:
   void SetUp() override {
     version_.resource = ShippedVersion();
-    toolkit::SetErrorDialogs(&dialogs_);
+    dispatcher_.SetDialogs(&dialogs_);
     form_ = std::make_unique<app::TForm1>(
-        app::FormServices{windows_, keyboard_, cursor_, version_, dialogs_, monitor_},
+        app::FormServices{windows_, keyboard_, cursor_, version_, dialogs_, monitor_, dispatcher_},
         panel_scale_);
-    toolkit::Guarded([&] { form_->FormCreate(); });
+    dispatcher_.Run([&] { form_->FormCreate(); });
     form_->Show();
     QApplication::processEvents();
   }
 
-  void TearDown() override {
-    form_.reset();
-    toolkit::SetErrorDialogs(nullptr);
-  }
+  void TearDown() override { form_.reset(); }
 
   [[nodiscard]] app::TForm1& Form() { return *form_; }
   [[nodiscard]] panel::PanelControls& Controls() { return form_->Controls(); }
@@ -76,6 +73,7 @@ class FormTest : public ::testing::Test {
   platform::FakeCursorPosition cursor_;
   platform::FakeVersionSource version_;
   toolkit::ScriptedDialogs dialogs_;
+  toolkit::Dispatcher dispatcher_{"Vantor"};
   toolkit::FixedMonitor monitor_{{0, 0, 800, 600}, {0, 0, 800, 600}};
   // The scale the panel is drawn at; a derived fixture may change it before SetUp.
   panel::PanelScale panel_scale_;

@@ -147,15 +147,14 @@ TEST_F(AccessibleNamesTest, PressRunsTheClickCommandAfterTheCurrentEvent) {
 
 TEST_F(AccessibleNamesTest, AFailureInAPressedCommandIsReportedNotThrown) {
   std::vector<std::string> reported;
-  toolkit::SetFailureReporter(
-      [&reported](const core::Failure& failure) { reported.push_back(failure.message()); });
+  dispatcher_.SetReporter([&reported](const std::string& message) { reported.push_back(message); });
   controls_.Panel3().OnClick = [](toolkit::Component&) { throw core::Failure::DivisionByZero(); };
 
   InterfaceOf(&controls_.Panel3())
       ->actionInterface()
       ->doAction(QAccessibleActionInterface::pressAction());
   QCoreApplication::processEvents();
-  toolkit::SetFailureReporter({});
+  dispatcher_.SetReporter({});
   EXPECT_EQ(reported, (std::vector<std::string>{core::Failure::DivisionByZero().message()}));
 }
 

@@ -44,9 +44,9 @@ TEST(HelpMessageTest, ShowsTheTextWithTheVersionReadAfreshEachTime) {
   source.resource = ResourceWith("041103A4", "FileVersion", "1.0.0.1");
   toolkit::ScriptedDialogs dialogs;
 
-  panel::ShowHelp(dialogs, source);
+  panel::ShowHelp(dialogs, source, "Vantor");
   source.resource = ResourceWith("041103A4", "FileVersion", "2.3.4.5");
-  panel::ShowHelp(dialogs, source);
+  panel::ShowHelp(dialogs, source, "Vantor");
 
   EXPECT_EQ(source.read_count, 2);
   ASSERT_EQ(dialogs.calls().size(), 2u);
@@ -82,7 +82,7 @@ TEST(HelpMessageTest, FailedLookupRaisesTheAssertionAndShowsNoMessage) {
     source.resource = c.resource;
     toolkit::ScriptedDialogs dialogs;
     try {
-      panel::ShowHelp(dialogs, source);
+      panel::ShowHelp(dialogs, source, "Vantor");
       ADD_FAILURE() << "no failure raised";
     } catch (const core::Failure& failure) {
       EXPECT_EQ(failure.kind(), core::FailureKind::Assertion);

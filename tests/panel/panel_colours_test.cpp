@@ -49,7 +49,8 @@ TEST(PanelColoursTest, SystemColoursComeFromTheirOwnPaletteRoles) {
   for (const auto& [role, colour] : roles) palette.setColor(role, colour);
   QWidget form;
   form.setPalette(palette);
-  const panel::PanelControls controls = panel::BuildPanel(&form);
+  const toolkit::Dispatcher dispatcher;
+  const panel::PanelControls controls = panel::BuildPanel(&form, dispatcher);
 
   const QColor light_3d = palette.color(QPalette::Midlight);
   const QColor window = palette.color(QPalette::Base);

@@ -9,6 +9,7 @@
 
 #include "panel/panel_builder.h"
 #include "tests/panel/controls_by_name.h"
+#include "toolkit/dispatcher.h"
 
 // A shown form holding the built panel, and mouse input sent to the form's window, so that Qt
 // picks the receiver by position and clipping, with its implicit grab from press to release.
@@ -17,7 +18,7 @@ class PanelFixture : public ::testing::Test {
   void SetUp() override {
     form_ = std::make_unique<QWidget>();
     form_->resize(400, 700);
-    controls_ = panel::BuildPanel(form_.get());
+    controls_ = panel::BuildPanel(form_.get(), dispatcher_);
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
   }
@@ -41,6 +42,7 @@ class PanelFixture : public ::testing::Test {
 
   [[nodiscard]] toolkit::Panel& Panel1() const { return controls_.Panel1(); }
 
+  toolkit::Dispatcher dispatcher_;
   std::unique_ptr<QWidget> form_;
   panel::PanelControls controls_;
 };

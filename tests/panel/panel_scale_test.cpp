@@ -69,12 +69,13 @@ TEST(PanelScaleTest, LengthsRoundToTheNearestPixelAndFactorsBelowOneCountAsOne) 
 struct ShownPanel {
   explicit ShownPanel(double factor) : form(std::make_unique<QWidget>()) {
     form->resize(800, 1300);
-    controls = panel::BuildPanel(form.get(), panel::PanelScale(factor));
+    controls = panel::BuildPanel(form.get(), dispatcher, panel::PanelScale(factor));
     form->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   }
   [[nodiscard]] static QImage Grab(QWidget& control) { return control.grab().toImage(); }
 
+  toolkit::Dispatcher dispatcher;
   std::unique_ptr<QWidget> form;
   panel::PanelControls controls;
 };

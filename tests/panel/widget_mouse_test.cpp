@@ -156,15 +156,14 @@ TEST_F(WidgetMouseTest, EditReportsEveryChangeOfItsText) {
 
 TEST_F(WidgetMouseTest, AFailingHandlerIsReportedAndEndsOnlyThatHandler) {
   std::vector<std::string> reported;
-  toolkit::SetFailureReporter(
-      [&](const core::Failure& failure) { reported.push_back(failure.message()); });
+  dispatcher_.SetReporter([&](const std::string& message) { reported.push_back(message); });
   toolkit::Shape& shape = controls_.Shape(panel::Swatch::Axis);
   shape.OnMouseUp = [](toolkit::Component&, MouseButton, int, int) {
     throw core::Failure::Assertion("Unit1", 132);
   };
   Click(shape, Qt::LeftButton, {2, 2});
   Click(shape, Qt::LeftButton, {2, 2});
-  toolkit::SetFailureReporter({});
+  dispatcher_.SetReporter({});
   EXPECT_EQ(reported, (std::vector<std::string>(2, "アサートの? (Unit1, 132 行)")));
 }
 

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,34 +22,61 @@ namespace {
 class DispatcherTest : public testing::Test {
  protected:
   void SetUp() override {
-    SetFailureReporter(
-        [this](const core::Failure& failure) { reports.push_back(failure.message()); });
+    dispatcher.SetReporter([this](const std::string& message) { reports.push_back(message); });
   }
-  void TearDown() override {
-    SetFailureReporter({});
-    SetErrorDialogs(nullptr);
-  }
+
+  Dispatcher dispatcher;
 
   std::vector<std::string> reports;
   std::vector<std::string> steps;
 };
 
 TEST_F(DispatcherTest, AFailureEndsItsHandlerIsReportedOnceAndTheProgramGoesOn) {
-  Guarded([&] {
+  dispatcher.Run([&] {
     steps.push_back("before");
     throw core::Failure::DivisionByZero();
     steps.push_back("after");  // never runs
   });
   steps.push_back("next event");
-  Guarded([&] { steps.push_back("next handler"); });
+  dispatcher.Run([&] { steps.push_back("next handler"); });
   EXPECT_EQ(steps, (std::vector<std::string>{"before", "next event", "next handler"}));
   EXPECT_EQ(reports, std::vector<std::string>{core::Failure::DivisionByZero().message()});
 }
 
+// Any exception, not only the core's failures, ends its handler and is reported: one escaping a
+// Qt event handler would end the program.
+TEST_F(DispatcherTest, AnyEscapingExceptionIsReportedLikeAFailure) {
+  dispatcher.Run([&] {
+    steps.push_back("before");
+    throw std::out_of_range("no control is named Edit99");
+  });
+  dispatcher.Run([&] { steps.push_back("next handler"); });
+  EXPECT_EQ(steps, (std::vector<std::string>{"before", "next handler"}));
+  EXPECT_EQ(reports, std::vector<std::string>{"no control is named Edit99"});
+
+  // Through a real event: a paint box's move handler throws while the form routes the pointer.
+  RecordingWindowSystem window_system;
+  FixedMonitor monitor{{0, 0, 40, 30}, {0, 0, 40, 30}};
+  PaintBox marker("P0");
+  marker.Width = 14;
+  marker.Height = 14;
+  marker.OnPaint = [](Canvas& canvas) { canvas.FillRect(0, 0, 14, 14); };
+  marker.OnMouseMove = [](Component&, int, int) { throw std::bad_alloc(); };
+  OverlayForm form(dispatcher, &window_system);
+  form.SetMonitor(&monitor);
+  form.AddPaintBox(marker);
+  form.ShowOverlay();
+  QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), form.mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&form, &move);
+  EXPECT_EQ(reports.size(), 2u);
+  EXPECT_EQ(reports.back(), std::bad_alloc().what());
+}
+
 TEST_F(DispatcherTest, ANestedHandlerFailsAloneAndTheOuterOneResumes) {
-  Guarded([&] {
+  dispatcher.Run([&] {
     steps.push_back("outer");
-    Guarded([&] {
+    dispatcher.Run([&] {
       steps.push_back("inner");
       throw core::Failure::InvalidOperation();
     });
@@ -60,9 +89,9 @@ TEST_F(DispatcherTest, ANestedHandlerFailsAloneAndTheOuterOneResumes) {
 // The default report: the drag capture ends and the error box shows the application title and
 // the message with its full stop.
 TEST_F(DispatcherTest, DefaultReportCancelsTheDragAndShowsTheErrorBox) {
-  SetFailureReporter({});
+  dispatcher.SetReporter({});
   ScriptedDialogs dialogs;
-  SetErrorDialogs(&dialogs);
+  dispatcher.SetDialogs(&dialogs);
   RecordingWindowSystem window_system;
   PaintBox marker("P0");
   marker.Width = 14;
@@ -73,7 +102,7 @@ TEST_F(DispatcherTest, DefaultReportCancelsTheDragAndShowsTheErrorBox) {
     ++moves;
     (void)core::SquareRoot(-1);
   };
-  OverlayForm form(&window_system);
+  OverlayForm form(dispatcher, &window_system);
   form.AddPaintBox(marker);
   form.ShowOverlay();
 
@@ -113,7 +142,7 @@ TEST_F(DispatcherTest, AFailingPaintHandlerDoesNotStopThePass) {
   };
   above.Left = 10;
   above.OnPaint = [](Canvas& canvas) { canvas.FillRect(0, 0, 5, 5); };
-  OverlayForm form(&window_system);
+  OverlayForm form(dispatcher, &window_system);
   form.SetMonitor(&monitor);
   form.AddPaintBox(below);
   form.AddPaintBox(above);

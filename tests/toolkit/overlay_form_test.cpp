@@ -59,7 +59,7 @@ class OverlayFormTest : public testing::Test {
     Place(p2, 120, 30, kBlack);
     Place(p0, 50, 50, kLime);
     Place(p1, 55, 55, kAqua);
-    form = std::make_unique<OverlayForm>(&window_system);
+    form = std::make_unique<OverlayForm>(dispatcher, &window_system);
     form->SetMonitor(&monitor);
     for (PaintBox* box : {&surface, &p2, &p0, &p1}) {
       Log(*box);
@@ -132,11 +132,12 @@ class OverlayFormTest : public testing::Test {
   int surface_paints = 0;
   std::vector<std::string> log;
   FixedMonitor monitor{{0, 0, 200, 150}, {0, 0, 200, 150}};
+  Dispatcher dispatcher;
   std::unique_ptr<OverlayForm> form;  // destroyed before the boxes
 };
 
 TEST_F(OverlayFormTest, FirstFrameIsShapedBeforeTheWindowShows) {
-  OverlayForm fresh(&window_system);
+  OverlayForm fresh(dispatcher, &window_system);
   fresh.AddPaintBox(surface);
   std::vector<bool> visible_at_shape;
   window_system.on_set_shape = [&] { visible_at_shape.push_back(fresh.isVisible()); };

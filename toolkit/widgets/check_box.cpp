@@ -34,8 +34,10 @@ QFontMetrics MetricsAt96Dpi(const QFont& font) {
 
 }  // namespace
 
-CheckBox::CheckBox(std::string name, QWidget* parent)
-    : QCheckBox(parent), Component(std::move(name), ComponentKind::CheckBox) {
+CheckBox::CheckBox(std::string name, QWidget* parent, const Dispatcher& dispatcher)
+    : QCheckBox(parent),
+      Component(std::move(name), ComponentKind::CheckBox),
+      dispatcher_(dispatcher) {
   // Buttons fill with the button colour by default; a check box shows the colour it is given.
   setBackgroundRole(QPalette::Window);
   setAutoFillBackground(true);
@@ -84,7 +86,7 @@ void CheckBox::mouseReleaseEvent(QMouseEvent* event) {
   // state; a release elsewhere leaves the mark as it was.
   if (event->button() == Qt::LeftButton) QCheckBox::mouseReleaseEvent(event);
   event->accept();
-  RaiseMouseButton(OnMouseUp, *this, *event);
+  RaiseMouseButton(dispatcher_, OnMouseUp, *this, *event);
 }
 
 void CheckBox::keyPressEvent(QKeyEvent* event) {

@@ -6,6 +6,7 @@
 #include <QColor>
 
 #include "toolkit/component.h"
+#include "toolkit/dispatcher.h"
 #include "toolkit/widgets/widget_events.h"
 
 namespace toolkit {
@@ -18,7 +19,10 @@ class CheckBox : public QCheckBox, public Component {
   Q_OBJECT
 
  public:
-  CheckBox(std::string name, QWidget* parent);
+  // Runs its event handlers through `dispatcher`, which must outlive it.
+  CheckBox(std::string name, QWidget* parent, const Dispatcher& dispatcher);
+
+  [[nodiscard]] const Dispatcher& Dispatch() const { return dispatcher_; }
 
   // UTF-8.
   [[nodiscard]] std::string Caption() const;
@@ -50,6 +54,7 @@ class CheckBox : public QCheckBox, public Component {
   void PaintScaled();
 
   double scale_ = 1.0;
+  const Dispatcher& dispatcher_;
 };
 
 }  // namespace toolkit

@@ -10,13 +10,14 @@
 
 namespace toolkit {
 
-Edit::Edit(std::string name, QWidget* parent)
-    : QLineEdit(parent), Component(std::move(name), ComponentKind::Edit) {
+Edit::Edit(std::string name, QWidget* parent, const Dispatcher& dispatcher)
+    : QLineEdit(parent), Component(std::move(name), ComponentKind::Edit), dispatcher_(dispatcher) {
   setFrame(false);
   setAutoFillBackground(true);
   // Keeps the text clear of the frame's pixels, whether or not the frame is drawn.
   setTextMargins(1, 0, 1, 0);
-  connect(this, &QLineEdit::textChanged, this, [this] { RaiseNotify(OnChange, *this); });
+  connect(this, &QLineEdit::textChanged, this,
+          [this] { RaiseNotify(dispatcher_, OnChange, *this); });
 }
 
 std::string Edit::Text() const {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "toolkit/component.h"
+#include "toolkit/dispatcher.h"
 #include "toolkit/widgets/widget_events.h"
 
 namespace toolkit {
@@ -16,7 +17,10 @@ class Edit : public QLineEdit, public Component {
   Q_OBJECT
 
  public:
-  Edit(std::string name, QWidget* parent);
+  // Runs its event handlers through `dispatcher`, which must outlive it.
+  Edit(std::string name, QWidget* parent, const Dispatcher& dispatcher);
+
+  [[nodiscard]] const Dispatcher& Dispatch() const { return dispatcher_; }
 
   // UTF-8.
   [[nodiscard]] std::string Text() const;
@@ -47,6 +51,7 @@ class Edit : public QLineEdit, public Component {
  private:
   bool flat_frame_ = false;
   int frame_width_ = 1;
+  const Dispatcher& dispatcher_;
 };
 
 }  // namespace toolkit

@@ -29,11 +29,12 @@ void DrawRaisedEdge(QPainter& painter, const QRect& rect, const QPalette& palett
 
 }  // namespace
 
-Panel::Panel(std::string name, QWidget* parent)
+Panel::Panel(std::string name, QWidget* parent, const Dispatcher& dispatcher)
     : QWidget(parent),
       Component(std::move(name), ComponentKind::Panel),
       color_(palette().color(QPalette::Window)),
-      font_color_(palette().color(QPalette::WindowText)) {
+      font_color_(palette().color(QPalette::WindowText)),
+      dispatcher_(dispatcher) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Pointer moves are reported with no button down as well.
   setMouseTracking(true);
@@ -103,12 +104,12 @@ void Panel::mousePressEvent(QMouseEvent* event) {
   // Accepted whatever the button, so a press on a panel never reaches the panel beneath it.
   event->accept();
   if (event->button() == Qt::LeftButton) left_pressed_ = true;
-  RaiseMouseButton(OnMouseDown, *this, *event);
+  RaiseMouseButton(dispatcher_, OnMouseDown, *this, *event);
 }
 
 void Panel::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
-  RaiseMouseMove(OnMouseMove, *this, *event);
+  RaiseMouseMove(dispatcher_, OnMouseMove, *this, *event);
 }
 
 void Panel::mouseReleaseEvent(QMouseEvent* event) {
@@ -116,17 +117,17 @@ void Panel::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
     const bool clicked = left_pressed_ && rect().contains(event->position().toPoint());
     left_pressed_ = false;
-    if (clicked) RaiseNotify(OnClick, *this);
+    if (clicked) RaiseNotify(dispatcher_, OnClick, *this);
   }
-  RaiseMouseButton(OnMouseUp, *this, *event);
+  RaiseMouseButton(dispatcher_, OnMouseUp, *this, *event);
 }
 
 void Panel::enterEvent(QEnterEvent* /*event*/) {
-  RaiseNotify(OnMouseEnter, *this);
+  RaiseNotify(dispatcher_, OnMouseEnter, *this);
 }
 
 void Panel::leaveEvent(QEvent* /*event*/) {
-  RaiseNotify(OnMouseLeave, *this);
+  RaiseNotify(dispatcher_, OnMouseLeave, *this);
 }
 
 }  // namespace toolkit

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "toolkit/component.h"
+#include "toolkit/dispatcher.h"
 #include "toolkit/widgets/widget_events.h"
 
 namespace toolkit {
@@ -19,7 +20,10 @@ class Panel : public QWidget, public Component {
   Q_OBJECT
 
  public:
-  Panel(std::string name, QWidget* parent);
+  // Runs its event handlers through `dispatcher`, which must outlive it.
+  Panel(std::string name, QWidget* parent, const Dispatcher& dispatcher);
+
+  [[nodiscard]] const Dispatcher& Dispatch() const { return dispatcher_; }
 
   // UTF-8.
   [[nodiscard]] std::string Caption() const;
@@ -62,6 +66,7 @@ class Panel : public QWidget, public Component {
   PanelBevel bevel_inner_ = PanelBevel::None;
   int bevel_width_ = 1;
   bool left_pressed_ = false;
+  const Dispatcher& dispatcher_;
 };
 
 }  // namespace toolkit

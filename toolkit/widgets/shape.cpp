@@ -10,8 +10,8 @@
 
 namespace toolkit {
 
-Shape::Shape(std::string name, QWidget* parent)
-    : QWidget(parent), Component(std::move(name), ComponentKind::Shape) {
+Shape::Shape(std::string name, QWidget* parent, const Dispatcher& dispatcher)
+    : QWidget(parent), Component(std::move(name), ComponentKind::Shape), dispatcher_(dispatcher) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -41,7 +41,7 @@ void Shape::mousePressEvent(QMouseEvent* event) {
 
 void Shape::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
-  RaiseMouseButton(OnMouseUp, *this, *event);
+  RaiseMouseButton(dispatcher_, OnMouseUp, *this, *event);
 }
 
 }  // namespace toolkit

@@ -6,6 +6,7 @@
 
 #include "toolkit/color.h"
 #include "toolkit/component.h"
+#include "toolkit/dispatcher.h"
 #include "toolkit/widgets/widget_events.h"
 
 namespace toolkit {
@@ -17,7 +18,10 @@ class Shape : public QWidget, public Component {
   Q_OBJECT
 
  public:
-  Shape(std::string name, QWidget* parent);
+  // Runs its event handlers through `dispatcher`, which must outlive it.
+  Shape(std::string name, QWidget* parent, const Dispatcher& dispatcher);
+
+  [[nodiscard]] const Dispatcher& Dispatch() const { return dispatcher_; }
 
   [[nodiscard]] Color FillColor() const { return fill_color_; }
   void SetFillColor(Color color);
@@ -35,6 +39,7 @@ class Shape : public QWidget, public Component {
  private:
   Color fill_color_ = kWhite;
   int outline_width_ = 1;
+  const Dispatcher& dispatcher_;
 };
 
 }  // namespace toolkit

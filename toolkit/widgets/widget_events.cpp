@@ -17,23 +17,24 @@ MouseButton MouseButtonOf(const QMouseEvent& event) {
   }
 }
 
-void RaiseNotify(const NotifyHandler& handler, Component& sender) {
+void RaiseNotify(const Dispatcher& dispatcher, const NotifyHandler& handler, Component& sender) {
   if (!handler) return;
-  Guarded([handler, &sender] { handler(sender); });
+  dispatcher.Run([handler, &sender] { handler(sender); });
 }
 
-void RaiseMouseMove(const MouseMoveHandler& handler, Component& sender, const QMouseEvent& event) {
+void RaiseMouseMove(const Dispatcher& dispatcher, const MouseMoveHandler& handler,
+                    Component& sender, const QMouseEvent& event) {
   if (!handler) return;
   const QPoint at = event.position().toPoint();
-  Guarded([handler, &sender, at] { handler(sender, at.x(), at.y()); });
+  dispatcher.Run([handler, &sender, at] { handler(sender, at.x(), at.y()); });
 }
 
-void RaiseMouseButton(const MouseButtonHandler& handler, Component& sender,
-                      const QMouseEvent& event) {
+void RaiseMouseButton(const Dispatcher& dispatcher, const MouseButtonHandler& handler,
+                      Component& sender, const QMouseEvent& event) {
   if (!handler) return;
   const MouseButton button = MouseButtonOf(event);
   const QPoint at = event.position().toPoint();
-  Guarded([handler, &sender, button, at] { handler(sender, button, at.x(), at.y()); });
+  dispatcher.Run([handler, &sender, button, at] { handler(sender, button, at.x(), at.y()); });
 }
 
 }  // namespace toolkit

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "toolkit/component.h"
+#include "toolkit/dispatcher.h"
 
 // Event handler types of the panel widgets, and the mapping of Qt's mouse buttons onto ours.
 namespace toolkit {
@@ -20,9 +21,10 @@ using MouseMoveHandler = std::function<void(Component& sender, int x, int y)>;
 
 // Each Raise function runs its handler, if one is set, through the dispatcher. The handler runs on
 // a copy, so that a handler that replaces itself does not destroy the function it runs in.
-void RaiseNotify(const NotifyHandler& handler, Component& sender);
-void RaiseMouseMove(const MouseMoveHandler& handler, Component& sender, const QMouseEvent& event);
-void RaiseMouseButton(const MouseButtonHandler& handler, Component& sender,
-                      const QMouseEvent& event);
+void RaiseNotify(const Dispatcher& dispatcher, const NotifyHandler& handler, Component& sender);
+void RaiseMouseMove(const Dispatcher& dispatcher, const MouseMoveHandler& handler,
+                    Component& sender, const QMouseEvent& event);
+void RaiseMouseButton(const Dispatcher& dispatcher, const MouseButtonHandler& handler,
+                      Component& sender, const QMouseEvent& event);
 
 }  // namespace toolkit
