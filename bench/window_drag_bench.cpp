@@ -17,8 +17,8 @@
 #include "app/Unit1.h"
 #include "platform/executable_version_source.h"
 #include "platform/x11_cursor_position.h"
-#include "platform/x11_keyboard_state.h"
 #include "platform/x11_window_system.h"
+#include "toolkit/event_keyboard_state.h"
 #include "toolkit/qt_dialogs.h"
 #include "toolkit/qt_monitor.h"
 #include "toolkit/widgets/check_box.h"
@@ -31,7 +31,7 @@ namespace {
 
 struct Program {
   platform::X11WindowSystem windows;
-  platform::X11KeyboardState keyboard;
+  toolkit::EventKeyboardState keyboard;
   platform::X11CursorPosition cursor;
   platform::ExecutableVersionSource version;
   toolkit::QtDialogs dialogs;
@@ -39,6 +39,8 @@ struct Program {
   app::TForm1 form{{windows, keyboard, cursor, version, dialogs, monitor}};
 
   Program() {
+    // As the program does: watched after the form exists, so its key handlers see the state.
+    keyboard.Watch();
     form.FormCreate();
     form.Show();
     QApplication::processEvents();

@@ -44,7 +44,6 @@ class FakeWindowSystem final : public WindowSystem {
 
   std::vector<ShapeCall> shape_calls;
   std::vector<StayOnTopCall> stay_on_top_calls;
-  bool compositor = false;
 
   void SetShape(NativeWindow window, const std::vector<Rect>& rects) override {
     shape_calls.push_back({window, rects});
@@ -52,7 +51,6 @@ class FakeWindowSystem final : public WindowSystem {
   void SetStayOnTop(NativeWindow window, bool on_top) override {
     stay_on_top_calls.push_back({window, on_top});
   }
-  [[nodiscard]] bool HasCompositor() const override { return compositor; }
 };
 
 class FakeVersionSource final : public VersionSource {

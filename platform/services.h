@@ -54,8 +54,6 @@ class WindowSystem {
   // Moves the window between the topmost and the normal stacking band, without re-creating,
   // moving, resizing or activating it.
   virtual void SetStayOnTop(NativeWindow window, bool on_top) = 0;
-  // Whether a compositing manager runs (_NET_WM_CM_S0 has an owner).
-  [[nodiscard]] virtual bool HasCompositor() const = 0;
 };
 
 // The executable's own version information: string blocks by name ("041103A4"), each a map of

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "platform/x11_connection.h"
@@ -82,13 +81,6 @@ void X11WindowSystem::SetStayOnTop(NativeWindow window, bool on_top) {
   XSendEvent(display, DefaultRootWindow(display), False,
              SubstructureRedirectMask | SubstructureNotifyMask, &event);
   XFlush(display);
-}
-
-bool X11WindowSystem::HasCompositor() const {
-  Display* display = x11::Connection();
-  if (display == nullptr) return false;
-  const std::string selection = "_NET_WM_CM_S" + std::to_string(DefaultScreen(display));
-  return XGetSelectionOwner(display, XInternAtom(display, selection.c_str(), False)) != None;
 }
 
 }  // namespace platform

@@ -111,10 +111,6 @@ void ShapeScanner::RescanSpan(const std::uint32_t* row, std::vector<Run>& runs, 
   runs.insert(first + static_cast<std::ptrdiff_t>(count), overflow.begin(), overflow.end());
 }
 
-std::span<const ShapeScanner::Run> ShapeScanner::RowRuns(int y) const {
-  return rows_[static_cast<std::size_t>(y)];
-}
-
 std::vector<platform::Rect> ShapeScanner::Rectangles(std::span<const platform::Rect> extra) const {
   std::vector<platform::Rect> rects;
   std::vector<Run> band;

@@ -26,7 +26,6 @@ class ShapeScanner {
   // Scans again the parts of rows in `changed`; the rest of each row is taken as unchanged.
   void Rescan(const QImage& frame, const DirtyRows& changed);
 
-  [[nodiscard]] std::span<const Run> RowRuns(int y) const;
   // The union of the non-key pixels and `extra` (child windows, in frame pixels) as y-x banded
   // rectangles: rows with equal runs form one band; each band's rectangles
   // share its top and height, are sorted left to right and neither overlap nor touch.

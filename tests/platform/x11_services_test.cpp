@@ -1,5 +1,5 @@
 // The X11 services against a real X server. Every test here skips when $DISPLAY is not set; the
-// stacking test also needs a window manager, the keyboard and pointer tests need xdotool.
+// stacking test also needs a window manager, the pointer test needs xdotool.
 // gtest before Xlib, whose macros (None, Bool) clash with gtest's names.
 #include <gtest/gtest.h>
 
@@ -16,7 +16,6 @@
 
 #include "platform/x11_connection.h"
 #include "platform/x11_cursor_position.h"
-#include "platform/x11_keyboard_state.h"
 #include "platform/x11_window_system.h"
 
 namespace platform {
@@ -155,40 +154,6 @@ TEST_F(X11ServicesTest, SetStayOnTopTogglesTheAboveStateUnderAWindowManager) {
   EXPECT_TRUE(EventuallyHolds(is_above));
   window_system.SetStayOnTop(window, false);
   EXPECT_TRUE(EventuallyHolds([&] { return !is_above(); }));
-}
-
-TEST_F(X11ServicesTest, HasCompositorFollowsTheCompositingSelection) {
-  const std::string selection = "_NET_WM_CM_S" + std::to_string(DefaultScreen(display_));
-  if (HasSelectionOwner(selection)) GTEST_SKIP() << "a compositing manager runs";
-  X11WindowSystem window_system;
-  EXPECT_FALSE(window_system.HasCompositor());
-
-  const Atom atom = XInternAtom(display_, selection.c_str(), False);
-  XSetSelectionOwner(display_, atom, CreateWindow(), CurrentTime);
-  EXPECT_TRUE(window_system.HasCompositor());
-  XSetSelectionOwner(display_, atom, None, CurrentTime);
-  EXPECT_FALSE(window_system.HasCompositor());
-}
-
-TEST_F(X11ServicesTest, KeyboardStateReportsEachKeyWhileItIsHeld) {
-  if (!XdotoolInstalled()) GTEST_SKIP() << "xdotool is not installed";
-  struct Case {
-    const char* keysym;
-    Key key;
-  };
-  const Case cases[] = {
-      {"Shift_L", Key::Shift},     {"Shift_R", Key::Shift}, {"Control_L", Key::Control},
-      {"Control_R", Key::Control}, {"Left", Key::Left},     {"Up", Key::Up},
-      {"Right", Key::Right},       {"Down", Key::Down},
-  };
-  const Key all[] = {Key::Shift, Key::Control, Key::Left, Key::Up, Key::Right, Key::Down};
-  X11KeyboardState keyboard;
-  for (const Case& c : cases) {
-    ASSERT_TRUE(RunCommand(std::string("xdotool keydown ") + c.keysym));
-    for (Key key : all) EXPECT_EQ(keyboard.IsDown(key), key == c.key) << c.keysym;
-    ASSERT_TRUE(RunCommand(std::string("xdotool keyup ") + c.keysym));
-    EXPECT_FALSE(keyboard.IsDown(c.key)) << c.keysym;
-  }
 }
 
 TEST_F(X11ServicesTest, CursorPositionIsThePointerOnTheScreen) {

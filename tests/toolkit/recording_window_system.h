@@ -18,7 +18,6 @@ class RecordingWindowSystem final : public platform::WindowSystem {
   void SetStayOnTop(platform::NativeWindow window, bool on_top) override {
     stay_on_top.emplace_back(window, on_top);
   }
-  [[nodiscard]] bool HasCompositor() const override { return false; }
 
   std::vector<std::pair<platform::NativeWindow, std::vector<platform::Rect>>> shapes;
   std::vector<std::pair<platform::NativeWindow, bool>> stay_on_top;
