@@ -17,7 +17,7 @@
 #include <cmath>
 
 #include "toolkit/dispatcher.h"
-#include "toolkit/qt_canvas.h"
+#include "toolkit/raster_canvas.h"
 #include "toolkit/widgets/widget_events.h"
 
 namespace toolkit {
@@ -114,7 +114,7 @@ void OverlayForm::PaintBoxes(QImage& frame, const QRect& area, DirtyRows& painte
   for (PaintBox* box : router_.Boxes()) {
     const QRect clip = BoxRect(*box).intersected(area);
     if (clip.isEmpty() || !box->OnPaint) continue;
-    QtCanvas canvas(frame, QPoint(box->Left, box->Top), clip, &painted);
+    RasterCanvas canvas(frame, QPoint(box->Left, box->Top), clip, &painted);
     Guarded([&] { box->OnPaint(canvas); });
   }
   if (cycle_.EndPass()) RequestRepaint();

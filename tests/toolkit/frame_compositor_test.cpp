@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "toolkit/qt_canvas.h"
+#include "toolkit/raster_canvas.h"
 
 namespace toolkit {
 namespace {
@@ -12,7 +12,7 @@ struct RectPainter {
   QRect rect;
   Color color = kRed;
   void operator()(QImage& frame, const QRect& area, DirtyRows& painted) const {
-    QtCanvas canvas(frame, QPoint(0, 0), area, &painted);
+    RasterCanvas canvas(frame, QPoint(0, 0), area, &painted);
     canvas.SetBrushColor(color);
     canvas.FillRect(rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1);
   }

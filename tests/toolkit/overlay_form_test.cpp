@@ -17,7 +17,7 @@
 #include "tests/toolkit/recording_window_system.h"
 #include "tests/toolkit/shape_coverage.h"
 #include "toolkit/monitor.h"
-#include "toolkit/qt_canvas.h"
+#include "toolkit/raster_canvas.h"
 
 namespace toolkit {
 namespace {
@@ -115,8 +115,8 @@ class OverlayFormTest : public testing::Test {
     QImage frame(200, 150, QImage::Format_RGB32);
     frame.fill(ToArgb(kFuchsia));
     for (const PaintBox* box : {&surface, &p2, &p0, &p1}) {
-      QtCanvas canvas(frame, QPoint(box->Left, box->Top),
-                      QRect(box->Left, box->Top, box->Width, box->Height));
+      RasterCanvas canvas(frame, QPoint(box->Left, box->Top),
+                          QRect(box->Left, box->Top, box->Width, box->Height));
       box->OnPaint(canvas);
     }
     return frame;

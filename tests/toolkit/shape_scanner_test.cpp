@@ -8,7 +8,7 @@
 
 #include "tests/toolkit/shape_coverage.h"
 #include "toolkit/dirty_rows.h"
-#include "toolkit/qt_canvas.h"
+#include "toolkit/raster_canvas.h"
 
 namespace toolkit {
 namespace {
@@ -23,7 +23,7 @@ void DrawRandomFigures(QImage& frame, DirtyRows& touched, std::mt19937& random) 
   std::uniform_int_distribution<int> count(0, 5);
   const Color colors[] = {kRed, kLime, kAqua, kBlack, kFuchsia};
   std::uniform_int_distribution<int> color(0, 4);
-  QtCanvas canvas(frame, QPoint(0, 0), frame.rect(), &touched);
+  RasterCanvas canvas(frame, QPoint(0, 0), frame.rect(), &touched);
   for (int n = count(random); n > 0; --n) {
     canvas.SetPenColor(colors[color(random)]);
     canvas.SetBrushColor(colors[color(random)]);
@@ -72,7 +72,7 @@ TEST(ShapeScannerTest, RectanglesCoverExactlyTheNonKeyPixelsAndTheExtras) {
 TEST(ShapeScannerTest, RowsWithEqualRunsFormOneBand) {
   QImage frame(20, 10, QImage::Format_RGB32);
   frame.fill(kKey);
-  QtCanvas canvas(frame, QPoint(0, 0), frame.rect());
+  RasterCanvas canvas(frame, QPoint(0, 0), frame.rect());
   canvas.SetBrushColor(kLime);
   canvas.FillRect(2, 1, 5, 6);
   canvas.FillRect(8, 1, 12, 6);
