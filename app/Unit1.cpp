@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 
 #include "app/client_alignment.h"
+#include "core/geometry.h"
 
 #include "interaction/interaction.h"
 #include "overlay/marker_glyph.h"
@@ -16,8 +17,6 @@
 
 namespace app {
 namespace {
-
-constexpr std::int32_t kMarkerSide = 14;
 
 struct MarkerDesign {
   toolkit::PaintBox* box;
@@ -123,8 +122,8 @@ void TForm1::Show() {
 
 void TForm1::FormCreate() {
   for (toolkit::PaintBox* marker : {&P0_, &P1_, &P2_}) {
-    marker->Width = kMarkerSide;
-    marker->Height = kMarkerSide;
+    marker->Width = core::kMarkerSide;
+    marker->Height = core::kMarkerSide;
   }
   state_.SnapMode = interaction::kSnapNone;
   const panel::PanelScale& scale = controls_.Scale();

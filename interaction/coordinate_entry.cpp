@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/geometry.h"
 #include "core/text.h"
 #include "interaction/marker_moves.h"
 
@@ -12,8 +13,8 @@ namespace {
 
 // Text that is not an integer, the empty text included, places the centre at 10.
 constexpr std::int32_t kDefaultCoordinate = 10;
-// Half the 14-pixel marker side: the centre lies this far from Left and Top.
-constexpr std::int32_t kHalfMarkerSide = 7;
+// The centre lies this far from Left and Top.
+constexpr std::int32_t kHalfMarkerSide = core::kMarkerSide / 2;
 
 enum class Axis { X, Y };
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/measures.h"
+#include "core/geometry.h"
 #include "platform/services.h"
 #include "toolkit/color.h"
 
@@ -13,13 +13,7 @@ enum class MarkerId { P0 = 0, P1 = 1, P2 = 2 };
 
 inline constexpr MarkerId kAllMarkers[] = {MarkerId::P0, MarkerId::P1, MarkerId::P2};
 
-// A control's rectangle in window client pixels.
-struct ControlBounds {
-  std::int32_t Left = 0;
-  std::int32_t Top = 0;
-  std::int32_t Width = 0;
-  std::int32_t Height = 0;
-};
+using core::ControlBounds;
 
 // What the interaction handlers need from the window that owns the markers and the panel.
 // Positions are window client pixels; the client area starts at the work area's corner.

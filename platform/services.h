@@ -6,24 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "core/geometry.h"
+
 // Operating-system services behind small interfaces. Nothing here includes X11 headers; the X11
 // implementations live in x11_*.cpp and the test doubles in fake_services.h.
 namespace platform {
 
-// A rectangle in device pixels.
-struct Rect {
-  std::int32_t x = 0;
-  std::int32_t y = 0;
-  std::int32_t width = 0;
-  std::int32_t height = 0;
-  friend bool operator==(const Rect&, const Rect&) = default;
-};
-
-struct ScreenPoint {
-  std::int32_t x = 0;
-  std::int32_t y = 0;
-  friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
-};
+using core::Rect;
+using core::ScreenPoint;
 
 // An opaque native window id (an X11 Window).
 using NativeWindow = std::uint64_t;

@@ -18,7 +18,7 @@ struct RectPainter {
   }
 };
 
-std::vector<platform::Rect> FullScan(const QImage& frame) {
+std::vector<core::Rect> FullScan(const QImage& frame) {
   ShapeScanner scanner;
   scanner.Reset(frame.width(), frame.height());
   scanner.RescanAll(frame);
@@ -60,7 +60,7 @@ TEST(FrameCompositorTest, TheShapeIsHandedOutWhenItChangesAndMatchesAFullScan) {
   FrameCompositor frame;
   frame.Resize({64, 48});
   (void)frame.PaintAll(RectPainter{QRect(3, 4, 10, 6)});
-  const platform::Rect panel{40, 0, 20, 20};
+  const core::Rect panel{40, 0, 20, 20};
   const auto first = frame.NewShape({&panel, 1});
   ASSERT_TRUE(first.has_value());
   EXPECT_FALSE(frame.NewShape({&panel, 1}).has_value()) << "unchanged";

@@ -376,7 +376,7 @@ TEST_F(OverlayFormTest, StayOnTopSwitchesTheExistingWindow) {
 TEST_F(OverlayFormTest, FollowsTheMonitorsWorkAreaAndRepaintsAtItsSize) {
   EXPECT_EQ(form->geometry(), QRect(0, 0, 200, 150));
   // A dock appears, or another monitor becomes the one covered: the window refits by itself.
-  monitor.Set(platform::Rect{10, 20, 300, 120}, platform::Rect{0, 0, 400, 300});
+  monitor.Set(core::Rect{10, 20, 300, 120}, core::Rect{0, 0, 400, 300});
   EXPECT_EQ(form->geometry(), QRect(10, 20, 300, 120));
   QCoreApplication::processEvents();
   EXPECT_EQ(form->BackBuffer().size(), QSize(300, 120));

@@ -59,12 +59,12 @@ TEST(ShapeScannerTest, RectanglesCoverExactlyTheNonKeyPixelsAndTheExtras) {
               NonKeyPixels(frame));
 
     // A child window, partly off the frame, joins the shape.
-    const platform::Rect child{40, 20, 30, 10};
+    const core::Rect child{40, 20, 30, 10};
     std::vector<bool> expected = NonKeyPixels(frame);
     for (int y = 20; y < 30; ++y) {
       for (int x = 40; x < 61; ++x) expected[static_cast<std::size_t>(y * 61 + x)] = true;
     }
-    const std::vector<platform::Rect> extra{child};
+    const std::vector<core::Rect> extra{child};
     EXPECT_EQ(CoveredPixels(scanner.Rectangles(extra), frame.width(), frame.height()), expected);
   }
 }
@@ -79,7 +79,7 @@ TEST(ShapeScannerTest, RowsWithEqualRunsFormOneBand) {
   canvas.FillRect(2, 6, 12, 7);
   ShapeScanner scanner;
   scanner.RescanAll(frame);
-  const std::vector<platform::Rect> expected{{2, 1, 3, 5}, {8, 1, 4, 5}, {2, 6, 10, 1}};
+  const std::vector<core::Rect> expected{{2, 1, 3, 5}, {8, 1, 4, 5}, {2, 6, 10, 1}};
   EXPECT_EQ(scanner.Rectangles(), expected);
 }
 
