@@ -28,7 +28,7 @@ struct MarkerDesign {
 
 TForm1::TForm1(FormServices services, const panel::PanelScale& panel_scale)
     : services_(services),
-      Form1_(std::make_unique<toolkit::OverlayForm>(&services.windows)),
+      Form1_(std::make_unique<toolkit::OverlayForm>(services.windows)),
       controls_(panel::BuildPanel(Form1_.get(), panel_scale)),
       fields_(controls_, P0_, P1_, P2_),
       host_(services, *Form1_, controls_, {&P0_, &P1_, &P2_}) {

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "core/geometry.h"
-#include "platform/x11_window_system.h"
+#include "platform/load_services.h"
 #include "toolkit/overlay_form.h"
 #include "toolkit/paint_box.h"
 
@@ -52,7 +52,7 @@ QPoint Centre(const PaintBox& box) {
 
 // The overlay's figure: markers O, A, B, legs OA and OB, the arc of radius 10 at O.
 struct Scene {
-  Scene(int width, int height) : form(&window_system) {
+  Scene(int width, int height) : form(*services.window_system) {
     surface.Width = width;
     surface.Height = height;
     surface.OnPaint = [this](Canvas& canvas) {
@@ -99,7 +99,7 @@ struct Scene {
     p1.Top = p0.Top - static_cast<int>(std::lround(radius * std::sin(angle)));
   }
 
-  platform::X11WindowSystem window_system;
+  platform::Services services = platform::LoadServices();
   PaintBox surface{"PaintBox1"};
   PaintBox p2{"P2"};
   PaintBox p0{"P0"};

@@ -15,9 +15,7 @@
 #include <memory>
 
 #include "app/Unit1.h"
-#include "platform/executable_version_source.h"
-#include "platform/x11_cursor_position.h"
-#include "platform/x11_window_system.h"
+#include "platform/load_services.h"
 #include "toolkit/event_keyboard_state.h"
 #include "toolkit/qt_dialogs.h"
 #include "toolkit/qt_monitor.h"
@@ -30,13 +28,12 @@
 namespace {
 
 struct Program {
-  platform::X11WindowSystem windows;
+  platform::Services services = platform::LoadServices();
   toolkit::EventKeyboardState keyboard;
-  platform::X11CursorPosition cursor;
-  platform::ExecutableVersionSource version;
   toolkit::QtDialogs dialogs;
   toolkit::QtMonitor monitor;
-  app::TForm1 form{{windows, keyboard, cursor, version, dialogs, monitor}};
+  app::TForm1 form{
+      {*services.window_system, keyboard, *services.cursor, *services.version, dialogs, monitor}};
 
   Program() {
     // As the program does: watched after the form exists, so its key handlers see the state.

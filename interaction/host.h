@@ -3,7 +3,8 @@
 #include <cstdint>
 
 #include "core/geometry.h"
-#include "platform/services.h"
+#include "platform/cursor_position.h"
+#include "platform/keyboard_state.h"
 #include "toolkit/color.h"
 
 namespace interaction {

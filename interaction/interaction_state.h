@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/services.h"
+#include "platform/cursor_position.h"
 
 namespace interaction {
 

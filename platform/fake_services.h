@@ -4,7 +4,10 @@
 #include <set>
 #include <vector>
 
-#include "platform/services.h"
+#include "platform/cursor_position.h"
+#include "platform/keyboard_state.h"
+#include "platform/version_source.h"
+#include "platform/window_system.h"
 
 // Test doubles for the platform services: plain state that a test sets and inspects.
 namespace platform {

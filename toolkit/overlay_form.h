@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services.h"
+#include "platform/window_system.h"
 #include "toolkit/color.h"
 #include "toolkit/component.h"
 #include "toolkit/frame_compositor.h"
@@ -26,10 +26,11 @@ class OverlayForm final : public QWidget, public Component {
   Q_OBJECT
 
  public:
-  explicit OverlayForm(platform::WindowSystem* window_system = nullptr, std::string name = "Form1");
+  // The form does not own the window system; it must outlive the form.
+  explicit OverlayForm(platform::WindowSystem& window_system, std::string name = "Form1");
   ~OverlayForm() override;
 
-  void SetWindowSystem(platform::WindowSystem* window_system);
+  void SetWindowSystem(platform::WindowSystem& window_system);
   void SetTitle(const std::string& title);
 
   // Registers a box on top of those registered before. The form does not own it; a box must
@@ -102,7 +103,7 @@ class OverlayForm final : public QWidget, public Component {
   void UpdateCursor();
   void PreviewKey(QWidget* receiver, const QKeyEvent& event);
 
-  platform::WindowSystem* window_system_ = nullptr;
+  platform::WindowSystem* window_system_;  // never null
   Monitor* monitor_ = nullptr;
   FrameCompositor frame_;
   PointerRouter router_;

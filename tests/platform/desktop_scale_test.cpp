@@ -1,4 +1,5 @@
 #include "platform/desktop_scale.h"
+#include "platform/null_services.h"
 
 #include <optional>
 #include <string>

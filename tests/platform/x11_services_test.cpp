@@ -14,7 +14,6 @@
 #include <thread>
 #include <vector>
 
-#include "platform/x11_connection.h"
 #include "platform/x11_cursor_position.h"
 #include "platform/x11_window_system.h"
 
@@ -33,13 +32,14 @@ class X11ServicesTest : public testing::Test {
  protected:
   void SetUp() override {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X display";
-    display_ = x11::Connection();
+    display_ = XOpenDisplay(nullptr);
     if (display_ == nullptr) GTEST_SKIP() << "cannot connect to the X display";
   }
 
   void TearDown() override {
+    if (display_ == nullptr) return;
     for (Window window : windows_) XDestroyWindow(display_, window);
-    if (display_ != nullptr) XSync(display_, False);
+    XCloseDisplay(display_);
   }
 
   Window CreateWindow() {
@@ -124,7 +124,7 @@ TEST_F(X11ServicesTest, SetShapeSetsBothTheBoundingAndTheInputShape) {
        {{-32768, 5, 65535, 2}}},
   };
   const Window window = CreateWindow();
-  X11WindowSystem window_system;
+  X11WindowSystem window_system(*display_);
   // One window throughout, so each case also checks that a shape replaces the previous one.
   for (const Case& c : cases) {
     window_system.SetShape(window, c.rects);
@@ -149,7 +149,7 @@ TEST_F(X11ServicesTest, SetStayOnTopTogglesTheAboveStateUnderAWindowManager) {
     }
     return false;
   };
-  X11WindowSystem window_system;
+  X11WindowSystem window_system(*display_);
   window_system.SetStayOnTop(window, true);
   EXPECT_TRUE(EventuallyHolds(is_above));
   window_system.SetStayOnTop(window, false);
@@ -158,7 +158,7 @@ TEST_F(X11ServicesTest, SetStayOnTopTogglesTheAboveStateUnderAWindowManager) {
 
 TEST_F(X11ServicesTest, CursorPositionIsThePointerOnTheScreen) {
   if (!XdotoolInstalled()) GTEST_SKIP() << "xdotool is not installed";
-  X11CursorPosition cursor;
+  X11CursorPosition cursor(*display_);
   for (ScreenPoint point : {ScreenPoint{123, 45}, ScreenPoint{7, 301}}) {
     ASSERT_TRUE(
         RunCommand("xdotool mousemove " + std::to_string(point.x) + " " + std::to_string(point.y)));

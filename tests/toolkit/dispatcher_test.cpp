@@ -73,7 +73,7 @@ TEST_F(DispatcherTest, DefaultReportCancelsTheDragAndShowsTheErrorBox) {
     ++moves;
     (void)core::SquareRoot(-1);
   };
-  OverlayForm form(&window_system);
+  OverlayForm form(window_system);
   form.AddPaintBox(marker);
   form.ShowOverlay();
 
@@ -113,7 +113,7 @@ TEST_F(DispatcherTest, AFailingPaintHandlerDoesNotStopThePass) {
   };
   above.Left = 10;
   above.OnPaint = [](Canvas& canvas) { canvas.FillRect(0, 0, 5, 5); };
-  OverlayForm form(&window_system);
+  OverlayForm form(window_system);
   form.SetMonitor(&monitor);
   form.AddPaintBox(below);
   form.AddPaintBox(above);

@@ -59,7 +59,7 @@ class OverlayFormTest : public testing::Test {
     Place(p2, 120, 30, kBlack);
     Place(p0, 50, 50, kLime);
     Place(p1, 55, 55, kAqua);
-    form = std::make_unique<OverlayForm>(&window_system);
+    form = std::make_unique<OverlayForm>(window_system);
     form->SetMonitor(&monitor);
     for (PaintBox* box : {&surface, &p2, &p0, &p1}) {
       Log(*box);
@@ -136,7 +136,7 @@ class OverlayFormTest : public testing::Test {
 };
 
 TEST_F(OverlayFormTest, FirstFrameIsShapedBeforeTheWindowShows) {
-  OverlayForm fresh(&window_system);
+  OverlayForm fresh(window_system);
   fresh.AddPaintBox(surface);
   std::vector<bool> visible_at_shape;
   window_system.on_set_shape = [&] { visible_at_shape.push_back(fresh.isVisible()); };

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/services.h"
+#include "platform/window_system.h"
 
 namespace toolkit {
 
