@@ -65,11 +65,11 @@ class EventStormTest : public FormTest {
         {platform::Key::Right, Qt::Key_Right}, {platform::Key::Down, Qt::Key_Down},
         {platform::Key::Shift, Qt::Key_Shift}, {platform::Key::Control, Qt::Key_Control}};
     const auto& [key, qt_key] = kKeys[Pick(6)];
-    const bool down = !keyboard_.IsDown(key);
-    keyboard_.SetDown(key, down);
-    if (down) {
+    if (!keyboard_.IsDown(key)) {
+      keyboard_.Press(key);
       QTest::keyPress(KeyTarget(), qt_key);
     } else {
+      keyboard_.Release(key);
       QTest::keyRelease(KeyTarget(), qt_key);
     }
   }

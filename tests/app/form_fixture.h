@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "app/Unit1.h"
-#include "platform/fake_services.h"
+#include "tests/doubles/platform_doubles.h"
 #include "toolkit/color.h"
 #include "toolkit/dispatcher.h"
 #include "toolkit/monitor.h"
@@ -66,10 +66,10 @@ class FormTest : public ::testing::Test {
     QTest::mouseClick(widget, button, Qt::NoModifier, widget->rect().center());
   }
 
-  platform::FakeWindowSystem windows_;
-  platform::FakeKeyboardState keyboard_;
-  platform::FakeCursorPosition cursor_;
-  platform::FakeVersionSource version_;
+  doubles::RecordingWindowSystem windows_;
+  doubles::FakeKeyboardState keyboard_;
+  doubles::FakeCursorPosition cursor_;
+  doubles::FakeVersionSource version_;
   toolkit::ScriptedDialogs dialogs_;
   toolkit::FixedMonitor monitor_{{0, 0, 800, 600}, {0, 0, 800, 600}};
   // The scale the panel is drawn at; a derived fixture may change it before SetUp.

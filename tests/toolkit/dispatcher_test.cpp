@@ -9,7 +9,7 @@
 
 #include "core/failure.h"
 #include "core/numeric.h"
-#include "tests/toolkit/recording_window_system.h"
+#include "tests/doubles/platform_doubles.h"
 #include "toolkit/monitor.h"
 #include "toolkit/overlay_form.h"
 #include "toolkit/scripted_dialogs.h"
@@ -63,7 +63,7 @@ TEST_F(DispatcherTest, DefaultReportCancelsTheDragAndShowsTheErrorBox) {
   SetFailureReporter({});
   ScriptedDialogs dialogs;
   SetErrorDialogs(&dialogs);
-  RecordingWindowSystem window_system;
+  doubles::RecordingWindowSystem window_system;
   PaintBox marker("P0");
   marker.Width = 14;
   marker.Height = 14;
@@ -99,7 +99,7 @@ TEST_F(DispatcherTest, DefaultReportCancelsTheDragAndShowsTheErrorBox) {
 }
 
 TEST_F(DispatcherTest, AFailingPaintHandlerDoesNotStopThePass) {
-  RecordingWindowSystem window_system;
+  doubles::RecordingWindowSystem window_system;
   FixedMonitor monitor{{0, 0, 40, 30}, {0, 0, 40, 30}};
   PaintBox below("P2");
   PaintBox above("P1");

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/toolkit/recording_window_system.h"
+#include "tests/doubles/platform_doubles.h"
 #include "tests/toolkit/shape_coverage.h"
 #include "toolkit/monitor.h"
 #include "toolkit/raster_canvas.h"
@@ -122,7 +122,7 @@ class OverlayFormTest : public testing::Test {
     return frame;
   }
 
-  RecordingWindowSystem window_system;
+  doubles::RecordingWindowSystem window_system;
   PaintBox surface{"PaintBox1"};
   PaintBox p2{"P2"};
   PaintBox p0{"P0"};
@@ -144,7 +144,7 @@ TEST_F(OverlayFormTest, FirstFrameIsShapedBeforeTheWindowShows) {
   ASSERT_FALSE(visible_at_shape.empty());
   EXPECT_FALSE(visible_at_shape.front());
   EXPECT_TRUE(fresh.isVisible());
-  EXPECT_EQ(window_system.shapes.back().first, static_cast<platform::NativeWindow>(fresh.winId()));
+  EXPECT_EQ(window_system.last_shape->window, static_cast<platform::NativeWindow>(fresh.winId()));
   window_system.on_set_shape = nullptr;
 }
 
@@ -178,7 +178,7 @@ TEST_F(OverlayFormTest, RepaintPaintsInStackingOrderAndShapesBeforeShowing) {
   for (int y = 110; y < 140; ++y) {
     for (int x = 150; x < 190; ++x) expected[static_cast<std::size_t>(y * 200 + x)] = true;
   }
-  EXPECT_EQ(CoveredPixels(window_system.shapes.back().second, 200, 150), expected);
+  EXPECT_EQ(CoveredPixels(window_system.last_shape->rects, 200, 150), expected);
 }
 
 // Moves, partial repaints and transient fills in random order: every full repaint must give
@@ -211,7 +211,7 @@ TEST_F(OverlayFormTest, DirtyRegionRepaintEqualsFullRepaint) {
     if (step % 2 == 1) {
       form->Repaint();
       ASSERT_EQ(form->BackBuffer(), Reference()) << "step " << step;
-      ASSERT_EQ(CoveredPixels(window_system.shapes.back().second, 200, 150),
+      ASSERT_EQ(CoveredPixels(window_system.last_shape->rects, 200, 150),
                 NonKeyPixels(form->BackBuffer()))
           << "step " << step;
     }
@@ -223,7 +223,7 @@ TEST_F(OverlayFormTest, FillBoxShowsUntilThatAreaIsRepainted) {
   for (int y = 30; y < 44; ++y) {
     for (int x = 120; x < 134; ++x) ASSERT_EQ(form->BackBuffer().pixel(x, y), ToArgb(kAqua));
   }
-  EXPECT_EQ(CoveredPixels(window_system.shapes.back().second, 200, 150),
+  EXPECT_EQ(CoveredPixels(window_system.last_shape->rects, 200, 150),
             NonKeyPixels(form->BackBuffer()));
   form->RepaintBox(p2);
   EXPECT_EQ(form->BackBuffer(), Reference());
@@ -365,10 +365,10 @@ TEST_F(OverlayFormTest, StayOnTopSwitchesTheExistingWindow) {
   const WId id = form->winId();
   form->SetStayOnTop(false);
   form->SetStayOnTop(true);
-  const std::vector<std::pair<platform::NativeWindow, bool>> expected{
+  const std::vector<doubles::RecordingWindowSystem::StayOnTopCall> expected{
       {static_cast<platform::NativeWindow>(id), false},
       {static_cast<platform::NativeWindow>(id), true}};
-  EXPECT_EQ(window_system.stay_on_top, expected);
+  EXPECT_EQ(window_system.stay_on_top_calls, expected);
   EXPECT_EQ(form->winId(), id);
   EXPECT_TRUE(form->StayOnTop());
 }
