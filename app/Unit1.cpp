@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 
 #include "app/client_alignment.h"
+#include "core/geometry.h"
 
 #include "interaction/interaction.h"
 #include "overlay/marker_glyph.h"
@@ -17,8 +18,6 @@
 namespace app {
 namespace {
 
-constexpr std::int32_t kMarkerSide = 14;
-
 using panel::Swatch;
 using panel::Switch;
 
@@ -32,7 +31,7 @@ struct MarkerDesign {
 
 TForm1::TForm1(FormServices services, const panel::PanelScale& panel_scale)
     : services_(services),
-      Form1_(std::make_unique<toolkit::OverlayForm>(services.dispatcher, &services.windows)),
+      Form1_(std::make_unique<toolkit::OverlayForm>(services.dispatcher, services.windows)),
       controls_(panel::BuildPanel(Form1_.get(), services.dispatcher, panel_scale)),
       fields_(controls_, markers_),
       host_(services, *Form1_, controls_, markers_) {
@@ -127,8 +126,8 @@ void TForm1::Show() {
 
 void TForm1::FormCreate() {
   for (toolkit::PaintBox* marker : {&P0_, &P1_, &P2_}) {
-    marker->Width = kMarkerSide;
-    marker->Height = kMarkerSide;
+    marker->Width = core::kMarkerSide;
+    marker->Height = core::kMarkerSide;
   }
   state_.SnapMode = interaction::SnapMode::None;
   const panel::PanelScale& scale = controls_.Scale();

@@ -55,7 +55,7 @@ void FormHost::FillMarker(interaction::MarkerId marker, toolkit::Color color) {
   form_.FillBox(Box(marker), color);
 }
 
-platform::ScreenPoint FormHost::ClientOrigin() const {
+core::ScreenPoint FormHost::ClientOrigin() const {
   const QPoint origin = form_.mapToGlobal(QPoint(0, 0));
   return {origin.x(), origin.y()};
 }

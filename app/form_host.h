@@ -28,7 +28,7 @@ class FormHost final : public interaction::Host {
   void RepaintMarker(interaction::MarkerId marker) override;
   void FillMarker(interaction::MarkerId marker, toolkit::Color color) override;
 
-  [[nodiscard]] platform::ScreenPoint ClientOrigin() const override;
+  [[nodiscard]] core::ScreenPoint ClientOrigin() const override;
   [[nodiscard]] std::int32_t ScreenWidth() const override;
   [[nodiscard]] std::int32_t ScreenHeight() const override;
 

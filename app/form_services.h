@@ -1,6 +1,9 @@
 #pragma once
 
-#include "platform/services.h"
+#include "platform/cursor_position.h"
+#include "platform/keyboard_state.h"
+#include "platform/version_source.h"
+#include "platform/window_system.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/dispatcher.h"
 #include "toolkit/monitor.h"

@@ -14,11 +14,10 @@
 #include "core/failure.h"
 #include "core/text.h"
 #include "panel/help_message.h"
+#include "platform/desktop_scale.h"
 #include "platform/executable_version_source.h"
-#include "platform/services.h"
-#include "platform/x11_cursor_position.h"
-#include "platform/x11_font_resolution.h"
-#include "platform/x11_window_system.h"
+#include "platform/load_services.h"
+#include "platform/locale_decimal_separator.h"
 #include "toolkit/dispatcher.h"
 #include "toolkit/event_keyboard_state.h"
 #include "toolkit/platform_translations.h"
@@ -93,9 +92,8 @@ int main(int argc, char* argv[]) {
   LocaleWatcher locale_watcher;
   application.installEventFilter(&locale_watcher);
 
-  platform::X11WindowSystem windows;
-  platform::X11CursorPosition cursor;
-  platform::ExecutableVersionSource version;
+  const platform::Services services = platform::LoadServices();
+  platform::WindowSystem& windows = *services.window_system;
   toolkit::QtMonitor monitor(command_line.monitor);
   toolkit::QtDialogs dialogs;
   dialogs.SetMonitor(&monitor);
@@ -104,8 +102,8 @@ int main(int argc, char* argv[]) {
 
   toolkit::EventKeyboardState keyboard;
   app::TForm1 form(
-      {windows, keyboard, cursor, version, dialogs, monitor, dispatcher},
-      panel::PanelScale(platform::DesktopScale(platform::X11FontResolution(), user_scale)));
+      {windows, keyboard, *services.cursor, *services.version, dialogs, monitor, dispatcher},
+      panel::PanelScale(platform::DesktopScale(*services.font_resolution, user_scale)));
   form.Form1().SetKeyState(keyboard);
   // While a dialog is open the overlay leaves the topmost band, so the dialog shows above it.
   dialogs.SetHooks(

@@ -21,7 +21,8 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/x11_window_system.h"
+#include "core/geometry.h"
+#include "platform/load_services.h"
 #include "toolkit/overlay_form.h"
 #include "toolkit/paint_box.h"
 
@@ -33,6 +34,8 @@ namespace {
 using toolkit::Canvas;
 using toolkit::OverlayForm;
 using toolkit::PaintBox;
+
+constexpr int kHalfSide = core::kMarkerSide / 2;
 
 Display* XDisplay() {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -49,7 +52,7 @@ QPoint Centre(const PaintBox& box) {
 
 // The overlay's figure: markers O, A, B, legs OA and OB, the arc of radius 10 at O.
 struct Scene {
-  Scene(int width, int height) : form(dispatcher, &window_system) {
+  Scene(int width, int height) : form(dispatcher, *services.window_system) {
     surface.Width = width;
     surface.Height = height;
     surface.OnPaint = [this](Canvas& canvas) {
@@ -69,18 +72,18 @@ struct Scene {
     const auto glyph = [](Canvas& canvas) {
       canvas.SetBrushColor(toolkit::kLime);
       canvas.SetPenColor(toolkit::kLime);
-      canvas.MoveTo(0, 7);
-      canvas.LineTo(14, 7);
-      canvas.MoveTo(7, 0);
-      canvas.LineTo(7, 14);
+      canvas.MoveTo(0, kHalfSide);
+      canvas.LineTo(core::kMarkerSide, kHalfSide);
+      canvas.MoveTo(kHalfSide, 0);
+      canvas.LineTo(kHalfSide, core::kMarkerSide);
     };
     for (PaintBox* marker : {&p2, &p0, &p1}) {
-      marker->Width = 14;
-      marker->Height = 14;
+      marker->Width = core::kMarkerSide;
+      marker->Height = core::kMarkerSide;
       marker->OnPaint = glyph;
     }
-    p0.Left = width / 2 - 7;
-    p0.Top = height / 2 - 7;
+    p0.Left = width / 2 - kHalfSide;
+    p0.Top = height / 2 - kHalfSide;
     p2.Left = width / 5;
     p2.Top = height * 3 / 5;
     for (PaintBox* box : {&surface, &p2, &p0, &p1}) form.AddPaintBox(*box);
@@ -96,7 +99,7 @@ struct Scene {
     p1.Top = p0.Top - static_cast<int>(std::lround(radius * std::sin(angle)));
   }
 
-  platform::X11WindowSystem window_system;
+  platform::Services services = platform::LoadServices();
   toolkit::Dispatcher dispatcher;
   PaintBox surface{"PaintBox1"};
   PaintBox p2{"P2"};

@@ -15,10 +15,8 @@
 #include <memory>
 
 #include "app/Unit1.h"
-#include "platform/executable_version_source.h"
-#include "platform/x11_cursor_position.h"
-#include "platform/x11_keyboard_state.h"
-#include "platform/x11_window_system.h"
+#include "platform/load_services.h"
+#include "toolkit/event_keyboard_state.h"
 #include "toolkit/qt_dialogs.h"
 #include "toolkit/qt_monitor.h"
 #include "toolkit/widgets/check_box.h"
@@ -30,16 +28,16 @@
 namespace {
 
 struct Program {
-  platform::X11WindowSystem windows;
-  platform::X11KeyboardState keyboard;
-  platform::X11CursorPosition cursor;
-  platform::ExecutableVersionSource version;
+  platform::Services services = platform::LoadServices();
+  toolkit::EventKeyboardState keyboard;
   toolkit::QtDialogs dialogs;
   toolkit::QtMonitor monitor;
   toolkit::Dispatcher dispatcher{"Vantor"};
-  app::TForm1 form{{windows, keyboard, cursor, version, dialogs, monitor, dispatcher}};
+  app::TForm1 form{{*services.window_system, keyboard, *services.cursor, *services.version, dialogs,
+                    monitor, dispatcher}};
 
   Program() {
+    form.Form1().SetKeyState(keyboard);
     form.FormCreate();
     form.Show();
     QApplication::processEvents();

@@ -14,8 +14,6 @@ class Complex {
   Complex() = default;
   Complex(double real, double imaginary);  // snaps both parts
 
-  [[nodiscard]] static Complex Make(double x, double y) { return Complex(x, y); }
-
   [[nodiscard]] double Real() const noexcept { return real_; }
   [[nodiscard]] double Imaginary() const noexcept { return imaginary_; }
   [[nodiscard]] double Modulus() const;

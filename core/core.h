@@ -4,6 +4,7 @@
 #include "core/centres.h"
 #include "core/complex.h"
 #include "core/failure.h"
+#include "core/geometry.h"
 #include "core/measures.h"
 #include "core/numeric.h"
 #include "core/text.h"

@@ -3,23 +3,9 @@
 #include <cstdint>
 
 #include "core/complex.h"
+#include "core/geometry.h"
 
 namespace core {
-
-// A marker's rectangle in window client pixels (x right, y down).
-struct MarkerRect {
-  std::int32_t Left;
-  std::int32_t Top;
-  std::int32_t Width;
-  std::int32_t Height;
-};
-
-// An integer point in window client pixels.
-struct Point {
-  std::int32_t X;
-  std::int32_t Y;
-  friend bool operator==(const Point&, const Point&) = default;
-};
 
 // The marker's centre: (Left + Width div 2, Top + Height div 2), formed in 64 bits and saturated
 // to the 32-bit range.

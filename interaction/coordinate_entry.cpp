@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/geometry.h"
 #include "core/text.h"
 #include "interaction/marker_moves.h"
 
@@ -11,8 +12,8 @@ namespace {
 
 // Text that is not an integer, the empty text included, places the centre at 10.
 constexpr std::int32_t kDefaultCoordinate = 10;
-// Half the 14-pixel marker side: the centre lies this far from Left and Top.
-constexpr std::int32_t kHalfMarkerSide = 7;
+// The centre lies this far from Left and Top.
+constexpr std::int32_t kHalfMarkerSide = core::kMarkerSide / 2;
 
 }  // namespace
 

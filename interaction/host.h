@@ -2,10 +2,12 @@
 
 #include <cstdint>
 
+#include "core/geometry.h"
 #include "core/marker_id.h"
 #include "core/measures.h"
 #include "interaction/senders.h"
-#include "platform/services.h"
+#include "platform/cursor_position.h"
+#include "platform/keyboard_state.h"
 #include "toolkit/color.h"
 
 namespace interaction {
@@ -13,13 +15,7 @@ namespace interaction {
 using core::kAllMarkers;
 using core::MarkerId;
 
-// A control's rectangle in window client pixels.
-struct ControlBounds {
-  std::int32_t Left = 0;
-  std::int32_t Top = 0;
-  std::int32_t Width = 0;
-  std::int32_t Height = 0;
-};
+using core::ControlBounds;
 
 // What the interaction handlers need from the window that owns the markers and the panel.
 // Positions are window client pixels; the client area starts at the work area's corner.

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/marker_id.h"
-#include "platform/services.h"
+#include "platform/cursor_position.h"
 
 namespace interaction {
 

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "interaction/host.h"
-#include "platform/services.h"
+#include "platform/keyboard_state.h"
 
 namespace interaction {
 

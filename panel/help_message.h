@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/services.h"
+#include "platform/version_source.h"
 #include "toolkit/dialogs.h"
 
 // The usage text shown by the "?" button, with the program's version read from its own version

@@ -4,22 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/font_resolution.h"
+
 // How much larger than at 96 dpi the desktop asks programs to draw.
 namespace platform {
-
-// The desktop's font resolution: the X resource Xft.dpi, which desktops raise above 96 on
-// high-DPI screens (192 at 200 %).
-class FontResolution {
- public:
-  virtual ~FontResolution() = default;
-  // The resource's text as set; std::nullopt when it is not set or cannot be read.
-  [[nodiscard]] virtual std::optional<std::string> XftDpi() const = 0;
-};
-
-class NullFontResolution final : public FontResolution {
- public:
-  [[nodiscard]] std::optional<std::string> XftDpi() const override { return std::nullopt; }
-};
 
 // Larger than any screen needs; it keeps every scaled length far inside the int range.
 inline constexpr double kMaxDesktopScale = 8.0;

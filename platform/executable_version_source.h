@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/services.h"
+#include "platform/version_source.h"
 
 namespace platform {
 

@@ -1,3 +1,5 @@
+#include "platform/locale_decimal_separator.h"
+
 #include <iconv.h>
 #include <langinfo.h>
 #include <locale.h>
@@ -7,8 +9,6 @@
 #include <cstddef>
 #include <optional>
 #include <string>
-
-#include "platform/services.h"
 
 namespace platform {
 namespace {

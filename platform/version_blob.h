@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/services.h"
+#include "platform/version_source.h"
 
 // The binary form of the version information that the build places in the executable's
 // ".vantor_version" section, and its parser. All integers are little-endian:

@@ -2,13 +2,9 @@
 
 #include <X11/Xlib.h>
 
-#include "platform/x11_connection.h"
-
 namespace platform {
 
 ScreenPoint X11CursorPosition::Position() const {
-  Display* display = x11::Connection();
-  if (display == nullptr) return {};
   Window root = 0;
   Window child = 0;
   int root_x = 0;
@@ -16,7 +12,7 @@ ScreenPoint X11CursorPosition::Position() const {
   int window_x = 0;
   int window_y = 0;
   unsigned int buttons = 0;
-  XQueryPointer(display, DefaultRootWindow(display), &root, &child, &root_x, &root_y, &window_x,
+  XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &root_x, &root_y, &window_x,
                 &window_y, &buttons);
   return {root_x, root_y};
 }

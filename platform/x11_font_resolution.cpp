@@ -3,14 +3,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>
 
-#include "platform/x11_connection.h"
-
 namespace platform {
 
 std::optional<std::string> X11FontResolution::XftDpi() const {
-  Display* display = x11::Connection();
-  if (display == nullptr) return std::nullopt;
-  const char* resources = XResourceManagerString(display);
+  const char* resources = XResourceManagerString(display_);
   if (resources == nullptr) return std::nullopt;
   XrmInitialize();
   XrmDatabase database = XrmGetStringDatabase(resources);

@@ -7,10 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
-
-#include "platform/x11_connection.h"
 
 namespace platform {
 namespace {
@@ -55,40 +52,29 @@ constexpr long kSourceApplication = 1;
 }  // namespace
 
 void X11WindowSystem::SetShape(NativeWindow window, const std::vector<Rect>& rects) {
-  Display* display = x11::Connection();
-  if (display == nullptr) return;
   std::vector<XRectangle> x_rects = ToXRectangles(rects);
   // ShapeSet with no rectangles gives an empty shape: nothing shown, every click passes through.
   for (int kind : {ShapeBounding, ShapeInput}) {
-    XShapeCombineRectangles(display, static_cast<Window>(window), kind, 0, 0, x_rects.data(),
+    XShapeCombineRectangles(display_, static_cast<Window>(window), kind, 0, 0, x_rects.data(),
                             static_cast<int>(x_rects.size()), ShapeSet, YXBanded);
   }
-  XFlush(display);
+  XFlush(display_);
 }
 
 void X11WindowSystem::SetStayOnTop(NativeWindow window, bool on_top) {
-  Display* display = x11::Connection();
-  if (display == nullptr) return;
   // The window manager owns the stacking of managed windows; it is asked through the root window.
   XEvent event{};
   event.xclient.type = ClientMessage;
   event.xclient.window = static_cast<Window>(window);
-  event.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+  event.xclient.message_type = XInternAtom(display_, "_NET_WM_STATE", False);
   event.xclient.format = 32;
   event.xclient.data.l[0] = on_top ? kNetWmStateAdd : kNetWmStateRemove;
-  event.xclient.data.l[1] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_ABOVE", False));
+  event.xclient.data.l[1] = static_cast<long>(XInternAtom(display_, "_NET_WM_STATE_ABOVE", False));
   event.xclient.data.l[2] = 0;
   event.xclient.data.l[3] = kSourceApplication;
-  XSendEvent(display, DefaultRootWindow(display), False,
+  XSendEvent(display_, DefaultRootWindow(display_), False,
              SubstructureRedirectMask | SubstructureNotifyMask, &event);
-  XFlush(display);
-}
-
-bool X11WindowSystem::HasCompositor() const {
-  Display* display = x11::Connection();
-  if (display == nullptr) return false;
-  const std::string selection = "_NET_WM_CM_S" + std::to_string(DefaultScreen(display));
-  return XGetSelectionOwner(display, XInternAtom(display, selection.c_str(), False)) != None;
+  XFlush(display_);
 }
 
 }  // namespace platform

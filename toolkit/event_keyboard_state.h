@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "platform/services.h"
+#include "platform/keyboard_state.h"
 
 namespace toolkit {
 

@@ -81,11 +81,11 @@ const DirtyRows& FrameCompositor::Fill(const QRect& square, Color color) {
   return changed_;
 }
 
-std::optional<std::vector<platform::Rect>> FrameCompositor::NewShape(
-    std::span<const platform::Rect> children) {
+std::optional<std::vector<core::Rect>> FrameCompositor::NewShape(
+    std::span<const core::Rect> children) {
   scanner_.Rescan(frame_, unscanned_);
   unscanned_.Clear();
-  std::vector<platform::Rect> shape = scanner_.Rectangles(children);
+  std::vector<core::Rect> shape = scanner_.Rectangles(children);
   if (shape_known_ && shape == shape_) return std::nullopt;
   shape_ = std::move(shape);
   shape_known_ = true;

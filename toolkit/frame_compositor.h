@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/services.h"
+#include "core/geometry.h"
 #include "toolkit/color.h"
 #include "toolkit/dirty_rows.h"
 #include "toolkit/shape_scanner.h"
@@ -39,8 +39,8 @@ class FrameCompositor {
 
   // The non-key pixels plus `children` (frame pixels) as y-x banded rectangles, when they differ
   // from the shape last handed out; nothing when they do not.
-  [[nodiscard]] std::optional<std::vector<platform::Rect>> NewShape(
-      std::span<const platform::Rect> children);
+  [[nodiscard]] std::optional<std::vector<core::Rect>> NewShape(
+      std::span<const core::Rect> children);
   // The next NewShape hands its shape out even when it is unchanged (a new native window).
   void ForgetShape() { shape_known_ = false; }
 
@@ -57,7 +57,7 @@ class FrameCompositor {
   DirtyRows changed_;    // what the last repaint may have changed
   DirtyRows unscanned_;  // what changed since the shape was last scanned
   ShapeScanner scanner_;
-  std::vector<platform::Rect> shape_;
+  std::vector<core::Rect> shape_;
   bool shape_known_ = false;
   bool resized_ = false;  // the next full repaint puts all of the frame on screen
 };

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/services.h"
+#include "core/geometry.h"
 
 namespace toolkit {
 
@@ -11,9 +11,9 @@ class Monitor {
  public:
   virtual ~Monitor() = default;
   // The monitor less the desktop's docks and panels: the area the overlay window fills.
-  [[nodiscard]] virtual platform::Rect WorkArea() const = 0;
+  [[nodiscard]] virtual core::Rect WorkArea() const = 0;
   // The whole monitor.
-  [[nodiscard]] virtual platform::Rect Geometry() const = 0;
+  [[nodiscard]] virtual core::Rect Geometry() const = 0;
 
   // Called after either rectangle may have changed: a monitor plugged in or out, the primary
   // monitor switched, a dock moved.
@@ -24,22 +24,22 @@ class Monitor {
 class FixedMonitor final : public Monitor {
  public:
   FixedMonitor() = default;
-  FixedMonitor(platform::Rect work_area, platform::Rect geometry)
+  FixedMonitor(core::Rect work_area, core::Rect geometry)
       : work_area_(work_area), geometry_(geometry) {}
 
-  [[nodiscard]] platform::Rect WorkArea() const override { return work_area_; }
-  [[nodiscard]] platform::Rect Geometry() const override { return geometry_; }
+  [[nodiscard]] core::Rect WorkArea() const override { return work_area_; }
+  [[nodiscard]] core::Rect Geometry() const override { return geometry_; }
 
   // Changes both rectangles and reports it, as a monitor's change would.
-  void Set(platform::Rect work_area, platform::Rect geometry) {
+  void Set(core::Rect work_area, core::Rect geometry) {
     work_area_ = work_area;
     geometry_ = geometry;
     if (OnChanged) OnChanged();
   }
 
  private:
-  platform::Rect work_area_{0, 0, 800, 600};
-  platform::Rect geometry_{0, 0, 800, 600};
+  core::Rect work_area_{0, 0, 800, 600};
+  core::Rect geometry_{0, 0, 800, 600};
 };
 
 }  // namespace toolkit

@@ -17,7 +17,7 @@
 #include <cmath>
 
 #include "toolkit/dispatcher.h"
-#include "toolkit/qt_canvas.h"
+#include "toolkit/raster_canvas.h"
 #include "toolkit/widgets/widget_events.h"
 
 namespace toolkit {
@@ -29,12 +29,12 @@ constexpr int kPresentBandRows = 16;
 
 }  // namespace
 
-OverlayForm::OverlayForm(Dispatcher& dispatcher, platform::WindowSystem* window_system,
+OverlayForm::OverlayForm(Dispatcher& dispatcher, platform::WindowSystem& window_system,
                          std::string name)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       Component(std::move(name), ComponentKind::Form),
       dispatcher_(dispatcher),
-      window_system_(window_system),
+      window_system_(&window_system),
       router_(PointerRouter::Surface{
                   .shows_key =
                       [this](QPoint point) {
@@ -61,8 +61,8 @@ OverlayForm::~OverlayForm() {
   if (qApp != nullptr) qApp->removeEventFilter(this);
 }
 
-void OverlayForm::SetWindowSystem(platform::WindowSystem* window_system) {
-  window_system_ = window_system;
+void OverlayForm::SetWindowSystem(platform::WindowSystem& window_system) {
+  window_system_ = &window_system;
   frame_.ForgetShape();
 }
 
@@ -114,7 +114,7 @@ void OverlayForm::PaintBoxes(QImage& frame, const QRect& area, DirtyRows& painte
   for (PaintBox* box : router_.Boxes()) {
     const QRect clip = BoxRect(*box).intersected(area);
     if (clip.isEmpty() || !box->OnPaint) continue;
-    QtCanvas canvas(frame, QPoint(box->Left, box->Top), clip, &painted);
+    RasterCanvas canvas(frame, QPoint(box->Left, box->Top), clip, &painted);
     dispatcher_.Run([&] { box->OnPaint(canvas); });
   }
   if (cycle_.EndPass()) RequestRepaint();
@@ -184,7 +184,7 @@ void OverlayForm::ShapeAndPresent(const DirtyRows& changed) {
 
 void OverlayForm::ApplyShape() {
   // Only a created native window can be shaped; ShowOverlay creates it before the first frame.
-  if (!pending_shape_ || window_system_ == nullptr || internalWinId() == 0) return;
+  if (!pending_shape_ || internalWinId() == 0) return;
   window_system_->SetShape(static_cast<platform::NativeWindow>(internalWinId()), *pending_shape_);
   pending_shape_.reset();
 }
@@ -302,9 +302,7 @@ void OverlayForm::SetStayOnTop(bool on_top) {
     setWindowFlag(Qt::WindowStaysOnTopHint, on_top);
     return;
   }
-  if (window_system_ != nullptr) {
-    window_system_->SetStayOnTop(static_cast<platform::NativeWindow>(internalWinId()), on_top);
-  }
+  window_system_->SetStayOnTop(static_cast<platform::NativeWindow>(internalWinId()), on_top);
 }
 
 void OverlayForm::RequestClose() {

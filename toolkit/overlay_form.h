@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services.h"
+#include "platform/window_system.h"
 #include "toolkit/color.h"
 #include "toolkit/component.h"
 #include "toolkit/dispatcher.h"
@@ -28,12 +28,13 @@ class OverlayForm final : public QWidget, public Component {
   Q_OBJECT
 
  public:
-  // Runs its event handlers through `dispatcher`, which must outlive it.
-  explicit OverlayForm(Dispatcher& dispatcher, platform::WindowSystem* window_system = nullptr,
+  // Runs its event handlers through `dispatcher`; neither it nor the window system is owned, and
+  // both must outlive the form.
+  explicit OverlayForm(Dispatcher& dispatcher, platform::WindowSystem& window_system,
                        std::string name = "Form1");
   ~OverlayForm() override;
 
-  void SetWindowSystem(platform::WindowSystem* window_system);
+  void SetWindowSystem(platform::WindowSystem& window_system);
   void SetTitle(const std::string& title);
 
   // Registers a box on top of those registered before. The form does not own it; a box must
@@ -107,7 +108,7 @@ class OverlayForm final : public QWidget, public Component {
   void UpdateCursor();
 
   Dispatcher& dispatcher_;
-  platform::WindowSystem* window_system_ = nullptr;
+  platform::WindowSystem* window_system_;  // never null
   Monitor* monitor_ = nullptr;
   FrameCompositor frame_;
   PointerRouter router_;

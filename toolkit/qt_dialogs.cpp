@@ -14,7 +14,7 @@ namespace {
 // The work area dialogs are placed in: the monitor's, or the primary screen's.
 QRect DialogArea(const Monitor* monitor) {
   if (monitor != nullptr) {
-    const platform::Rect area = monitor->WorkArea();
+    const core::Rect area = monitor->WorkArea();
     if (area.width > 0 && area.height > 0) return QRect(area.x, area.y, area.width, area.height);
   }
   const QScreen* screen = QGuiApplication::primaryScreen();

@@ -8,10 +8,10 @@
 namespace toolkit {
 namespace {
 
-[[nodiscard]] platform::Rect DeviceRect(const QRect& logical, qreal ratio) {
+[[nodiscard]] core::Rect DeviceRect(const QRect& logical, qreal ratio) {
   auto device = [ratio](int v) { return static_cast<std::int32_t>(std::lround(v * ratio)); };
-  return platform::Rect{device(logical.x()), device(logical.y()), device(logical.width()),
-                        device(logical.height())};
+  return core::Rect{device(logical.x()), device(logical.y()), device(logical.width()),
+                    device(logical.height())};
 }
 
 [[nodiscard]] QScreen* ScreenNamed(const QString& name) {
@@ -32,12 +32,12 @@ QtMonitor::QtMonitor(QString name) : name_(std::move(name)) {
   Follow();
 }
 
-platform::Rect QtMonitor::WorkArea() const {
+core::Rect QtMonitor::WorkArea() const {
   if (screen_ == nullptr) return {};
   return DeviceRect(screen_->availableGeometry(), screen_->devicePixelRatio());
 }
 
-platform::Rect QtMonitor::Geometry() const {
+core::Rect QtMonitor::Geometry() const {
   if (screen_ == nullptr) return {};
   return DeviceRect(screen_->geometry(), screen_->devicePixelRatio());
 }

@@ -19,8 +19,8 @@ class QtMonitor final : public QObject, public Monitor {
  public:
   explicit QtMonitor(QString name = {});
 
-  [[nodiscard]] platform::Rect WorkArea() const override;
-  [[nodiscard]] platform::Rect Geometry() const override;
+  [[nodiscard]] core::Rect WorkArea() const override;
+  [[nodiscard]] core::Rect Geometry() const override;
   [[nodiscard]] QScreen* Screen() const { return screen_; }
 
  private:

@@ -50,10 +50,9 @@ void AddRun(std::vector<Run>& runs, int x0, int x1) {
   runs.insert(first, Run{x0, x1});
 }
 
-void AppendBand(std::vector<platform::Rect>& rects, std::span<const Run> runs, int top,
-                int bottom) {
+void AppendBand(std::vector<core::Rect>& rects, std::span<const Run> runs, int top, int bottom) {
   for (const Run& run : runs)
-    rects.push_back(platform::Rect{run.x0, top, run.x1 - run.x0, bottom - top});
+    rects.push_back(core::Rect{run.x0, top, run.x1 - run.x0, bottom - top});
 }
 
 }  // namespace
@@ -111,12 +110,8 @@ void ShapeScanner::RescanSpan(const std::uint32_t* row, std::vector<Run>& runs, 
   runs.insert(first + static_cast<std::ptrdiff_t>(count), overflow.begin(), overflow.end());
 }
 
-std::span<const ShapeScanner::Run> ShapeScanner::RowRuns(int y) const {
-  return rows_[static_cast<std::size_t>(y)];
-}
-
-std::vector<platform::Rect> ShapeScanner::Rectangles(std::span<const platform::Rect> extra) const {
-  std::vector<platform::Rect> rects;
+std::vector<core::Rect> ShapeScanner::Rectangles(std::span<const core::Rect> extra) const {
+  std::vector<core::Rect> rects;
   std::vector<Run> band;
   std::vector<Run> merged;
   int band_top = 0;
@@ -126,7 +121,7 @@ std::vector<platform::Rect> ShapeScanner::Rectangles(std::span<const platform::R
     if (y < height) {
       runs = rows_[static_cast<std::size_t>(y)];
       bool any_extra = false;
-      for (const platform::Rect& r : extra) {
+      for (const core::Rect& r : extra) {
         const int x0 = std::max(r.x, 0);
         const int x1 = std::min(r.x + r.width, width_);
         if (y < r.y || y >= r.y + r.height || x0 >= x1) continue;

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/services.h"
+#include "core/geometry.h"
 #include "toolkit/dirty_rows.h"
 
 namespace toolkit {
@@ -26,12 +26,10 @@ class ShapeScanner {
   // Scans again the parts of rows in `changed`; the rest of each row is taken as unchanged.
   void Rescan(const QImage& frame, const DirtyRows& changed);
 
-  [[nodiscard]] std::span<const Run> RowRuns(int y) const;
   // The union of the non-key pixels and `extra` (child windows, in frame pixels) as y-x banded
   // rectangles: rows with equal runs form one band; each band's rectangles
   // share its top and height, are sorted left to right and neither overlap nor touch.
-  [[nodiscard]] std::vector<platform::Rect> Rectangles(
-      std::span<const platform::Rect> extra = {}) const;
+  [[nodiscard]] std::vector<core::Rect> Rectangles(std::span<const core::Rect> extra = {}) const;
 
  private:
   void RescanSpan(const std::uint32_t* row, std::vector<Run>& runs, int x0, int x1) const;

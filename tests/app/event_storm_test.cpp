@@ -1,13 +1,17 @@
 // A long seeded storm of presses, moves, releases, keys, typed coordinates, folds and switches on
 // the offscreen window, with extreme coordinates among them. After every event: no failure was
 // reported, every marker's centre is representable, and during a marker drag the coordinate
-// readouts match the markers.
+// readouts match the markers. The pointer acts as a real one under the window system's implicit
+// grab: from a press on the window until every button is up, the window gets every pointer event,
+// so no click lands on the panel meanwhile, and only a held button is released.
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "core/geometry.h"
 #include "core/measures.h"
 #include "tests/app/form_fixture.h"
 
@@ -17,6 +21,8 @@ namespace {
 class EventStormTest : public FormTest {
  protected:
   std::mt19937 random_{20261215};
+  // The buttons pressed on the window and not yet released.
+  Qt::MouseButtons held_;
 
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
@@ -25,9 +31,9 @@ class EventStormTest : public FormTest {
       case 0: {  // on a marker's centre, where its cross catches the pointer
         const toolkit::PaintBox* markers[] = {&Form().P0(), &Form().P1(), &Form().P2()};
         const toolkit::PaintBox& m = *markers[Pick(3)];
-        return {
-            static_cast<int>(std::clamp<std::int64_t>(std::int64_t{m.Left} + 7, -1000000, 1000000)),
-            static_cast<int>(std::clamp<std::int64_t>(std::int64_t{m.Top} + 7, -1000000, 1000000))};
+        constexpr std::int64_t kHalf = core::kMarkerSide / 2;
+        return {static_cast<int>(std::clamp<std::int64_t>(m.Left + kHalf, -1000000, 1000000)),
+                static_cast<int>(std::clamp<std::int64_t>(m.Top + kHalf, -1000000, 1000000))};
       }
       case 1:  // far outside the window
         return {std::uniform_int_distribution<int>(-1000000, 1000000)(random_),
@@ -65,22 +71,55 @@ class EventStormTest : public FormTest {
         {platform::Key::Right, Qt::Key_Right}, {platform::Key::Down, Qt::Key_Down},
         {platform::Key::Shift, Qt::Key_Shift}, {platform::Key::Control, Qt::Key_Control}};
     const auto& [key, qt_key] = kKeys[Pick(6)];
-    const bool down = !keyboard_.IsDown(key);
-    keyboard_.SetDown(key, down);
-    if (down) {
+    if (!keyboard_.IsDown(key)) {
+      keyboard_.Press(key);
       QTest::keyPress(KeyTarget(), qt_key);
     } else {
+      keyboard_.Release(key);
       QTest::keyRelease(KeyTarget(), qt_key);
     }
+  }
+
+  // A press of a button that is up; a held one is released instead, ending its click.
+  void PressOrRelease() {
+    const Qt::MouseButton button = RandomButton();
+    if (held_.testFlag(button)) {
+      Release(button);
+      return;
+    }
+    held_.setFlag(button);
+    QTest::mousePress(&Form().Form1(), button, Qt::NoModifier, RandomPoint());
+  }
+
+  void Release(Qt::MouseButton button) {
+    held_.setFlag(button, false);
+    QTest::mouseRelease(&Form().Form1(), button, Qt::NoModifier, RandomPoint());
+  }
+
+  // One of the held buttons, picked at random.
+  Qt::MouseButton RandomHeldButton() {
+    std::vector<Qt::MouseButton> held;
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+      if (held_.testFlag(button)) held.push_back(button);
+    }
+    return held[static_cast<std::size_t>(Pick(static_cast<int>(held.size())))];
   }
 
   // Returns true for a pointer move, after which a marker drag has refreshed the readouts.
   bool RandomEvent() {
     QWidget& window = Form().Form1();
-    switch (Pick(10)) {
+    const int kind = Pick(10);
+    // Under the grab no click can land elsewhere, and without it no button is down to be
+    // released: the pointer moves instead.
+    const bool grabbed = held_ != Qt::NoButton;
+    if ((kind >= 8 && grabbed) || (kind == 5 && !grabbed)) {
+      QTest::mouseMove(&window, RandomPoint());
+      return true;
+    }
+    switch (kind) {
       case 0:
       case 1:
-        QTest::mousePress(&window, RandomButton(), Qt::NoModifier, RandomPoint());
+        PressOrRelease();
         break;
       case 2:
       case 3:
@@ -88,7 +127,7 @@ class EventStormTest : public FormTest {
         QTest::mouseMove(&window, RandomPoint());
         return true;
       case 5:
-        QTest::mouseRelease(&window, RandomButton(), Qt::NoModifier, RandomPoint());
+        Release(RandomHeldButton());
         break;
       case 6:
         RandomKey();
@@ -126,9 +165,12 @@ class EventStormTest : public FormTest {
       ASSERT_LE(std::int64_t{m->Top} + m->Height / 2, std::numeric_limits<std::int32_t>::max());
     }
     if (moved && Form().State().Moving && Form().Form1().CapturedBox() != nullptr) {
-      const core::Point o = core::MarkerPoint({markers[0]->Left, markers[0]->Top, 14, 14});
-      const core::Point a = core::MarkerPoint({markers[1]->Left, markers[1]->Top, 14, 14});
-      const core::Point b = core::MarkerPoint({markers[2]->Left, markers[2]->Top, 14, 14});
+      const auto centre = [](const toolkit::PaintBox* m) {
+        return core::MarkerPoint({m->Left, m->Top, core::kMarkerSide, core::kMarkerSide});
+      };
+      const core::Point o = centre(markers[0]);
+      const core::Point a = centre(markers[1]);
+      const core::Point b = centre(markers[2]);
       if (o == a && a == b) return;  // nothing is refreshed while all three coincide
       ASSERT_EQ(Text({core::MarkerId::P0, core::Axis::X}), std::to_string(o.X)) << "step " << step;
       ASSERT_EQ(Text({core::MarkerId::P0, core::Axis::Y}), std::to_string(o.Y)) << "step " << step;

@@ -11,7 +11,7 @@
 #include "app/Unit1.h"
 #include "core/marker_id.h"
 #include "panel/control_ids.h"
-#include "platform/fake_services.h"
+#include "tests/doubles/platform_doubles.h"
 #include "tests/panel/controls_by_name.h"
 #include "toolkit/color.h"
 #include "toolkit/dispatcher.h"
@@ -68,10 +68,10 @@ class FormTest : public ::testing::Test {
     QTest::mouseClick(&control, button, Qt::NoModifier, control.rect().center());
   }
 
-  platform::FakeWindowSystem windows_;
-  platform::FakeKeyboardState keyboard_;
-  platform::FakeCursorPosition cursor_;
-  platform::FakeVersionSource version_;
+  doubles::RecordingWindowSystem windows_;
+  doubles::FakeKeyboardState keyboard_;
+  doubles::FakeCursorPosition cursor_;
+  doubles::FakeVersionSource version_;
   toolkit::ScriptedDialogs dialogs_;
   toolkit::Dispatcher dispatcher_{"Vantor"};
   toolkit::FixedMonitor monitor_{{0, 0, 800, 600}, {0, 0, 800, 600}};

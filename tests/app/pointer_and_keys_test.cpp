@@ -14,9 +14,9 @@ class PointerAndKeysTest : public FormTest {
   }
 
   void PressArrow(platform::Key key, Qt::Key qt_key) {
-    keyboard_.SetDown(key, true);
+    keyboard_.Press(key);
     QTest::keyPress(KeyTarget(), qt_key);
-    keyboard_.SetDown(key, false);
+    keyboard_.Release(key);
     QTest::keyRelease(KeyTarget(), qt_key);
   }
 };
@@ -61,9 +61,9 @@ TEST_F(PointerAndKeysTest, RightClickSelectsWithoutDraggingAndArrowsThenNudge) {
 
 TEST_F(PointerAndKeysTest, ShiftArrowMovesAllThreeMarkers) {
   QTest::mouseClick(&Window(), Qt::LeftButton, Qt::NoModifier, QPoint(407, 206));
-  keyboard_.SetDown(platform::Key::Shift, true);
+  keyboard_.Press(platform::Key::Shift);
   PressArrow(platform::Key::Down, Qt::Key_Down);
-  keyboard_.SetDown(platform::Key::Shift, false);
+  keyboard_.Release(platform::Key::Shift);
   EXPECT_EQ(Form().P0().Top, 200);
   EXPECT_EQ(Form().P1().Top, 9);
   EXPECT_EQ(Form().P2().Top, 200);

@@ -34,7 +34,7 @@ TEST_F(StartupTest, WindowFillsTheWorkAreaAndIsShapedToWhatItDraws) {
   EXPECT_EQ(Form().PaintBox1().Width, 800);
   EXPECT_EQ(Form().PaintBox1().Height, 600);
   EXPECT_TRUE(Form().Form1().StayOnTop());
-  ASSERT_FALSE(windows_.shape_calls.empty());
+  ASSERT_GT(windows_.shape_count, 0);
   EXPECT_EQ(Form().Form1().windowTitle(), "Vantor");
 }
 

@@ -3,36 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <initializer_list>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "interaction/host.h"
 #include "interaction/interaction_state.h"
+#include "tests/doubles/platform_doubles.h"
 
 namespace interaction::testing {
-
-class FakeKeyboard final : public platform::KeyboardState {
- public:
-  [[nodiscard]] bool IsDown(platform::Key key) const override { return down_.contains(key); }
-  void Press(platform::Key key) { down_.insert(key); }
-  void Release(platform::Key key) { down_.erase(key); }
-  void Hold(std::initializer_list<platform::Key> keys) { down_ = keys; }
-
- private:
-  std::set<platform::Key> down_;
-};
-
-class FakeCursor final : public platform::CursorPosition {
- public:
-  [[nodiscard]] platform::ScreenPoint Position() const override {
-    ++reads;
-    return position;
-  }
-  platform::ScreenPoint position;
-  mutable int reads = 0;
-};
 
 // A window with the markers at their start positions, a client area 40 pixels below the screen's
 // top (a taskbar above it) and 60 to the right, recording every change and repaint as a line:
@@ -101,8 +79,8 @@ class FakeHost final : public Host {
   platform::ScreenPoint origin{60, 40};
   std::int32_t screen_width = 1920;
   std::int32_t screen_height = 1080;
-  FakeKeyboard keys;
-  FakeCursor cursor;
+  doubles::FakeKeyboardState keys;
+  doubles::FakeCursorPosition cursor;
   SenderIds senders;
   std::vector<std::string> log;
   std::vector<bool> moving_at_repaint;

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/failure.h"
-#include "platform/fake_services.h"
+#include "tests/doubles/platform_doubles.h"
 #include "toolkit/scripted_dialogs.h"
 
 namespace {
@@ -40,7 +40,7 @@ TEST(HelpMessageTest, TextIsTheExactUsageTextWithLfCrBreaks) {
 }
 
 TEST(HelpMessageTest, ShowsTheTextWithTheVersionReadAfreshEachTime) {
-  platform::FakeVersionSource source;
+  doubles::FakeVersionSource source;
   source.resource = ResourceWith("041103A4", "FileVersion", "1.0.0.1");
   toolkit::ScriptedDialogs dialogs;
 
@@ -57,7 +57,7 @@ TEST(HelpMessageTest, ShowsTheTextWithTheVersionReadAfreshEachTime) {
 }
 
 TEST(HelpMessageTest, VersionTextEndsAtItsTerminatingNul) {
-  platform::FakeVersionSource source;
+  doubles::FakeVersionSource source;
   source.resource = ResourceWith("041103A4", "FileVersion", std::string("1.0.0.1\0\0", 9));
   EXPECT_EQ(panel::GetFileVersionText(source), "1.0.0.1");
 }
@@ -78,7 +78,7 @@ TEST(HelpMessageTest, FailedLookupRaisesTheAssertionAndShowsNoMessage) {
   };
   for (const LookupFailure& c : cases) {
     SCOPED_TRACE(c.what);
-    platform::FakeVersionSource source;
+    doubles::FakeVersionSource source;
     source.resource = c.resource;
     toolkit::ScriptedDialogs dialogs;
     try {

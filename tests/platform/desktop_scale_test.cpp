@@ -1,4 +1,6 @@
 #include "platform/desktop_scale.h"
+#include "platform/null_services.h"
+#include "tests/doubles/platform_doubles.h"
 
 #include <optional>
 #include <string>
@@ -51,18 +53,9 @@ TEST(DesktopScaleTest, CombinesXftDpiAndTheUsersFactorIntoQuarterSteps) {
   }
 }
 
-class FixedFontResolution final : public platform::FontResolution {
- public:
-  explicit FixedFontResolution(std::optional<std::string> dpi) : dpi_(std::move(dpi)) {}
-  [[nodiscard]] std::optional<std::string> XftDpi() const override { return dpi_; }
-
- private:
-  std::optional<std::string> dpi_;
-};
-
 TEST(DesktopScaleTest, ReadsXftDpiFromItsSource) {
-  EXPECT_EQ(platform::DesktopScale(FixedFontResolution("192"), std::nullopt), 2.0);
-  EXPECT_EQ(platform::DesktopScale(FixedFontResolution("144"), "2"), 3.0);
+  EXPECT_EQ(platform::DesktopScale(doubles::FakeFontResolution("192"), std::nullopt), 2.0);
+  EXPECT_EQ(platform::DesktopScale(doubles::FakeFontResolution("144"), "2"), 3.0);
   EXPECT_EQ(platform::DesktopScale(platform::NullFontResolution(), "1.25"), 1.25);
   EXPECT_EQ(platform::DesktopScale(platform::NullFontResolution(), std::nullopt), 1.0);
 }

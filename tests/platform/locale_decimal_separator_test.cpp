@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/services.h"
+#include "platform/locale_decimal_separator.h"
 
 // glibc's newlocale never frees its copy of $LOCPATH, which these tests set to reach their own
 // locales; the program itself does not set LOCPATH.

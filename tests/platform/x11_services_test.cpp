@@ -1,5 +1,5 @@
 // The X11 services against a real X server. Every test here skips when $DISPLAY is not set; the
-// stacking test also needs a window manager, the keyboard and pointer tests need xdotool.
+// stacking test also needs a window manager, the pointer test needs xdotool.
 // gtest before Xlib, whose macros (None, Bool) clash with gtest's names.
 #include <gtest/gtest.h>
 
@@ -14,9 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/x11_connection.h"
 #include "platform/x11_cursor_position.h"
-#include "platform/x11_keyboard_state.h"
 #include "platform/x11_window_system.h"
 
 namespace platform {
@@ -34,13 +32,14 @@ class X11ServicesTest : public testing::Test {
  protected:
   void SetUp() override {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X display";
-    display_ = x11::Connection();
+    display_ = XOpenDisplay(nullptr);
     if (display_ == nullptr) GTEST_SKIP() << "cannot connect to the X display";
   }
 
   void TearDown() override {
+    if (display_ == nullptr) return;
     for (Window window : windows_) XDestroyWindow(display_, window);
-    if (display_ != nullptr) XSync(display_, False);
+    XCloseDisplay(display_);
   }
 
   Window CreateWindow() {
@@ -125,7 +124,7 @@ TEST_F(X11ServicesTest, SetShapeSetsBothTheBoundingAndTheInputShape) {
        {{-32768, 5, 65535, 2}}},
   };
   const Window window = CreateWindow();
-  X11WindowSystem window_system;
+  X11WindowSystem window_system(*display_);
   // One window throughout, so each case also checks that a shape replaces the previous one.
   for (const Case& c : cases) {
     window_system.SetShape(window, c.rects);
@@ -150,50 +149,16 @@ TEST_F(X11ServicesTest, SetStayOnTopTogglesTheAboveStateUnderAWindowManager) {
     }
     return false;
   };
-  X11WindowSystem window_system;
+  X11WindowSystem window_system(*display_);
   window_system.SetStayOnTop(window, true);
   EXPECT_TRUE(EventuallyHolds(is_above));
   window_system.SetStayOnTop(window, false);
   EXPECT_TRUE(EventuallyHolds([&] { return !is_above(); }));
 }
 
-TEST_F(X11ServicesTest, HasCompositorFollowsTheCompositingSelection) {
-  const std::string selection = "_NET_WM_CM_S" + std::to_string(DefaultScreen(display_));
-  if (HasSelectionOwner(selection)) GTEST_SKIP() << "a compositing manager runs";
-  X11WindowSystem window_system;
-  EXPECT_FALSE(window_system.HasCompositor());
-
-  const Atom atom = XInternAtom(display_, selection.c_str(), False);
-  XSetSelectionOwner(display_, atom, CreateWindow(), CurrentTime);
-  EXPECT_TRUE(window_system.HasCompositor());
-  XSetSelectionOwner(display_, atom, None, CurrentTime);
-  EXPECT_FALSE(window_system.HasCompositor());
-}
-
-TEST_F(X11ServicesTest, KeyboardStateReportsEachKeyWhileItIsHeld) {
-  if (!XdotoolInstalled()) GTEST_SKIP() << "xdotool is not installed";
-  struct Case {
-    const char* keysym;
-    Key key;
-  };
-  const Case cases[] = {
-      {"Shift_L", Key::Shift},     {"Shift_R", Key::Shift}, {"Control_L", Key::Control},
-      {"Control_R", Key::Control}, {"Left", Key::Left},     {"Up", Key::Up},
-      {"Right", Key::Right},       {"Down", Key::Down},
-  };
-  const Key all[] = {Key::Shift, Key::Control, Key::Left, Key::Up, Key::Right, Key::Down};
-  X11KeyboardState keyboard;
-  for (const Case& c : cases) {
-    ASSERT_TRUE(RunCommand(std::string("xdotool keydown ") + c.keysym));
-    for (Key key : all) EXPECT_EQ(keyboard.IsDown(key), key == c.key) << c.keysym;
-    ASSERT_TRUE(RunCommand(std::string("xdotool keyup ") + c.keysym));
-    EXPECT_FALSE(keyboard.IsDown(c.key)) << c.keysym;
-  }
-}
-
 TEST_F(X11ServicesTest, CursorPositionIsThePointerOnTheScreen) {
   if (!XdotoolInstalled()) GTEST_SKIP() << "xdotool is not installed";
-  X11CursorPosition cursor;
+  X11CursorPosition cursor(*display_);
   for (ScreenPoint point : {ScreenPoint{123, 45}, ScreenPoint{7, 301}}) {
     ASSERT_TRUE(
         RunCommand("xdotool mousemove " + std::to_string(point.x) + " " + std::to_string(point.y)));

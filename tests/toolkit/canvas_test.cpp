@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/qt_canvas.h"
+#include "toolkit/raster_canvas.h"
 
 namespace toolkit {
 namespace {
@@ -42,10 +42,11 @@ int CountDrawn(const QImage& image) {
   return count;
 }
 
-TEST(QtCanvasTest, MarkerGlyphCoversRowAndColumnSevenInsideItsOwnSquare) {
+TEST(RasterCanvasTest, MarkerGlyphCoversRowAndColumnSevenInsideItsOwnSquare) {
   QImage image = Blank(40, 30);
+  DirtyRows touched(30);
   // The marker's square at (20, 10); the canvas is clipped to it, so strokes stop at its edges.
-  QtCanvas canvas(image, QPoint(20, 10), QRect(20, 10, 14, 14));
+  RasterCanvas canvas(image, QPoint(20, 10), QRect(20, 10, 14, 14), &touched);
   canvas.SetBrushColor(kLime);
   canvas.SetPenColor(kLime);
   canvas.MoveTo(0, 7);
@@ -63,10 +64,10 @@ TEST(QtCanvasTest, MarkerGlyphCoversRowAndColumnSevenInsideItsOwnSquare) {
       }
     }
   }
-  EXPECT_EQ(canvas.Touched(), QRect(20, 10, 14, 14));
+  EXPECT_EQ(touched.Bounds(), (DirtyRows::Rect{20, 10, 34, 24}));
 }
 
-TEST(QtCanvasTest, LineLeavesOutItsEndPixelInEveryDirection) {
+TEST(RasterCanvasTest, LineLeavesOutItsEndPixelInEveryDirection) {
   struct Case {
     int x0, y0, x1, y1;
   };
@@ -78,7 +79,7 @@ TEST(QtCanvasTest, LineLeavesOutItsEndPixelInEveryDirection) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x0 << "," << c.y0 << " -> " << c.x1 << "," << c.y1);
     QImage image = Blank(20, 20);
-    QtCanvas canvas(image, QPoint(0, 0), image.rect());
+    RasterCanvas canvas(image, QPoint(0, 0), image.rect());
     canvas.MoveTo(c.x0, c.y0);
     canvas.LineTo(c.x1, c.y1);
     const int length = std::max(std::abs(c.x1 - c.x0), std::abs(c.y1 - c.y0));
@@ -88,9 +89,9 @@ TEST(QtCanvasTest, LineLeavesOutItsEndPixelInEveryDirection) {
   }
 }
 
-TEST(QtCanvasTest, LineToMovesThePenSoAPolylineHasNoGaps) {
+TEST(RasterCanvasTest, LineToMovesThePenSoAPolylineHasNoGaps) {
   QImage image = Blank(10, 10);
-  QtCanvas canvas(image, QPoint(0, 0), image.rect());
+  RasterCanvas canvas(image, QPoint(0, 0), image.rect());
   canvas.MoveTo(1, 1);
   canvas.LineTo(8, 1);
   canvas.LineTo(8, 8);
@@ -108,7 +109,7 @@ TEST(QtCanvasTest, LineToMovesThePenSoAPolylineHasNoGaps) {
 }
 
 // A line cut by any clip draws exactly the pixels of the uncut line that lie inside the clip.
-TEST(QtCanvasTest, ClippingNeverMovesALinesPixels) {
+TEST(RasterCanvasTest, ClippingNeverMovesALinesPixels) {
   std::mt19937 random(7);
   std::uniform_int_distribution<int> coordinate(-40, 80);
   std::uniform_int_distribution<int> clip_edge(0, 40);
@@ -118,7 +119,7 @@ TEST(QtCanvasTest, ClippingNeverMovesALinesPixels) {
     // The whole line, shifted by 60 so that all of it lands on the surface.
     QImage whole = Blank(200, 200);
     {
-      QtCanvas canvas(whole, QPoint(60, 60), whole.rect());
+      RasterCanvas canvas(whole, QPoint(60, 60), whole.rect());
       canvas.MoveTo(x0, y0);
       canvas.LineTo(x1, y1);
     }
@@ -128,7 +129,7 @@ TEST(QtCanvasTest, ClippingNeverMovesALinesPixels) {
                      QPoint(std::max(a, b), std::max(c, d)));
     QImage cut = Blank(41, 41);
     {
-      QtCanvas canvas(cut, QPoint(0, 0), clip);
+      RasterCanvas canvas(cut, QPoint(0, 0), clip);
       canvas.MoveTo(x0, y0);
       canvas.LineTo(x1, y1);
     }
@@ -145,9 +146,9 @@ TEST(QtCanvasTest, ClippingNeverMovesALinesPixels) {
 // The arc of radius 10 around O = (20, 20) from straight up to straight left: the upper-left
 // quarter of the 20 x 20 circle, whose box spans columns and rows 10..29 and whose centre lies
 // between pixels 19 and 20.
-TEST(QtCanvasTest, ArcFromUpToLeftIsTheUpperLeftQuarter) {
+TEST(RasterCanvasTest, ArcFromUpToLeftIsTheUpperLeftQuarter) {
   QImage image = Blank(40, 40);
-  QtCanvas canvas(image, QPoint(0, 0), image.rect());
+  RasterCanvas canvas(image, QPoint(0, 0), image.rect());
   canvas.SetPenColor(kRed);
   canvas.Arc(10, 10, 30, 30, 20, -200, -300, 20);
   EXPECT_EQ(Picture(image, QRect(8, 8, 24, 24)),
@@ -177,19 +178,19 @@ TEST(QtCanvasTest, ArcFromUpToLeftIsTheUpperLeftQuarter) {
             "........................\n");
 }
 
-TEST(QtCanvasTest, ArcsSplitTheCircleAndCoincidingRadialsGiveTheWholeCircle) {
+TEST(RasterCanvasTest, ArcsSplitTheCircleAndCoincidingRadialsGiveTheWholeCircle) {
   auto draw = [](auto&& paint) {
     QImage image = Blank(40, 40);
-    QtCanvas canvas(image, QPoint(0, 0), image.rect());
+    RasterCanvas canvas(image, QPoint(0, 0), image.rect());
     canvas.SetBrushStyle(BrushStyle::Clear);
     paint(canvas);
     return image;
   };
-  const QImage circle = draw([](QtCanvas& c) { c.Ellipse(10, 10, 30, 30); });
-  const QImage quarter = draw([](QtCanvas& c) { c.Arc(10, 10, 30, 30, 20, 0, 0, 20); });
-  const QImage rest = draw([](QtCanvas& c) { c.Arc(10, 10, 30, 30, 0, 20, 20, 0); });
+  const QImage circle = draw([](RasterCanvas& c) { c.Ellipse(10, 10, 30, 30); });
+  const QImage quarter = draw([](RasterCanvas& c) { c.Arc(10, 10, 30, 30, 20, 0, 0, 20); });
+  const QImage rest = draw([](RasterCanvas& c) { c.Arc(10, 10, 30, 30, 0, 20, 20, 0); });
   // Start and end on one ray, at different distances.
-  const QImage full = draw([](QtCanvas& c) { c.Arc(10, 10, 30, 30, 25, 23, 35, 29); });
+  const QImage full = draw([](RasterCanvas& c) { c.Arc(10, 10, 30, 30, 25, 23, 35, 29); });
   int on_circle = 0;
   for (int y = 0; y < 40; ++y) {
     for (int x = 0; x < 40; ++x) {
@@ -203,7 +204,7 @@ TEST(QtCanvasTest, ArcsSplitTheCircleAndCoincidingRadialsGiveTheWholeCircle) {
   EXPECT_GT(on_circle, 40);
 }
 
-TEST(QtCanvasTest, EllipseTouchesItsBoxExceptRightAndBottomAndFillsOnlyWithASolidBrush) {
+TEST(RasterCanvasTest, EllipseTouchesItsBoxExceptRightAndBottomAndFillsOnlyWithASolidBrush) {
   struct Case {
     QRect box;
     BrushStyle style;
@@ -217,7 +218,7 @@ TEST(QtCanvasTest, EllipseTouchesItsBoxExceptRightAndBottomAndFillsOnlyWithASoli
     SCOPED_TRACE(testing::Message()
                  << c.box.x() << "," << c.box.y() << " " << c.box.width() << "x" << c.box.height());
     QImage image = Blank(40, 40);
-    QtCanvas canvas(image, QPoint(0, 0), image.rect());
+    RasterCanvas canvas(image, QPoint(0, 0), image.rect());
     canvas.SetPenColor(kRed);
     canvas.SetBrushColor(kAqua);
     canvas.SetBrushStyle(c.style);
@@ -249,9 +250,10 @@ TEST(QtCanvasTest, EllipseTouchesItsBoxExceptRightAndBottomAndFillsOnlyWithASoli
   }
 }
 
-TEST(QtCanvasTest, FillRectCoversHalfOpenRectangleAndNothingWhenReversed) {
+TEST(RasterCanvasTest, FillRectCoversHalfOpenRectangleAndNothingWhenReversed) {
   QImage image = Blank(10, 10);
-  QtCanvas canvas(image, QPoint(1, 1), image.rect());
+  DirtyRows touched(10);
+  RasterCanvas canvas(image, QPoint(1, 1), image.rect(), &touched);
   canvas.SetBrushColor(kLime);
   canvas.FillRect(1, 2, 4, 4);
   canvas.FillRect(8, 8, 6, 9);
@@ -266,15 +268,15 @@ TEST(QtCanvasTest, FillRectCoversHalfOpenRectangleAndNothingWhenReversed) {
             "..........\n"
             "..........\n"
             "..........\n");
-  EXPECT_EQ(canvas.Touched(), QRect(2, 3, 3, 2));
+  EXPECT_EQ(touched.Bounds(), (DirtyRows::Rect{2, 3, 5, 5}));
 }
 
 // Figures whose coordinates lie up to 2e9 pixels off the surface: only what crosses the surface
 // is computed (this would take minutes pixel by pixel), and it lies where the geometry says.
-TEST(QtCanvasTest, FarAwayCoordinatesDrawTheCrossingPixels) {
+TEST(RasterCanvasTest, FarAwayCoordinatesDrawTheCrossingPixels) {
   constexpr int kSize = 300;
   QImage image = Blank(kSize, kSize);
-  QtCanvas canvas(image, QPoint(0, 0), image.rect());
+  RasterCanvas canvas(image, QPoint(0, 0), image.rect());
 
   canvas.MoveTo(-2000000000, -2000000000);
   canvas.LineTo(2000000000, 2000000000);
@@ -326,10 +328,10 @@ TEST(QtCanvasTest, FarAwayCoordinatesDrawTheCrossingPixels) {
   }
 }
 
-TEST(QtCanvasTest, ExtremeBoxesAndLinesStayInsideTheSurface) {
+TEST(RasterCanvasTest, ExtremeBoxesAndLinesStayInsideTheSurface) {
   QImage image = Blank(64, 48);
   DirtyRows rows(48);
-  QtCanvas canvas(image, QPoint(-5, -7), QRect(-100, -100, 1000, 1000), &rows);
+  RasterCanvas canvas(image, QPoint(-5, -7), QRect(-100, -100, 1000, 1000), &rows);
   constexpr std::int32_t kMin = INT32_MIN;
   constexpr std::int32_t kMax = INT32_MAX;
   canvas.SetBrushStyle(BrushStyle::Solid);
@@ -338,7 +340,6 @@ TEST(QtCanvasTest, ExtremeBoxesAndLinesStayInsideTheSurface) {
   canvas.MoveTo(kMin, kMax);
   canvas.LineTo(kMax, kMin);
   canvas.FillRect(kMin, kMin, kMax, kMax);
-  EXPECT_EQ(canvas.Touched(), image.rect());
   const DirtyRows::Rect bounds = rows.Bounds();
   EXPECT_EQ(bounds, (DirtyRows::Rect{0, 0, 64, 48}));
 }

@@ -11,7 +11,7 @@
 
 #include "core/failure.h"
 #include "core/numeric.h"
-#include "tests/toolkit/recording_window_system.h"
+#include "tests/doubles/platform_doubles.h"
 #include "toolkit/monitor.h"
 #include "toolkit/overlay_form.h"
 #include "toolkit/scripted_dialogs.h"
@@ -55,14 +55,14 @@ TEST_F(DispatcherTest, AnyEscapingExceptionIsReportedLikeAFailure) {
   EXPECT_EQ(reports, std::vector<std::string>{"no control is named Edit99"});
 
   // Through a real event: a paint box's move handler throws while the form routes the pointer.
-  RecordingWindowSystem window_system;
+  doubles::RecordingWindowSystem window_system;
   FixedMonitor monitor{{0, 0, 40, 30}, {0, 0, 40, 30}};
   PaintBox marker("P0");
   marker.Width = 14;
   marker.Height = 14;
   marker.OnPaint = [](Canvas& canvas) { canvas.FillRect(0, 0, 14, 14); };
   marker.OnMouseMove = [](Component&, int, int) { throw std::bad_alloc(); };
-  OverlayForm form(dispatcher, &window_system);
+  OverlayForm form(dispatcher, window_system);
   form.SetMonitor(&monitor);
   form.AddPaintBox(marker);
   form.ShowOverlay();
@@ -92,7 +92,7 @@ TEST_F(DispatcherTest, DefaultReportCancelsTheDragAndShowsTheErrorBox) {
   dispatcher.SetReporter({});
   ScriptedDialogs dialogs;
   dispatcher.SetDialogs(&dialogs);
-  RecordingWindowSystem window_system;
+  doubles::RecordingWindowSystem window_system;
   PaintBox marker("P0");
   marker.Width = 14;
   marker.Height = 14;
@@ -102,7 +102,7 @@ TEST_F(DispatcherTest, DefaultReportCancelsTheDragAndShowsTheErrorBox) {
     ++moves;
     (void)core::SquareRoot(-1);
   };
-  OverlayForm form(dispatcher, &window_system);
+  OverlayForm form(dispatcher, window_system);
   form.AddPaintBox(marker);
   form.ShowOverlay();
 
@@ -128,7 +128,7 @@ TEST_F(DispatcherTest, DefaultReportCancelsTheDragAndShowsTheErrorBox) {
 }
 
 TEST_F(DispatcherTest, AFailingPaintHandlerDoesNotStopThePass) {
-  RecordingWindowSystem window_system;
+  doubles::RecordingWindowSystem window_system;
   FixedMonitor monitor{{0, 0, 40, 30}, {0, 0, 40, 30}};
   PaintBox below("P2");
   PaintBox above("P1");
@@ -142,7 +142,7 @@ TEST_F(DispatcherTest, AFailingPaintHandlerDoesNotStopThePass) {
   };
   above.Left = 10;
   above.OnPaint = [](Canvas& canvas) { canvas.FillRect(0, 0, 5, 5); };
-  OverlayForm form(dispatcher, &window_system);
+  OverlayForm form(dispatcher, window_system);
   form.SetMonitor(&monitor);
   form.AddPaintBox(below);
   form.AddPaintBox(above);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "toolkit/qt_canvas.h"
+#include "toolkit/raster_canvas.h"
 
 namespace toolkit {
 namespace {
@@ -12,13 +12,13 @@ struct RectPainter {
   QRect rect;
   Color color = kRed;
   void operator()(QImage& frame, const QRect& area, DirtyRows& painted) const {
-    QtCanvas canvas(frame, QPoint(0, 0), area, &painted);
+    RasterCanvas canvas(frame, QPoint(0, 0), area, &painted);
     canvas.SetBrushColor(color);
     canvas.FillRect(rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1);
   }
 };
 
-std::vector<platform::Rect> FullScan(const QImage& frame) {
+std::vector<core::Rect> FullScan(const QImage& frame) {
   ShapeScanner scanner;
   scanner.Reset(frame.width(), frame.height());
   scanner.RescanAll(frame);
@@ -60,7 +60,7 @@ TEST(FrameCompositorTest, TheShapeIsHandedOutWhenItChangesAndMatchesAFullScan) {
   FrameCompositor frame;
   frame.Resize({64, 48});
   (void)frame.PaintAll(RectPainter{QRect(3, 4, 10, 6)});
-  const platform::Rect panel{40, 0, 20, 20};
+  const core::Rect panel{40, 0, 20, 20};
   const auto first = frame.NewShape({&panel, 1});
   ASSERT_TRUE(first.has_value());
   EXPECT_FALSE(frame.NewShape({&panel, 1}).has_value()) << "unchanged";

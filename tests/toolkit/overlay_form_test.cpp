@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/toolkit/recording_window_system.h"
+#include "tests/doubles/platform_doubles.h"
 #include "tests/toolkit/shape_coverage.h"
 #include "toolkit/monitor.h"
-#include "toolkit/qt_canvas.h"
+#include "toolkit/raster_canvas.h"
 
 namespace toolkit {
 namespace {
@@ -59,7 +59,7 @@ class OverlayFormTest : public testing::Test {
     Place(p2, 120, 30, kBlack);
     Place(p0, 50, 50, kLime);
     Place(p1, 55, 55, kAqua);
-    form = std::make_unique<OverlayForm>(dispatcher, &window_system);
+    form = std::make_unique<OverlayForm>(dispatcher, window_system);
     form->SetMonitor(&monitor);
     for (PaintBox* box : {&surface, &p2, &p0, &p1}) {
       Log(*box);
@@ -115,14 +115,14 @@ class OverlayFormTest : public testing::Test {
     QImage frame(200, 150, QImage::Format_RGB32);
     frame.fill(ToArgb(kFuchsia));
     for (const PaintBox* box : {&surface, &p2, &p0, &p1}) {
-      QtCanvas canvas(frame, QPoint(box->Left, box->Top),
-                      QRect(box->Left, box->Top, box->Width, box->Height));
+      RasterCanvas canvas(frame, QPoint(box->Left, box->Top),
+                          QRect(box->Left, box->Top, box->Width, box->Height));
       box->OnPaint(canvas);
     }
     return frame;
   }
 
-  RecordingWindowSystem window_system;
+  doubles::RecordingWindowSystem window_system;
   PaintBox surface{"PaintBox1"};
   PaintBox p2{"P2"};
   PaintBox p0{"P0"};
@@ -137,7 +137,7 @@ class OverlayFormTest : public testing::Test {
 };
 
 TEST_F(OverlayFormTest, FirstFrameIsShapedBeforeTheWindowShows) {
-  OverlayForm fresh(dispatcher, &window_system);
+  OverlayForm fresh(dispatcher, window_system);
   fresh.AddPaintBox(surface);
   std::vector<bool> visible_at_shape;
   window_system.on_set_shape = [&] { visible_at_shape.push_back(fresh.isVisible()); };
@@ -145,7 +145,7 @@ TEST_F(OverlayFormTest, FirstFrameIsShapedBeforeTheWindowShows) {
   ASSERT_FALSE(visible_at_shape.empty());
   EXPECT_FALSE(visible_at_shape.front());
   EXPECT_TRUE(fresh.isVisible());
-  EXPECT_EQ(window_system.shapes.back().first, static_cast<platform::NativeWindow>(fresh.winId()));
+  EXPECT_EQ(window_system.last_shape->window, static_cast<platform::NativeWindow>(fresh.winId()));
   window_system.on_set_shape = nullptr;
 }
 
@@ -179,7 +179,7 @@ TEST_F(OverlayFormTest, RepaintPaintsInStackingOrderAndShapesBeforeShowing) {
   for (int y = 110; y < 140; ++y) {
     for (int x = 150; x < 190; ++x) expected[static_cast<std::size_t>(y * 200 + x)] = true;
   }
-  EXPECT_EQ(CoveredPixels(window_system.shapes.back().second, 200, 150), expected);
+  EXPECT_EQ(CoveredPixels(window_system.last_shape->rects, 200, 150), expected);
 }
 
 // Moves, partial repaints and transient fills in random order: every full repaint must give
@@ -212,7 +212,7 @@ TEST_F(OverlayFormTest, DirtyRegionRepaintEqualsFullRepaint) {
     if (step % 2 == 1) {
       form->Repaint();
       ASSERT_EQ(form->BackBuffer(), Reference()) << "step " << step;
-      ASSERT_EQ(CoveredPixels(window_system.shapes.back().second, 200, 150),
+      ASSERT_EQ(CoveredPixels(window_system.last_shape->rects, 200, 150),
                 NonKeyPixels(form->BackBuffer()))
           << "step " << step;
     }
@@ -224,7 +224,7 @@ TEST_F(OverlayFormTest, FillBoxShowsUntilThatAreaIsRepainted) {
   for (int y = 30; y < 44; ++y) {
     for (int x = 120; x < 134; ++x) ASSERT_EQ(form->BackBuffer().pixel(x, y), ToArgb(kAqua));
   }
-  EXPECT_EQ(CoveredPixels(window_system.shapes.back().second, 200, 150),
+  EXPECT_EQ(CoveredPixels(window_system.last_shape->rects, 200, 150),
             NonKeyPixels(form->BackBuffer()));
   form->RepaintBox(p2);
   EXPECT_EQ(form->BackBuffer(), Reference());
@@ -366,10 +366,10 @@ TEST_F(OverlayFormTest, StayOnTopSwitchesTheExistingWindow) {
   const WId id = form->winId();
   form->SetStayOnTop(false);
   form->SetStayOnTop(true);
-  const std::vector<std::pair<platform::NativeWindow, bool>> expected{
+  const std::vector<doubles::RecordingWindowSystem::StayOnTopCall> expected{
       {static_cast<platform::NativeWindow>(id), false},
       {static_cast<platform::NativeWindow>(id), true}};
-  EXPECT_EQ(window_system.stay_on_top, expected);
+  EXPECT_EQ(window_system.stay_on_top_calls, expected);
   EXPECT_EQ(form->winId(), id);
   EXPECT_TRUE(form->StayOnTop());
 }
@@ -377,7 +377,7 @@ TEST_F(OverlayFormTest, StayOnTopSwitchesTheExistingWindow) {
 TEST_F(OverlayFormTest, FollowsTheMonitorsWorkAreaAndRepaintsAtItsSize) {
   EXPECT_EQ(form->geometry(), QRect(0, 0, 200, 150));
   // A dock appears, or another monitor becomes the one covered: the window refits by itself.
-  monitor.Set(platform::Rect{10, 20, 300, 120}, platform::Rect{0, 0, 400, 300});
+  monitor.Set(core::Rect{10, 20, 300, 120}, core::Rect{0, 0, 400, 300});
   EXPECT_EQ(form->geometry(), QRect(10, 20, 300, 120));
   QCoreApplication::processEvents();
   EXPECT_EQ(form->BackBuffer().size(), QSize(300, 120));

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <vector>
 
-#include "platform/services.h"
+#include "core/geometry.h"
 #include "toolkit/color.h"
 
 namespace toolkit {
@@ -13,15 +13,15 @@ namespace toolkit {
 // Checks the banding rules the window system relies on (sorted top to bottom then left to right,
 // one height per band, no overlap, no touching within a band) and returns the covered pixels,
 // row by row.
-inline std::vector<bool> CoveredPixels(const std::vector<platform::Rect>& rects, int width,
+inline std::vector<bool> CoveredPixels(const std::vector<core::Rect>& rects, int width,
                                        int height) {
   std::vector<bool> covered(static_cast<std::size_t>(width * height), false);
   for (std::size_t i = 0; i < rects.size(); ++i) {
-    const platform::Rect& r = rects[i];
+    const core::Rect& r = rects[i];
     EXPECT_GT(r.width, 0);
     EXPECT_GT(r.height, 0);
     if (i > 0) {
-      const platform::Rect& p = rects[i - 1];
+      const core::Rect& p = rects[i - 1];
       if (p.y == r.y) {
         EXPECT_EQ(p.height, r.height) << "one band, one height";
         EXPECT_LT(p.x + p.width, r.x) << "sorted, not touching";

@@ -8,7 +8,7 @@
 
 #include "tests/toolkit/shape_coverage.h"
 #include "toolkit/dirty_rows.h"
-#include "toolkit/qt_canvas.h"
+#include "toolkit/raster_canvas.h"
 
 namespace toolkit {
 namespace {
@@ -23,7 +23,7 @@ void DrawRandomFigures(QImage& frame, DirtyRows& touched, std::mt19937& random) 
   std::uniform_int_distribution<int> count(0, 5);
   const Color colors[] = {kRed, kLime, kAqua, kBlack, kFuchsia};
   std::uniform_int_distribution<int> color(0, 4);
-  QtCanvas canvas(frame, QPoint(0, 0), frame.rect(), &touched);
+  RasterCanvas canvas(frame, QPoint(0, 0), frame.rect(), &touched);
   for (int n = count(random); n > 0; --n) {
     canvas.SetPenColor(colors[color(random)]);
     canvas.SetBrushColor(colors[color(random)]);
@@ -59,12 +59,12 @@ TEST(ShapeScannerTest, RectanglesCoverExactlyTheNonKeyPixelsAndTheExtras) {
               NonKeyPixels(frame));
 
     // A child window, partly off the frame, joins the shape.
-    const platform::Rect child{40, 20, 30, 10};
+    const core::Rect child{40, 20, 30, 10};
     std::vector<bool> expected = NonKeyPixels(frame);
     for (int y = 20; y < 30; ++y) {
       for (int x = 40; x < 61; ++x) expected[static_cast<std::size_t>(y * 61 + x)] = true;
     }
-    const std::vector<platform::Rect> extra{child};
+    const std::vector<core::Rect> extra{child};
     EXPECT_EQ(CoveredPixels(scanner.Rectangles(extra), frame.width(), frame.height()), expected);
   }
 }
@@ -72,14 +72,14 @@ TEST(ShapeScannerTest, RectanglesCoverExactlyTheNonKeyPixelsAndTheExtras) {
 TEST(ShapeScannerTest, RowsWithEqualRunsFormOneBand) {
   QImage frame(20, 10, QImage::Format_RGB32);
   frame.fill(kKey);
-  QtCanvas canvas(frame, QPoint(0, 0), frame.rect());
+  RasterCanvas canvas(frame, QPoint(0, 0), frame.rect());
   canvas.SetBrushColor(kLime);
   canvas.FillRect(2, 1, 5, 6);
   canvas.FillRect(8, 1, 12, 6);
   canvas.FillRect(2, 6, 12, 7);
   ShapeScanner scanner;
   scanner.RescanAll(frame);
-  const std::vector<platform::Rect> expected{{2, 1, 3, 5}, {8, 1, 4, 5}, {2, 6, 10, 1}};
+  const std::vector<core::Rect> expected{{2, 1, 3, 5}, {8, 1, 4, 5}, {2, 6, 10, 1}};
   EXPECT_EQ(scanner.Rectangles(), expected);
 }
 

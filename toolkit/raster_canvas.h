@@ -14,11 +14,11 @@ namespace toolkit {
 // A Canvas that draws into a 32-bit image (Format_RGB32) with its own rasteriser, so every pixel
 // follows the desktop toolkit's conventions and coordinates anywhere in the 32-bit range cost only
 // what lands inside the clip. Canvas (0, 0) lies at `origin` of the image; only pixels inside
-// `clip` (image coordinates, cut to the image) are written. The pen starts black at (0, 0), the
-// brush white and solid.
-class QtCanvas final : public Canvas {
+// `clip` (image coordinates, cut to the image) are written, and added to `touched_rows` when one
+// is given. The pen starts black at (0, 0), the brush white and solid.
+class RasterCanvas final : public Canvas {
  public:
-  QtCanvas(QImage& image, QPoint origin, QRect clip, DirtyRows* touched_rows = nullptr);
+  RasterCanvas(QImage& image, QPoint origin, QRect clip, DirtyRows* touched_rows = nullptr);
 
   void SetPenColor(Color color) override { pen_.SetColor(color); }
   void SetBrushColor(Color color) override { brush_.SetColor(color); }
@@ -31,33 +31,28 @@ class QtCanvas final : public Canvas {
   void FillRect(std::int32_t left, std::int32_t top, std::int32_t right,
                 std::int32_t bottom) override;
 
-  // Bounding box of every pixel written so far, in image coordinates; empty when none was.
-  [[nodiscard]] QRect Touched() const { return touched_; }
-
  private:
-  // Writes the runs it receives in one colour and records what it wrote.
+  // Writes the runs it receives in one colour and adds them to the touched rows.
   class Ink final : public raster::SpanSink {
    public:
-    Ink(QtCanvas& canvas, Color color) : canvas_(canvas), argb_(ToArgb(color)) {}
+    Ink(RasterCanvas& canvas, Color color) : canvas_(canvas), argb_(ToArgb(color)) {}
     void SetColor(Color color) { argb_ = ToArgb(color); }
     void Span(std::int64_t y, std::int64_t x0, std::int64_t x1) override;
 
    private:
-    QtCanvas& canvas_;
+    RasterCanvas& canvas_;
     std::uint32_t argb_;
   };
 
   [[nodiscard]] raster::Point ToImage(std::int32_t x, std::int32_t y) const;
   [[nodiscard]] raster::Box ToImage(std::int32_t x1, std::int32_t y1, std::int32_t x2,
                                     std::int32_t y2) const;
-  void Record(int y, int x0, int x1);
 
   uchar* bits_;
   qsizetype bytes_per_line_;
   QPoint origin_;
   raster::Clip clip_;
   DirtyRows* touched_rows_;
-  QRect touched_;
   Ink pen_{*this, kBlack};
   Ink brush_{*this, kWhite};
   BrushStyle brush_style_ = BrushStyle::Solid;

@@ -1,10 +1,10 @@
-#include "toolkit/qt_canvas.h"
+#include "toolkit/raster_canvas.h"
 
 #include <algorithm>
 
 namespace toolkit {
 
-QtCanvas::QtCanvas(QImage& image, QPoint origin, QRect clip, DirtyRows* touched_rows)
+RasterCanvas::RasterCanvas(QImage& image, QPoint origin, QRect clip, DirtyRows* touched_rows)
     : bits_(image.bits()),
       bytes_per_line_(image.bytesPerLine()),
       origin_(origin),
@@ -17,50 +17,47 @@ QtCanvas::QtCanvas(QImage& image, QPoint origin, QRect clip, DirtyRows* touched_
   pen_position_ = raster::Point{origin.x(), origin.y()};
 }
 
-void QtCanvas::Ink::Span(std::int64_t y, std::int64_t x0, std::int64_t x1) {
+void RasterCanvas::Ink::Span(std::int64_t y, std::int64_t x0, std::int64_t x1) {
   auto* row = reinterpret_cast<std::uint32_t*>(canvas_.bits_ + y * canvas_.bytes_per_line_);
   std::fill(row + x0, row + x1, argb_);
-  canvas_.Record(static_cast<int>(y), static_cast<int>(x0), static_cast<int>(x1));
+  if (canvas_.touched_rows_ != nullptr) {
+    canvas_.touched_rows_->Add(static_cast<int>(y), static_cast<int>(x0), static_cast<int>(x1));
+  }
 }
 
-void QtCanvas::Record(int y, int x0, int x1) {
-  touched_ = touched_.united(QRect(x0, y, x1 - x0, 1));
-  if (touched_rows_ != nullptr) touched_rows_->Add(y, x0, x1);
-}
-
-raster::Point QtCanvas::ToImage(std::int32_t x, std::int32_t y) const {
+raster::Point RasterCanvas::ToImage(std::int32_t x, std::int32_t y) const {
   return raster::Point{std::int64_t{x} + origin_.x(), std::int64_t{y} + origin_.y()};
 }
 
-raster::Box QtCanvas::ToImage(std::int32_t x1, std::int32_t y1, std::int32_t x2,
-                              std::int32_t y2) const {
+raster::Box RasterCanvas::ToImage(std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                                  std::int32_t y2) const {
   const raster::Point a = ToImage(x1, y1);
   const raster::Point b = ToImage(x2, y2);
   return raster::Box{a.x, a.y, b.x, b.y};
 }
 
-void QtCanvas::MoveTo(std::int32_t x, std::int32_t y) {
+void RasterCanvas::MoveTo(std::int32_t x, std::int32_t y) {
   pen_position_ = ToImage(x, y);
 }
 
-void QtCanvas::LineTo(std::int32_t x, std::int32_t y) {
+void RasterCanvas::LineTo(std::int32_t x, std::int32_t y) {
   const raster::Point to = ToImage(x, y);
   raster::Line(pen_position_, to, clip_, pen_);
   pen_position_ = to;
 }
 
-void QtCanvas::Arc(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
-                   std::int32_t x3, std::int32_t y3, std::int32_t x4, std::int32_t y4) {
+void RasterCanvas::Arc(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                       std::int32_t x3, std::int32_t y3, std::int32_t x4, std::int32_t y4) {
   raster::Arc(ToImage(x1, y1, x2, y2), ToImage(x3, y3), ToImage(x4, y4), clip_, pen_);
 }
 
-void QtCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+void RasterCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
   raster::Ellipse(ToImage(x1, y1, x2, y2), clip_, pen_,
                   brush_style_ == BrushStyle::Solid ? &brush_ : nullptr);
 }
 
-void QtCanvas::FillRect(std::int32_t left, std::int32_t top, std::int32_t right,
-                        std::int32_t bottom) {
+void RasterCanvas::FillRect(std::int32_t left, std::int32_t top, std::int32_t right,
+                            std::int32_t bottom) {
   const raster::Point a = ToImage(left, top);
   const raster::Point b = ToImage(right, bottom);
   const std::int64_t x0 = std::max(a.x, clip_.left);

@@ -1,0 +1,41 @@
+#include "platform/load_services.h"
+
+// Qt before Xlib: Xlib defines macros (None, Bool, Status) that collide with Qt's names.
+#include <QGuiApplication>
+
+#include "platform/executable_version_source.h"
+#include "platform/null_services.h"
+#include "platform/x11_cursor_position.h"
+#include "platform/x11_font_resolution.h"
+#include "platform/x11_window_system.h"
+
+namespace platform {
+namespace {
+
+// Qt's own X connection, so that our requests reach the server in order with Qt's; nullptr when
+// Qt does not run on X11.
+[[nodiscard]] _XDisplay* QtX11Display() {
+  auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  if (gui == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+  auto* x11 = gui->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 != nullptr ? x11->display() : nullptr;
+}
+
+}  // namespace
+
+Services LoadServices() {
+  Services services;
+  if (_XDisplay* display = QtX11Display()) {
+    services.window_system = std::make_unique<X11WindowSystem>(*display);
+    services.cursor = std::make_unique<X11CursorPosition>(*display);
+    services.font_resolution = std::make_unique<X11FontResolution>(*display);
+  } else {
+    services.window_system = std::make_unique<NullWindowSystem>();
+    services.cursor = std::make_unique<NullCursorPosition>();
+    services.font_resolution = std::make_unique<NullFontResolution>();
+  }
+  services.version = std::make_unique<ExecutableVersionSource>();
+  return services;
+}
+
+}  // namespace platform

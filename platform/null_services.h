@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/cursor_position.h"
+#include "platform/font_resolution.h"
+#include "platform/keyboard_state.h"
+#include "platform/version_source.h"
+#include "platform/window_system.h"
+
+// The services where the platform offers none, such as under Qt's offscreen platform: each does
+// nothing and answers as if nothing were there.
+namespace platform {
+
+class NullWindowSystem final : public WindowSystem {
+ public:
+  void SetShape(NativeWindow, const std::vector<Rect>&) override {}
+  void SetStayOnTop(NativeWindow, bool) override {}
+};
+
+// No key is down.
+class NullKeyboardState final : public KeyboardState {
+ public:
+  [[nodiscard]] bool IsDown(Key) const override { return false; }
+};
+
+// The pointer rests at the screen's origin.
+class NullCursorPosition final : public CursorPosition {
+ public:
+  [[nodiscard]] ScreenPoint Position() const override { return {}; }
+};
+
+// Xft.dpi is not set.
+class NullFontResolution final : public FontResolution {
+ public:
+  [[nodiscard]] std::optional<std::string> XftDpi() const override { return std::nullopt; }
+};
+
+// The executable carries no version information.
+class NullVersionSource final : public VersionSource {
+ public:
+  [[nodiscard]] std::optional<VersionResource> Read() const override { return std::nullopt; }
+};
+
+}  // namespace platform

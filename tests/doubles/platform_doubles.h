@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/geometry.h"
+#include "platform/cursor_position.h"
+#include "platform/font_resolution.h"
+#include "platform/keyboard_state.h"
+#include "platform/version_source.h"
+#include "platform/window_system.h"
+
+// The test doubles of the platform services, one of each for every test: plain state that a test
+// sets and inspects.
+namespace doubles {
+
+class FakeKeyboardState final : public platform::KeyboardState {
+ public:
+  [[nodiscard]] bool IsDown(platform::Key key) const override { return down_.contains(key); }
+  void Press(platform::Key key) { down_.insert(key); }
+  void Release(platform::Key key) { down_.erase(key); }
+  // Exactly these keys are down.
+  void Hold(std::initializer_list<platform::Key> keys) { down_ = keys; }
+
+ private:
+  std::set<platform::Key> down_;
+};
+
+class FakeCursorPosition final : public platform::CursorPosition {
+ public:
+  [[nodiscard]] core::ScreenPoint Position() const override {
+    ++reads;
+    return position;
+  }
+
+  core::ScreenPoint position;
+  // How often Position was asked.
+  mutable int reads = 0;
+};
+
+// Records what the window is asked to do. Of the shapes only the last one and their number are
+// kept, so that a long run stays small.
+class RecordingWindowSystem final : public platform::WindowSystem {
+ public:
+  struct ShapeCall {
+    platform::NativeWindow window = 0;
+    std::vector<core::Rect> rects;
+  };
+  struct StayOnTopCall {
+    platform::NativeWindow window = 0;
+    bool on_top = false;
+    friend bool operator==(const StayOnTopCall&, const StayOnTopCall&) = default;
+  };
+
+  void SetShape(platform::NativeWindow window, const std::vector<core::Rect>& rects) override {
+    last_shape = ShapeCall{window, rects};
+    ++shape_count;
+    if (on_set_shape) on_set_shape();
+  }
+  void SetStayOnTop(platform::NativeWindow window, bool on_top) override {
+    stay_on_top_calls.push_back({window, on_top});
+  }
+
+  std::optional<ShapeCall> last_shape;
+  int shape_count = 0;
+  std::vector<StayOnTopCall> stay_on_top_calls;
+  // Called after each shape is recorded.
+  std::function<void()> on_set_shape;
+};
+
+class FakeFontResolution final : public platform::FontResolution {
+ public:
+  FakeFontResolution() = default;
+  explicit FakeFontResolution(std::optional<std::string> xft_dpi) : xft_dpi(std::move(xft_dpi)) {}
+  [[nodiscard]] std::optional<std::string> XftDpi() const override { return xft_dpi; }
+
+  std::optional<std::string> xft_dpi;
+};
+
+class FakeVersionSource final : public platform::VersionSource {
+ public:
+  [[nodiscard]] std::optional<platform::VersionResource> Read() const override {
+    ++read_count;
+    return resource;
+  }
+
+  std::optional<platform::VersionResource> resource;
+  // How often Read was called, for callers that must read afresh each time.
+  mutable int read_count = 0;
+};
+
+}  // namespace doubles

@@ -1,0 +1,44 @@
+// LoadServices under the Qt platform that QT_QPA_PLATFORM names: CTest runs this program once
+// offscreen and once on a virtual X display.
+#include "platform/load_services.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+#include "platform/executable_version_source.h"
+#include "platform/null_services.h"
+#include "platform/x11_cursor_position.h"
+#include "platform/x11_font_resolution.h"
+#include "platform/x11_window_system.h"
+
+namespace platform {
+namespace {
+
+template <typename Wanted, typename Service>
+bool Is(const std::unique_ptr<Service>& service) {
+  return dynamic_cast<const Wanted*>(service.get()) != nullptr;
+}
+
+TEST(LoadServicesTest, PicksX11OnXcbAndTheNullServicesElsewhere) {
+  const bool on_x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+  const Services services = LoadServices();
+  EXPECT_EQ(Is<X11WindowSystem>(services.window_system), on_x11);
+  EXPECT_EQ(Is<X11CursorPosition>(services.cursor), on_x11);
+  EXPECT_EQ(Is<X11FontResolution>(services.font_resolution), on_x11);
+  EXPECT_EQ(Is<NullWindowSystem>(services.window_system), !on_x11);
+  EXPECT_EQ(Is<NullCursorPosition>(services.cursor), !on_x11);
+  EXPECT_EQ(Is<NullFontResolution>(services.font_resolution), !on_x11);
+  // On any platform the version information is the executable's own.
+  EXPECT_TRUE(Is<ExecutableVersionSource>(services.version));
+  EXPECT_TRUE(services.version->Read().has_value());
+}
+
+}  // namespace
+}  // namespace platform
+
+int main(int argc, char** argv) {
+  QGuiApplication application(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
