@@ -72,8 +72,8 @@ probe() {
   local name=$1 line pair
   shift
   if ! line=$(build/release/bench/startup_probe --log "$BENCH_WORK/logs/$name.log" "$@"); then
-    echo "FAILED: startup_probe $* (the program's output follows)"
-    tail -n 20 "$BENCH_WORK/logs/$name.log"
+    echo "FAILED: startup_probe $* (the program's output follows)" >&2
+    tail -n 20 "$BENCH_WORK/logs/$name.log" >&2
     return 1
   fi
   echo "$name: $line"
