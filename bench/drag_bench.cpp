@@ -156,8 +156,10 @@ void BM_DragStep(benchmark::State& state) {
   AddMedians(state, milliseconds);
 }
 
-// From creating the window to its first frame on screen: build, size, shape, show, first paint.
-void BM_StartUpToFirstFrame(benchmark::State& state) {
+// In-process, inside an already running application: from constructing a bare overlay form to
+// its first paint event (build, size, shape, show, paint). Not the program's start-up, which
+// scripts/bench.sh measures from outside with startup_probe.
+void BM_BareOverlayConstructToFirstPaint(benchmark::State& state) {
   std::vector<double> milliseconds;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
@@ -192,7 +194,10 @@ BENCHMARK(BM_DragStep)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);
-BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_BareOverlayConstructToFirstPaint)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
 
 }  // namespace
 

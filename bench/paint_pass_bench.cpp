@@ -77,6 +77,6 @@ void BM_PaintPassAllSwitchesOn(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(canvas.calls());
 }
-BENCHMARK(BM_PaintPassAllSwitchesOn)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PaintPassAllSwitchesOn);
 
 }  // namespace

@@ -1,52 +1,293 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the benchmarks and runs them on a virtual display: the core's
-# full evaluation, one paint pass, one drag step of the window at 1920x1080 and 3840x2160, and
-# Vantor's resident memory against a bare Qt window of the same size.
+# Installs what is missing, builds the benchmark programs, measures Vantor on virtual displays and
+# prints one table of every figure, row for row as the README's "Measured" section shows it: each
+# the median of the runs, with the lowest and the highest run in brackets.
+#   - drag steps of the program's window (window_drag_bench), one paint pass (paint_pass_bench)
+#     and the core's evaluation (core_bench): every *_bench program runs, repeated --runs times;
+#   - start to window mapped and to first frame, resident memory and idle CPU of the program, seen
+#     from outside by bench/startup_probe.cpp, --runs starts, and the memory of a bare Qt window
+#     (bench/qt_baseline.cpp) started in turn with it.
+# With --peers it then starts KRuler (installed with apt when missing) and Vantor in turn on one
+# virtual display, and prints their start-up, memory and idle CPU side by side.
+# Fails when any benchmark program or probe run fails.
+#
+# Usage: scripts/bench.sh [--runs N] [--peers]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+runs=7
+peers=0
+while (($# > 0)); do
+  case $1 in
+    --runs)
+      runs=${2:-}
+      shift 2 || true
+      ;;
+    --peers)
+      peers=1
+      shift
+      ;;
+    -h | --help)
+      sed -n '2,14s/^# \{0,1\}//p' "$0"
+      exit 0
+      ;;
+    *)
+      echo "bench.sh: unknown option $1 (see --help)" >&2
+      exit 2
+      ;;
+  esac
+done
+[[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "bench.sh: --runs needs a positive number" >&2; exit 2; }
 
 scripts/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/release -j"$(nproc)"
+[ -x build/release/bench/startup_probe ] || { echo "bench.sh: startup_probe was not built" >&2; exit 1; }
 
-# Every benchmark program runs, and the script fails when any of them failed or crashed.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/samples" "$work/logs"
+export BENCH_WORK=$work BENCH_RUNS=$runs
+started=$(date +%F)
+load=$(cut -d' ' -f1 /proc/loadavg)
+
+# Every benchmark program runs, each benchmark repeated; the repetitions go to a CSV file per
+# program for the table. The script fails when any program failed or crashed.
 run_benchmarks() {
-  local failed=0
+  local failed=0 bench name
   for bench in build/release/bench/*_bench build/release/*_bench; do
     [ -x "$bench" ] || continue
-    echo "== $(basename "$bench")"
-    "$bench" --benchmark_repetitions=7 --benchmark_report_aggregates_only=true \
-      --benchmark_min_time=0.2 "$@" || { echo "FAILED: $(basename "$bench") (status $?)"; failed=1; }
+    name=$(basename "$bench")
+    echo "== $name"
+    "$bench" --benchmark_repetitions="$BENCH_RUNS" --benchmark_display_aggregates_only=true \
+      --benchmark_min_time=0.2 --benchmark_out="$BENCH_WORK/$name.csv" \
+      --benchmark_out_format=csv || { echo "FAILED: $name (status $?)"; failed=1; }
   done
   return "$failed"
 }
-export -f run_benchmarks
-scripts/with-virtual-display.sh --size 3840x2160 bash -c run_benchmarks
 
-# Resident memory after the first frame, in KiB, against a Qt window with the same font and a
-# text field (bench/qt_baseline.cpp).
-rss_after_start() {
-  local pid=$1
-  for _ in $(seq 100); do
-    xdotool search --pid "$pid" >/dev/null 2>&1 && break
-    sleep 0.1
+# Starts a program once under the probe and adds its figures to $BENCH_WORK/samples/NAME.FIGURE.
+# Usage: probe NAME [probe options] -- command [argument...]
+probe() {
+  local name=$1 line pair
+  shift
+  if ! line=$(build/release/bench/startup_probe --log "$BENCH_WORK/logs/$name.log" "$@"); then
+    echo "FAILED: startup_probe $* (the program's output follows)" >&2
+    tail -n 20 "$BENCH_WORK/logs/$name.log" >&2
+    return 1
+  fi
+  echo "$name: $line"
+  for pair in $line; do
+    echo "${pair#*=}" >>"$BENCH_WORK/samples/$name.${pair%%=*}"
   done
-  sleep 1
-  awk '/^VmRSS:/{print $2}' "/proc/$pid/status"
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
 }
-export -f rss_after_start
-memory() {
-  build/release/qt_baseline >/dev/null &
-  local baseline
-  baseline=$(rss_after_start $!)
-  build/release/vantor &
-  local vantor
-  vantor=$(rss_after_start $!)
-  local screen_buffer=$((1920 * 1080 * 4 / 1024))
-  echo "== resident memory at 1920x1080: Qt baseline ${baseline} KiB, Vantor ${vantor} KiB," \
-    "difference $((vantor - baseline)) KiB (one full-screen buffer is ${screen_buffer} KiB)"
+
+# Vantor and the Qt baseline in turn, on a plain desktop, after one start of each that is not
+# counted (it fills the disk cache). With --idle-ms, Vantor is also left alone that long.
+# Usage: start_in_turn SIZE [probe options]
+start_in_turn() {
+  set -euo pipefail
+  local size=$1
+  shift
+  xsetroot -solid '#123456'
+  echo "== startup_probe at $size"
+  probe warm-up -- build/release/vantor >/dev/null
+  probe warm-up -- build/release/qt_baseline >/dev/null
+  for _ in $(seq "$BENCH_RUNS"); do
+    probe "vantor_$size" "$@" -- build/release/vantor
+    probe "baseline_$size" -- build/release/qt_baseline
+  done
 }
-export -f memory
-scripts/with-virtual-display.sh --size 1920x1080 bash -c memory
+
+# KRuler and Vantor in turn, the same way, with the same environment.
+peers_in_turn() {
+  set -euo pipefail
+  xsetroot -solid '#123456'
+  echo "== startup_probe, KRuler and Vantor in turn"
+  probe warm-up --idle-ms 1000 -- kruler >/dev/null
+  probe warm-up --idle-ms 1000 -- build/release/vantor >/dev/null
+  for _ in $(seq "$BENCH_PEER_RUNS"); do
+    probe kruler --idle-ms 10000 -- kruler
+    probe vantor_peer --idle-ms 10000 -- build/release/vantor
+  done
+}
+export -f run_benchmarks probe start_in_turn peers_in_turn
+
+failed=0
+scripts/with-virtual-display.sh --size 3840x2160 bash -c run_benchmarks || failed=1
+scripts/with-virtual-display.sh --size 1920x1080 bash -c 'start_in_turn 1080 --idle-ms 10000' ||
+  failed=1
+scripts/with-virtual-display.sh --size 3840x2160 bash -c 'start_in_turn 2160' || failed=1
+
+if ((peers)); then
+  if ! command -v kruler >/dev/null; then
+    echo "Installing: kruler"
+    as_root=()
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq \
+      --no-install-recommends kruler >/dev/null
+  fi
+  # Both on the X11 platform, with settings and caches of their own, and one session bus for
+  # the two of them, so that neither waits for or starts a bus of its own.
+  export BENCH_PEER_RUNS=5 QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$work/peers/config \
+    XDG_CACHE_HOME=$work/peers/cache XDG_DATA_HOME=$work/peers/data XDG_RUNTIME_DIR=$work/peers/run
+  mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  scripts/with-virtual-display.sh --size 1920x1080 dbus-run-session -- bash -c peers_in_turn ||
+    failed=1
+fi
+
+# A benchmark that stopped with an error (SkipWithError) leaves its program's status at 0.
+if cat "$work"/*.csv 2>/dev/null | awk -F, '$9 == "true" { print; found = 1 } END { exit !found }'; then
+  echo "bench.sh: the benchmarks above stopped with an error"
+  failed=1
+fi
+if ((failed)); then
+  echo "bench.sh: a benchmark program or a probe run failed; no table" >&2
+  exit 1
+fi
+
+# --- The table ---
+
+samples=$work/samples
+missing=$work/missing  # names what the table lacks
+
+# The file that holds the real time of every repetition of one benchmark.
+times_file() {
+  local name=$1.$2
+  echo "$samples/${name//[\/:]/_}"
+}
+
+# Writes the real time of every repetition of one benchmark to its file, in ns, one a line;
+# nothing when the benchmark reported an error.
+benchmark_times() {
+  local program=$1 benchmark=$2
+  touch "$work/$program.csv"
+  awk -F, -v name="\"$benchmark\"" '
+    $1 == name && $9 == "true" { failed = 1 }
+    $1 == name {
+      scale = $5 == "ns" ? 1 : $5 == "us" ? 1e3 : $5 == "ms" ? 1e6 : 1e9
+      times = times $3 * scale "\n"
+    }
+    END { if (!failed) printf "%s", times }' "$work/$program.csv" >"$(times_file "$program" "$benchmark")"
+}
+
+# Line by line, the first file's numbers divided by (/) or less (-) the second's.
+pairwise() {
+  [ -s "$1" ] && [ -s "$3" ] || return 0
+  paste "$1" "$3" | awk -v op="$2" '{ print op == "/" ? $1 / $2 : $1 - $2 }'
+}
+
+median() {
+  sort -g "$1" | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# "median unit (lowest–highest)" of the numbers in a file, each divided by scale, printed with
+# the printf format given, or with two significant digits for "auto".
+summary() {
+  local file=$1 scale=$2 format=$3 unit=$4
+  if [ ! -s "$file" ]; then
+    echo "${file#"$samples/"}" >>"$missing"
+    echo "missing"
+    return
+  fi
+  sort -g "$file" | awk -v scale="$scale" -v format="$format" -v unit="$unit" '
+    function show(x, a) {
+      if (format != "auto") return sprintf(format, x)
+      if (x == 0) return "0"
+      a = x < 0 ? -x : x
+      return sprintf(a >= 10 ? "%.0f" : a >= 1 ? "%.1f" : a >= 0.1 ? "%.2f" : "%.3f", x)
+    }
+    { v[NR] = $1 / scale }
+    END {
+      median = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+      printf "%s%s (%s–%s)", show(median), unit == "" ? "" : " " unit, show(v[1]), show(v[NR])
+    }'
+}
+
+window=window_drag_bench
+for step in 1920/height:1080/unfolded:0 1920/height:1080/unfolded:1 3840/height:2160/unfolded:0 \
+  3840/height:2160/unfolded:1; do
+  benchmark_times "$window" "DragStep/width:$step/real_time"
+done
+benchmark_times core_bench BM_FullEvaluation
+benchmark_times paint_pass_bench BM_PaintPassAllSwitchesOn
+
+drag() { times_file "$window" "DragStep/width:$1/height:$2/unfolded:$3/real_time"; }
+for size in 1080 2160; do
+  width=$((size * 16 / 9))
+  pairwise "$(drag "$width" "$size" 1)" / "$(drag "$width" "$size" 0)" >"$samples/unfolded_ratio_$size"
+  pairwise "$samples/vantor_$size.rss_kib" - "$samples/baseline_$size.rss_kib" \
+    >"$samples/above_baseline_$size"
+done
+
+mib=1024
+ms=1000000
+us=1000
+buffer_1080=$(awk 'BEGIN { printf "%.1f", 1920 * 1080 * 4 / 1048576 }')
+buffer_2160=$(awk 'BEGIN { printf "%.1f", 3840 * 2160 * 4 / 1048576 }')
+nproc_count=$(nproc)
+ram=$(awk '/^MemTotal:/ { printf "%.1f", $2 / 1048576 }' /proc/meminfo)
+
+# What | size | figures | scale | format | unit | target
+rows=(
+  "one drag step of the program's window, panel folded: move A, paint pass with readouts, shape, present, round trip to the X server|1920 × 1080|$(drag 1920 1080 0)|$ms|auto|ms|2 ms"
+  "the same|3840 × 2160|$(drag 3840 2160 0)|$ms|auto|ms|6 ms"
+  "the same, panel unfolded with line AB, every centre and every circle switched on|1920 × 1080|$(drag 1920 1080 1)|$ms|auto|ms|2 ms"
+  "the same|3840 × 2160|$(drag 3840 2160 1)|$ms|auto|ms|6 ms"
+  "unfolded ÷ folded: the two drag steps above, repetition by repetition|1920 × 1080|$samples/unfolded_ratio_1080|1|auto||"
+  "the same|3840 × 2160|$samples/unfolded_ratio_2160|1|auto||"
+  "one paint pass with every figure switched on, into a null canvas (takes the drawing calls, draws no pixel)||$(times_file paint_pass_bench BM_PaintPassAllSwitchesOn)|$us|auto|µs|"
+  "the measures and all triangle centres of three points (the core alone)||$(times_file core_bench BM_FullEvaluation)|$us|auto|µs|"
+  "start to window mapped: from starting the program until its window is viewable on the X server, seen from outside|1920 × 1080|$samples/vantor_1080.mapped_ms|1|auto|ms|"
+  "start to first frame drawn: from starting the program until a pixel in its window differs from the desktop before, seen from outside|1920 × 1080|$samples/vantor_1080.first_frame_ms|1|auto|ms|"
+  "resident memory (VmRSS) of the running program, 1 s after its window is mapped|1920 × 1080|$samples/vantor_1080.rss_kib|$mib|%.1f|MiB|"
+  "the same|3840 × 2160|$samples/vantor_2160.rss_kib|$mib|%.1f|MiB|"
+  "its proportional set size (PSS: shared pages divided among the processes that map them), at the same moment|1920 × 1080|$samples/vantor_1080.pss_kib|$mib|%.1f|MiB|"
+  "the same|3840 × 2160|$samples/vantor_2160.pss_kib|$mib|%.1f|MiB|"
+  "VmRSS of the Qt baseline, a bare full-screen Qt window with the panel's font, a label and a text field, measured the same way|1920 × 1080|$samples/baseline_1080.rss_kib|$mib|%.1f|MiB|"
+  "the same|3840 × 2160|$samples/baseline_2160.rss_kib|$mib|%.1f|MiB|"
+  "PSS of the Qt baseline|1920 × 1080|$samples/baseline_1080.pss_kib|$mib|%.1f|MiB|"
+  "the same|3840 × 2160|$samples/baseline_2160.pss_kib|$mib|%.1f|MiB|"
+  "the program's VmRSS above the Qt baseline's, started in turn, run by run|1920 × 1080|$samples/above_baseline_1080|$mib|%.1f|MiB|one screen buffer, $buffer_1080 MiB"
+  "the same|3840 × 2160|$samples/above_baseline_2160|$mib|%.1f|MiB|one screen buffer, $buffer_2160 MiB"
+  "CPU time (utime + stime) used in 10 s left alone, from 1 s after its window is mapped, pointer in the far corner|1920 × 1080|$samples/vantor_1080.idle_cpu_ms|1|auto|ms|"
+)
+
+table=$work/table
+{
+  echo "| What (measured $started; nproc $nproc_count, $ram GiB RAM; load average $load at the start) | Size | Median of $runs runs (lowest–highest) | Target |"
+  echo "| --- | --- | --- | --- |"
+} >"$table"
+for row in "${rows[@]}"; do
+  IFS='|' read -r what size file scale format unit target <<<"$row"
+  echo "| $what | $size | $(summary "$file" "$scale" "$format" "$unit") | $target |" >>"$table"
+done
+
+if ((peers)); then
+  echo
+  echo "KRuler and Vantor, started in turn on one 1920 × 1080 virtual display ($BENCH_PEER_RUNS runs each):"
+  echo
+  echo "| What | Vantor | KRuler | Vantor / KRuler (medians) |"
+  echo "| --- | --- | --- | --- |"
+  for figure in "start to window mapped|mapped_ms|1|auto|ms" \
+    "start to first frame drawn|first_frame_ms|1|auto|ms" \
+    "resident memory (VmRSS)|rss_kib|$mib|%.1f|MiB" "PSS|pss_kib|$mib|%.1f|MiB" \
+    "idle CPU in 10 s|idle_cpu_ms|1|auto|ms"; do
+    IFS='|' read -r what key scale format unit <<<"$figure"
+    ratio=–
+    if [ -s "$samples/vantor_peer.$key" ] && [ -s "$samples/kruler.$key" ]; then
+      ratio=$(awk -v v="$(median "$samples/vantor_peer.$key")" \
+        -v k="$(median "$samples/kruler.$key")" 'BEGIN { print k == 0 ? "–" : sprintf("%.2f", v / k) }')
+    fi
+    echo "| $what | $(summary "$samples/vantor_peer.$key" "$scale" "$format" "$unit") | $(summary "$samples/kruler.$key" "$scale" "$format" "$unit") | $ratio |"
+  done
+fi
+
+echo
+cat "$table"
+if [ -s "$missing" ]; then
+  echo "bench.sh: no figures for: $(sort -u "$missing" | tr '\n' ' ')" >&2
+  exit 1
+fi

@@ -1,0 +1,52 @@
+#include "process_stats.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace probe {
+namespace {
+
+// The number after "Key:" in a /proc file of "Key: value kB" lines.
+std::optional<long> KibField(const std::string& path, const std::string& key) {
+  std::ifstream file(path);
+  std::string line;
+  while (std::getline(file, line)) {
+    if (line.rfind(key + ":", 0) != 0) continue;
+    std::istringstream fields(line.substr(key.size() + 1));
+    long kib = 0;
+    if (fields >> kib) return kib;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<long> ResidentKib(pid_t pid) {
+  return KibField("/proc/" + std::to_string(pid) + "/status", "VmRSS");
+}
+
+std::optional<long> ProportionalKib(pid_t pid) {
+  return KibField("/proc/" + std::to_string(pid) + "/smaps_rollup", "Pss");
+}
+
+std::optional<double> CpuMilliseconds(pid_t pid) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat;
+  if (!std::getline(file, stat)) return std::nullopt;
+  // The command name, field 2, is in parentheses and may hold spaces: count from its end.
+  const auto name_end = stat.rfind(')');
+  if (name_end == std::string::npos) return std::nullopt;
+  std::istringstream fields(stat.substr(name_end + 1));
+  std::string field;
+  // Fields 3 to 13 come before utime (14) and stime (15).
+  for (int skipped = 3; skipped <= 13; ++skipped) fields >> field;
+  unsigned long long utime = 0;
+  unsigned long long stime = 0;
+  if (!(fields >> utime >> stime)) return std::nullopt;
+  return static_cast<double>(utime + stime) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+}  // namespace probe
