@@ -16,7 +16,7 @@ namespace platform {
 
 class NullWindowSystem final : public WindowSystem {
  public:
-  void SetShape(NativeWindow, const std::vector<Rect>&) override {}
+  void SetShape(NativeWindow, const std::vector<Rect>&, ShapeParts) override {}
   void SetStayOnTop(NativeWindow, bool) override {}
 };
 

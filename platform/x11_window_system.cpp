@@ -51,13 +51,16 @@ constexpr long kSourceApplication = 1;
 
 }  // namespace
 
-void X11WindowSystem::SetShape(NativeWindow window, const std::vector<Rect>& rects) {
+void X11WindowSystem::SetShape(NativeWindow window, const std::vector<Rect>& rects,
+                               ShapeParts parts) {
   std::vector<XRectangle> x_rects = ToXRectangles(rects);
   // ShapeSet with no rectangles gives an empty shape: nothing shown, every click passes through.
-  for (int kind : {ShapeBounding, ShapeInput}) {
+  auto set = [&](int kind) {
     XShapeCombineRectangles(display_, static_cast<Window>(window), kind, 0, 0, x_rects.data(),
                             static_cast<int>(x_rects.size()), ShapeSet, YXBanded);
-  }
+  };
+  if (parts != ShapeParts::Input) set(ShapeBounding);
+  if (parts != ShapeParts::Bounding) set(ShapeInput);
   XFlush(display_);
 }
 

@@ -12,7 +12,7 @@ class X11WindowSystem final : public WindowSystem {
  public:
   explicit X11WindowSystem(_XDisplay& display) : display_(&display) {}
 
-  void SetShape(NativeWindow window, const std::vector<Rect>& rects) override;
+  void SetShape(NativeWindow window, const std::vector<Rect>& rects, ShapeParts parts) override;
   void SetStayOnTop(NativeWindow window, bool on_top) override;
 
  private:

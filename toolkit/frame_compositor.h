@@ -43,6 +43,8 @@ class FrameCompositor {
       std::span<const core::Rect> children);
   // The next NewShape hands its shape out even when it is unchanged (a new native window).
   void ForgetShape() { shape_known_ = false; }
+  // The shape last handed out.
+  [[nodiscard]] const std::vector<core::Rect>& Shape() const { return shape_; }
 
   [[nodiscard]] const QImage& Image() const { return frame_; }
   [[nodiscard]] QRect Bounds() const { return frame_.rect(); }

@@ -34,7 +34,7 @@ OverlayForm::OverlayForm(Dispatcher& dispatcher, platform::WindowSystem& window_
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       Component(std::move(name), ComponentKind::Form),
       dispatcher_(dispatcher),
-      window_system_(&window_system),
+      window_system_(window_system),
       router_(PointerRouter::Surface{
                   .shows_key =
                       [this](QPoint point) {
@@ -59,11 +59,6 @@ OverlayForm::~OverlayForm() {
   SetMonitor(nullptr);
   dispatcher_.SetCaptureCanceller({});
   if (qApp != nullptr) qApp->removeEventFilter(this);
-}
-
-void OverlayForm::SetWindowSystem(platform::WindowSystem& window_system) {
-  window_system_ = &window_system;
-  frame_.ForgetShape();
 }
 
 void OverlayForm::SetTitle(const std::string& title) {
@@ -177,16 +172,28 @@ std::vector<platform::Rect> OverlayForm::ChildRects() const {
 }
 
 void OverlayForm::ShapeAndPresent(const DirtyRows& changed) {
-  if (auto shape = frame_.NewShape(ChildRects())) pending_shape_ = std::move(*shape);
+  if (frame_.NewShape(ChildRects())) shape_pending_ = true;
   ApplyShape();
   Present(changed);
 }
 
 void OverlayForm::ApplyShape() {
   // Only a created native window can be shaped; ShowOverlay creates it before the first frame.
-  if (!pending_shape_ || internalWinId() == 0) return;
-  window_system_->SetShape(static_cast<platform::NativeWindow>(internalWinId()), *pending_shape_);
-  pending_shape_.reset();
+  if (!shape_pending_ || internalWinId() == 0) return;
+  // While a drag holds the pointer, input goes to the window whatever its input shape: only what
+  // is shown must follow each step, and the input shape follows once the drag ends.
+  const bool dragging = router_.Captured() != nullptr;
+  window_system_.SetShape(static_cast<platform::NativeWindow>(internalWinId()), frame_.Shape(),
+                          dragging ? platform::ShapeParts::Bounding : platform::ShapeParts::Both);
+  shape_pending_ = false;
+  input_shape_stale_ = dragging;
+}
+
+void OverlayForm::CatchUpInputShape() {
+  if (!input_shape_stale_ || router_.Captured() != nullptr || internalWinId() == 0) return;
+  window_system_.SetShape(static_cast<platform::NativeWindow>(internalWinId()), frame_.Shape(),
+                          platform::ShapeParts::Input);
+  input_shape_stale_ = false;
 }
 
 void OverlayForm::Present(const DirtyRows& changed) {
@@ -252,7 +259,7 @@ void OverlayForm::resizeEvent(QResizeEvent* event) {
 
 void OverlayForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (frame_.Image().size() != DeviceSize() || pending_shape_) {
+  if (frame_.Image().size() != DeviceSize() || shape_pending_) {
     (void)winId();
     Repaint();
     ApplyShape();
@@ -302,7 +309,7 @@ void OverlayForm::SetStayOnTop(bool on_top) {
     setWindowFlag(Qt::WindowStaysOnTopHint, on_top);
     return;
   }
-  window_system_->SetStayOnTop(static_cast<platform::NativeWindow>(internalWinId()), on_top);
+  window_system_.SetStayOnTop(static_cast<platform::NativeWindow>(internalWinId()), on_top);
 }
 
 void OverlayForm::RequestClose() {
@@ -336,6 +343,7 @@ void OverlayForm::mouseMoveEvent(QMouseEvent* event) {
 void OverlayForm::mouseReleaseEvent(QMouseEvent* event) {
   router_.Release(DevicePoint(event->position()), MouseButtonOf(*event),
                   event->buttons() != Qt::NoButton);
+  CatchUpInputShape();
   UpdateCursor();
 }
 

@@ -34,7 +34,6 @@ class OverlayForm final : public QWidget, public Component {
                        std::string name = "Form1");
   ~OverlayForm() override;
 
-  void SetWindowSystem(platform::WindowSystem& window_system);
   void SetTitle(const std::string& title);
 
   // Registers a box on top of those registered before. The form does not own it; a box must
@@ -68,7 +67,10 @@ class OverlayForm final : public QWidget, public Component {
   void RequestClose();
 
   // Ends a drag capture: further moves and releases are routed as if no button were down.
-  void CancelCapture() { router_.CancelCapture(); }
+  void CancelCapture() {
+    router_.CancelCapture();
+    CatchUpInputShape();
+  }
   [[nodiscard]] PaintBox* CapturedBox() const { return router_.Captured(); }
   [[nodiscard]] PaintBox* HoveredBox() const { return router_.Hovered(); }
 
@@ -103,19 +105,22 @@ class OverlayForm final : public QWidget, public Component {
   void PaintBoxes(QImage& frame, const QRect& area, DirtyRows& painted);
   void ShapeAndPresent(const DirtyRows& changed);
   void ApplyShape();
+  void CatchUpInputShape();
   void Present(const DirtyRows& changed);
   [[nodiscard]] std::vector<platform::Rect> ChildRects() const;
   void UpdateCursor();
 
   Dispatcher& dispatcher_;
-  platform::WindowSystem* window_system_;  // never null
+  platform::WindowSystem& window_system_;
   Monitor* monitor_ = nullptr;
   FrameCompositor frame_;
   PointerRouter router_;
   RepaintCycle cycle_;
   KeyPreview key_preview_;
   // The shape last computed, until the native window exists to take it.
-  std::optional<std::vector<platform::Rect>> pending_shape_;
+  bool shape_pending_ = false;
+  // The input shape lags behind the bounding shape until the drag that let it lag ends.
+  bool input_shape_stale_ = false;
   bool follows_work_area_ = false;
   bool stay_on_top_ = true;
 };

@@ -49,6 +49,7 @@ class RecordingWindowSystem final : public platform::WindowSystem {
   struct ShapeCall {
     platform::NativeWindow window = 0;
     std::vector<core::Rect> rects;
+    platform::ShapeParts parts = platform::ShapeParts::Both;
   };
   struct StayOnTopCall {
     platform::NativeWindow window = 0;
@@ -56,8 +57,11 @@ class RecordingWindowSystem final : public platform::WindowSystem {
     friend bool operator==(const StayOnTopCall&, const StayOnTopCall&) = default;
   };
 
-  void SetShape(platform::NativeWindow window, const std::vector<core::Rect>& rects) override {
-    last_shape = ShapeCall{window, rects};
+  void SetShape(platform::NativeWindow window, const std::vector<core::Rect>& rects,
+                platform::ShapeParts parts) override {
+    last_shape = ShapeCall{window, rects, parts};
+    if (parts != platform::ShapeParts::Input) bounding = rects;
+    if (parts != platform::ShapeParts::Bounding) input = rects;
     ++shape_count;
     if (on_set_shape) on_set_shape();
   }
@@ -66,6 +70,9 @@ class RecordingWindowSystem final : public platform::WindowSystem {
   }
 
   std::optional<ShapeCall> last_shape;
+  // The shapes as the window has them now.
+  std::vector<core::Rect> bounding;
+  std::vector<core::Rect> input;
   int shape_count = 0;
   std::vector<StayOnTopCall> stay_on_top_calls;
   // Called after each shape is recorded.

@@ -22,7 +22,7 @@ TEST(NullServicesTest, DoNothingAndAnswerNeutralValues) {
   const Case cases[] = {
       {"window system: shapes and restacks no window, not even one that does not exist",
        [&] {
-         windows.SetShape(0, {{0, 0, 10, 10}});
+         windows.SetShape(0, {{0, 0, 10, 10}}, platform::ShapeParts::Both);
          windows.SetStayOnTop(0xFFFFFFFF, true);
          return true;
        }},

@@ -127,10 +127,17 @@ TEST_F(X11ServicesTest, SetShapeSetsBothTheBoundingAndTheInputShape) {
   X11WindowSystem window_system(*display_);
   // One window throughout, so each case also checks that a shape replaces the previous one.
   for (const Case& c : cases) {
-    window_system.SetShape(window, c.rects);
+    window_system.SetShape(window, c.rects, ShapeParts::Both);
     EXPECT_EQ(ShapeOf(window, ShapeBounding), c.expected) << c.name;
     EXPECT_EQ(ShapeOf(window, ShapeInput), c.expected) << c.name;
   }
+  // Each part alone leaves the other as it is.
+  const std::vector<Rect> shown{{1, 2, 3, 4}};
+  const std::vector<Rect> taking{{5, 6, 7, 8}};
+  window_system.SetShape(window, shown, ShapeParts::Bounding);
+  window_system.SetShape(window, taking, ShapeParts::Input);
+  EXPECT_EQ(ShapeOf(window, ShapeBounding), shown);
+  EXPECT_EQ(ShapeOf(window, ShapeInput), taking);
 }
 
 TEST_F(X11ServicesTest, SetStayOnTopTogglesTheAboveStateUnderAWindowManager) {

@@ -230,6 +230,29 @@ TEST_F(OverlayFormTest, FillBoxShowsUntilThatAreaIsRepainted) {
   EXPECT_EQ(form->BackBuffer(), Reference());
 }
 
+// While a drag holds the pointer, only what is shown follows each step; the input shape catches
+// up when the drag ends, so the X server rebuilds one shape per step instead of two.
+TEST_F(OverlayFormTest, TheInputShapeWaitsForTheEndOfADrag) {
+  p1.OnMouseMove = [this](Component&, int x, int y) {
+    p1.Left += x - 7;
+    p1.Top += y - 7;
+    form->Repaint();
+  };
+  const std::vector<platform::Rect> before = window_system.input;
+  Press({62, 62}, Qt::LeftButton, Qt::LeftButton);  // P1's centre
+  Move({100, 90}, Qt::LeftButton);
+  ASSERT_EQ(window_system.last_shape->parts, platform::ShapeParts::Bounding);
+  EXPECT_EQ(CoveredPixels(window_system.bounding, 200, 150), NonKeyPixels(form->BackBuffer()));
+  EXPECT_EQ(window_system.input, before);
+
+  Release({100, 90}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(window_system.input, window_system.bounding);
+  p1.Left += 5;
+  form->Repaint();
+  EXPECT_EQ(window_system.last_shape->parts, platform::ShapeParts::Both)
+      << "outside a drag both shapes follow every repaint";
+}
+
 TEST_F(OverlayFormTest, PressOnAKeyPixelHitsNothingAndOnAStrokeHitsTheTopmostBox) {
   // Inside P2's square but off its cross: the key colour shows there.
   Press({122, 32}, Qt::LeftButton, Qt::LeftButton);
