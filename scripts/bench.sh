@@ -5,14 +5,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/release -j"$(nproc)"
+scripts/install-deps.sh --tests
+# The same folder and flags as scripts/test.sh, so that each reuses the other's build.
+cmake -S . -B build/strict -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_WERROR=ON \
+  -DVANTOR_BUILD_TESTS=ON -DVANTOR_BUILD_BENCH=ON >/dev/null
+cmake --build build/strict -j"$(nproc)"
 
 # Every benchmark program runs, and the script fails when any of them failed or crashed.
 run_benchmarks() {
   local failed=0
-  for bench in build/release/bench/*_bench build/release/*_bench; do
+  for bench in build/strict/bench/*_bench build/strict/*_bench; do
     [ -x "$bench" ] || continue
     echo "== $(basename "$bench")"
     "$bench" --benchmark_repetitions=7 --benchmark_report_aggregates_only=true \
@@ -38,10 +40,10 @@ rss_after_start() {
 }
 export -f rss_after_start
 memory() {
-  build/release/qt_baseline >/dev/null &
+  build/strict/qt_baseline >/dev/null &
   local baseline
   baseline=$(rss_after_start $!)
-  build/release/vantor &
+  build/strict/vantor &
   local vantor
   vantor=$(rss_after_start $!)
   local screen_buffer=$((1920 * 1080 * 4 / 1024))
