@@ -39,10 +39,12 @@ while (($# > 0)); do
 done
 [[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "bench.sh: --runs needs a positive number" >&2; exit 2; }
 
-scripts/install-deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/release -j"$(nproc)"
-[ -x build/release/bench/startup_probe ] || { echo "bench.sh: startup_probe was not built" >&2; exit 1; }
+scripts/install-deps.sh --tests
+# The same folder and flags as scripts/test.sh, so that each reuses the other's build.
+cmake -S . -B build/strict -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_WERROR=ON \
+  -DVANTOR_BUILD_TESTS=ON -DVANTOR_BUILD_BENCH=ON >/dev/null
+cmake --build build/strict -j"$(nproc)"
+[ -x build/strict/bench/startup_probe ] || { echo "bench.sh: startup_probe was not built" >&2; exit 1; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -55,7 +57,7 @@ load=$(cut -d' ' -f1 /proc/loadavg)
 # program for the table. The script fails when any program failed or crashed.
 run_benchmarks() {
   local failed=0 bench name
-  for bench in build/release/bench/*_bench build/release/*_bench; do
+  for bench in build/strict/bench/*_bench build/strict/*_bench; do
     [ -x "$bench" ] || continue
     name=$(basename "$bench")
     echo "== $name"
@@ -71,7 +73,7 @@ run_benchmarks() {
 probe() {
   local name=$1 line pair
   shift
-  if ! line=$(build/release/bench/startup_probe --log "$BENCH_WORK/logs/$name.log" "$@"); then
+  if ! line=$(build/strict/bench/startup_probe --log "$BENCH_WORK/logs/$name.log" "$@"); then
     echo "FAILED: startup_probe $* (the program's output follows)" >&2
     tail -n 20 "$BENCH_WORK/logs/$name.log" >&2
     return 1
@@ -91,11 +93,11 @@ start_in_turn() {
   shift
   xsetroot -solid '#123456'
   echo "== startup_probe at $size"
-  probe warm-up -- build/release/vantor >/dev/null
-  probe warm-up -- build/release/qt_baseline >/dev/null
+  probe warm-up -- build/strict/vantor >/dev/null
+  probe warm-up -- build/strict/qt_baseline >/dev/null
   for _ in $(seq "$BENCH_RUNS"); do
-    probe "vantor_$size" "$@" -- build/release/vantor
-    probe "baseline_$size" -- build/release/qt_baseline
+    probe "vantor_$size" "$@" -- build/strict/vantor
+    probe "baseline_$size" -- build/strict/qt_baseline
   done
 }
 
@@ -105,10 +107,10 @@ peers_in_turn() {
   xsetroot -solid '#123456'
   echo "== startup_probe, KRuler and Vantor in turn"
   probe warm-up --idle-ms 1000 -- kruler >/dev/null
-  probe warm-up --idle-ms 1000 -- build/release/vantor >/dev/null
+  probe warm-up --idle-ms 1000 -- build/strict/vantor >/dev/null
   for _ in $(seq "$BENCH_PEER_RUNS"); do
     probe kruler --idle-ms 10000 -- kruler
-    probe vantor_peer --idle-ms 10000 -- build/release/vantor
+    probe vantor_peer --idle-ms 10000 -- build/strict/vantor
   done
 }
 export -f run_benchmarks probe start_in_turn peers_in_turn

@@ -1,23 +1,54 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Vantor need, if any is missing.
+# Installs the Debian packages Vantor needs, if any is missing.
+#
+# Usage: install-deps.sh [--virtual-display] [--tests]
+#   (none)             what building and running the program needs
+#   --virtual-display  also a virtual X display with a window manager, and the tools that show
+#                      the program on it and save a screenshot (scripts/run.sh without a display)
+#   --tests            also everything the tests and benchmarks need (includes --virtual-display)
 set -euo pipefail
 
-packages=(
-  # build
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
+build_and_run=(
+  cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev libx11-dev libxext-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  # run: a font with the Japanese glyphs the panel shows; Qt's translations for its own dialogs
+  # Qt6Gui's CMake package looks for xkbcommon's headers and reports them missing without it.
+  libxkbcommon-dev
+  # a font with the Japanese glyphs the panel shows; Qt's translations for its own dialogs
   fonts-ipafont-gothic qt6-translations-l10n
+  # xdpyinfo, with which scripts/run.sh finds out whether an X display is reachable
+  x11-utils
+)
+virtual_display=(
+  # virtual display and window manager (scripts/with-virtual-display.sh)
+  xvfb openbox
+  # the test pattern, the screenshot and the closing keys of scripts/screenshot-demo.sh
+  imagemagick xdotool
+)
+tests=(
+  # a second compiler with its sanitizer and libFuzzer runtimes; the test and benchmark libraries
+  clang libclang-rt-14-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
   # the locale definitions and localedef that the locale tests build their locales with
   locales
-  # virtual display, window manager and the tools the end-to-end tests drive it with
-  xvfb xauth openbox xdotool x11-utils x11-xserver-utils imagemagick
+  # more X tools the end-to-end tests drive the virtual display with
+  xauth x11-xserver-utils
   # the accessibility bus and the client the accessibility test reads the panel through
   dbus dbus-x11 at-spi2-core python3 python3-pyatspi
   # validators for the desktop entry and the AppStream metadata
   appstream desktop-file-utils
 )
+
+packages=("${build_and_run[@]}")
+for option in "$@"; do
+  case $option in
+    --virtual-display) packages+=("${virtual_display[@]}") ;;
+    --tests) packages+=("${virtual_display[@]}" "${tests[@]}") ;;
+    *)
+      echo "usage: $0 [--virtual-display] [--tests]" >&2
+      exit 2
+      ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,11 +2,17 @@
 # Installs what is missing, builds Vantor and starts it on your X display. Where no X display is
 # reachable (a bare server, a container), it starts Vantor on a virtual display instead, saves a
 # screenshot of the overlay over a test pattern, and closes the program again.
+# Installs only what building and running need; scripts/test.sh adds the test tools.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The README's package build uses this folder too, with the same build type and warning flags
+# (-Werror only in scripts/test.sh's build/strict; set here too for folders that an older
+# test.sh configured with it). No tests or benchmarks here: their libraries come with
+# scripts/install-deps.sh --tests.
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_WERROR=OFF \
+  -DVANTOR_BUILD_TESTS=OFF -DVANTOR_BUILD_BENCH=OFF >/dev/null
 cmake --build build/release -j"$(nproc)" --target vantor
 
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
@@ -14,6 +20,7 @@ if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
 fi
 
 echo "No X display is reachable here, so Vantor runs on a virtual display and saves a screenshot instead."
+scripts/install-deps.sh --virtual-display
 mkdir -p out
 scripts/with-virtual-display.sh --size 1280x800 scripts/screenshot-demo.sh build/release/vantor out/vantor-screenshot.png
 echo "Screenshot: $PWD/out/vantor-screenshot.png"

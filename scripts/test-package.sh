@@ -30,7 +30,8 @@ mkdir -p "$logs"
 
 echo "== Build the Debian package"
 scripts/install-deps.sh
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_BUILD_BENCH=OFF \
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_BUILD_TESTS=OFF \
+  -DVANTOR_BUILD_BENCH=OFF \
   >"$logs/configure.log"
 cmake --build "$build" -j"$(nproc)" --target vantor vantor_man_page >"$logs/build.log"
 rm -f "$build"/vantor_*.deb

@@ -10,6 +10,11 @@ if [ "${1:-}" = "--size" ]; then
   shift 2
 fi
 
+for tool in Xvfb openbox xprop; do
+  command -v "$tool" >/dev/null ||
+    { echo "$tool is not installed; scripts/install-deps.sh --virtual-display installs it" >&2; exit 1; }
+done
+
 xvfb_pid=""
 openbox_pid=""
 cleanup() {

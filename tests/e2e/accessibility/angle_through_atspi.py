@@ -7,7 +7,7 @@ With --xft-dpi the desktop's font resolution is set in the X resources before th
 the panel must then be drawn at that scale (its fields' widths say so), and the readouts must be
 the very same, since positions and distances are device pixels at any scale.
 Needs an X display with a window manager and a D-Bus session bus (dbus-run-session).
-Exit status 0 on success, 1 on failure, 77 when python3-pyatspi is not installed.
+Exit status 0 on success, 1 on failure (python3-pyatspi not installed is one).
 """
 
 import argparse
@@ -20,8 +20,8 @@ import time
 try:
     import pyatspi
 except ImportError:
-    print("SKIP: python3-pyatspi is not installed", file=sys.stderr)
-    sys.exit(77)
+    print("FAIL: python3-pyatspi is not installed", file=sys.stderr)
+    sys.exit(1)
 
 # Marker centres at start-up, in the window's client pixels.
 O = (407, 206)

@@ -3,7 +3,7 @@
 # fresh virtual display, inside a private D-Bus session whose accessibility bus is started on
 # demand by D-Bus activation. Further arguments go to the script.
 # Usage: run_atspi_test.sh SCRIPT PROGRAM [ARGS...]
-# Exit status 77 (skipped) only when python3-pyatspi is not installed.
+# Fails when python3-pyatspi is not installed (scripts/install-deps.sh --tests installs it).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -16,8 +16,8 @@ if [ -x /usr/bin/python3 ]; then
 fi
 
 if ! "$python" -c 'import pyatspi' 2>/dev/null; then
-  echo "SKIP: python3-pyatspi is not installed"
-  exit 77
+  echo "FAIL: python3-pyatspi is not installed; scripts/install-deps.sh --tests installs it"
+  exit 1
 fi
 
 exec "$root/scripts/with-virtual-display.sh" \

@@ -7,7 +7,7 @@ whole angle, which the program reads back from the angle's text, is right.
 Usage: separator_through_atspi.py PROGRAM
 Needs an X display with a window manager, a D-Bus session bus (dbus-run-session) and localedef
 with the system's locale definitions (package "locales").
-Exit status 0 on success, 1 on failure, 77 when python3-pyatspi is not installed.
+Exit status 0 on success, 1 on failure (python3-pyatspi not installed is one).
 """
 
 import os
