@@ -1,5 +1,8 @@
 #include "app/Unit1.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "app/client_alignment.h"
 #include "core/geometry.h"
 
@@ -9,6 +12,7 @@
 #include "panel/help_message.h"
 #include "panel/panel_builder.h"
 #include "panel/panel_commands.h"
+#include "panel/readout_copy.h"
 #include "toolkit/color.h"
 #include "toolkit/widgets/check_box.h"
 #include "toolkit/widgets/edit.h"
@@ -68,7 +72,13 @@ void TForm1::BindHandlers() {
   using toolkit::Component;
   using toolkit::MouseButton;
   Form1_->OnCloseQuery = [this] { return FormCloseQuery(); };
-  Form1_->OnKeyDown = [this](int) { FormKeyDown(); };
+  Form1_->OnKeyDown = [this](int qt_key) {
+    FormKeyDown();
+    if (qt_key == Qt::Key_C && services_.keyboard.IsDown(platform::Key::Control) &&
+        services_.keyboard.IsDown(platform::Key::Shift)) {
+      CopyReadouts();
+    }
+  };
   Form1_->OnKeyUp = [this](int) { FormKeyUp(); };
 
   PaintBox1_.OnPaint = [this](toolkit::Canvas& canvas) { PaintBox1Paint(canvas); };
@@ -153,6 +163,10 @@ bool TForm1::FormCloseQuery() {
 
 void TForm1::FormKeyDown() {
   interaction::FormKeyDown(state_, host_);
+}
+
+void TForm1::CopyReadouts() {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(panel::ReadoutRows(controls_)));
 }
 
 void TForm1::FormKeyUp() {

@@ -35,6 +35,8 @@ class TForm1 {
   [[nodiscard]] bool FormCloseQuery();
   void FormKeyDown();
   void FormKeyUp();
+  // Ctrl+Shift+C: every readout, as the panel shows it, to the clipboard; nothing else changes.
+  void CopyReadouts();
   void PaintBox1Paint(toolkit::Canvas& canvas);
   void P0Paint(toolkit::Canvas& canvas);
   void P1Paint(toolkit::Canvas& canvas);

@@ -34,6 +34,8 @@ tests=(
   xauth x11-xserver-utils
   # the accessibility bus and the client the accessibility test reads the panel through
   dbus dbus-x11 at-spi2-core python3 python3-pyatspi
+  # the clipboard reader the copy test checks Ctrl+Shift+C with
+  xclip
   # validators for the desktop entry and the AppStream metadata
   appstream desktop-file-utils
 )

@@ -1,5 +1,8 @@
 #include "tests/app/form_fixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace app_test {
 namespace {
 
@@ -57,6 +60,51 @@ TEST_F(PointerAndKeysTest, RightClickSelectsWithoutDraggingAndArrowsThenNudge) {
   EXPECT_EQ(Text({core::MarkerId::P2, core::Axis::X}), "257");
   EXPECT_EQ(Text({core::MarkerId::P2, core::Axis::Y}), "205");
   EXPECT_FALSE(Form().State().Moving);
+}
+
+TEST_F(PointerAndKeysTest, CtrlShiftCCopiesEveryReadoutAsShownAndChangesNothingElse) {
+  QTest::mousePress(&Window(), Qt::LeftButton, Qt::NoModifier, QPoint(407, 15));
+  QTest::mouseMove(&Window(), QPoint(507, 106));
+  QTest::mouseRelease(&Window(), Qt::LeftButton, Qt::NoModifier, QPoint(507, 106));
+  const QImage before = Form().Form1().BackBuffer();
+  const std::string o_x = Text({core::MarkerId::P0, core::Axis::X});
+  keyboard_.Press(platform::Key::Control);
+  keyboard_.Press(platform::Key::Shift);
+  QTest::keyClick(KeyTarget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  keyboard_.Release(platform::Key::Shift);
+  keyboard_.Release(platform::Key::Control);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+            "角度\t135\t135\n"
+            "360-角度\t225\t225\n"
+            "座標O\t407\t206\n"
+            "座標A\t507\t106\n"
+            "座標B\t255\t206\n"
+            "距離OA\t141\t141.42135623731\n"
+            "距離OB\t152\t152\n"
+            "距離AB\t271\t271.116211245289\n");
+  EXPECT_EQ(Form().Form1().BackBuffer(), before) << "nothing moves and nothing is repainted";
+  EXPECT_EQ(Text({core::MarkerId::P0, core::Axis::X}), o_x);
+
+  // Unfolded, the centre fields follow, one line each, as they read.
+  Click(Controls().Panel4());
+  QGuiApplication::clipboard()->clear();
+  keyboard_.Press(platform::Key::Control);
+  keyboard_.Press(platform::Key::Shift);
+  QTest::keyClick(KeyTarget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  keyboard_.Release(platform::Key::Shift);
+  keyboard_.Release(platform::Key::Control);
+  const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 8 + 14);
+  EXPECT_EQ(lines[8].toStdString(),
+            "重心座標x" + Text(panel::Readout::CentroidX).substr(std::string("重心座標x").size()));
+  EXPECT_EQ(lines[21].toStdString(), Text(panel::Readout::ExcentreCY));
+
+  // C alone, or with only one modifier, copies nothing.
+  QGuiApplication::clipboard()->clear();
+  keyboard_.Press(platform::Key::Control);
+  QTest::keyClick(KeyTarget(), Qt::Key_C, Qt::ControlModifier);
+  keyboard_.Release(platform::Key::Control);
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
 }
 
 TEST_F(PointerAndKeysTest, ShiftArrowMovesAllThreeMarkers) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "panel/panel_controls.h"
+
+namespace panel {
+
+// The readouts exactly as the panel shows them, one line per panel row: the row's label and its
+// fields' texts, separated by tabs ("角度\t90\t90"). With the lower half unfolded, each centre
+// field follows on a line of its own, top to bottom. Every line ends with a line feed.
+[[nodiscard]] std::string ReadoutRows(const PanelControls& controls);
+
+}  // namespace panel
