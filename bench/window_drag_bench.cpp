@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -76,17 +77,28 @@ void DragStep(benchmark::State& state) {
   form.Form1().Repaint();
   Sync();
 
-  // A left press on A's centre, then moves along a circle around O, as a user's drag would.
-  form.PMouseDown(form.P1(), toolkit::MouseButton::Left, 7, 7);
+  // A left press on A's centre, then moves, as a user's drag arrives: as mouse events that the
+  // window routes to the marker holding the capture.
+  QWidget& window = form.Form1();
+  auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(at), window.mapToGlobal(QPointF(at)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&window, &event);
+  };
+  const QPoint a_centre(form.P1().Left + 7, form.P1().Top + 7);
+  send(QEvent::MouseButtonPress, a_centre, Qt::LeftButton, Qt::LeftButton);
   int step = 0;
+  QPoint at = a_centre;
   for (auto _ : state) {
-    const int x = 500 + (step % 200);
-    const int y = 100 + (step % 150);
-    form.PMouseMove(form.P1(), x - form.P1().Left, y - form.P1().Top);
+    at = QPoint(500 + (step % 200), 100 + (step % 150));
+    send(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
     Sync();
     ++step;
   }
-  form.PMouseUp(form.P1(), toolkit::MouseButton::Left, 7, 7);
+  send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+  // Back where it started, for the next size.
+  form.P1().Left = a_centre.x() - 7;
+  form.P1().Top = a_centre.y() - 7;
   QApplication::processEvents();
 }
 
