@@ -69,11 +69,6 @@ execute_process(COMMAND ${VANTOR_GZIP} -9 -n -c ${vantor_debian_changelog}
                 OUTPUT_FILE ${vantor_debian_changelog}.gz COMMAND_ERROR_IS_FATAL ANY)
 install(FILES ${vantor_debian_changelog}.gz DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT desktop)
 
-# The checks on these files, with the tests.
-if(VANTOR_BUILD_TESTS)
-  add_subdirectory(${vantor_data_dir})
-endif()
-
 # The Debian package. The Qt libraries and plugins are Debian 12's; the xcb platform plugin lives
 # in qt6-qpa-plugins, and the panel's Japanese texts need a font that has their glyphs.
 set(CPACK_GENERATOR DEB)

@@ -77,7 +77,12 @@ INSTANTIATE_TEST_SUITE_P(Buttons, OtherButtonTest,
                          ::testing::Values(OtherButtonCase{MarkerId::P0, MouseButton::Right},
                                            OtherButtonCase{MarkerId::P1, MouseButton::Right},
                                            OtherButtonCase{MarkerId::P2, MouseButton::Right},
-                                           OtherButtonCase{MarkerId::P1, MouseButton::Middle}));
+                                           OtherButtonCase{MarkerId::P1, MouseButton::Middle}),
+                         [](const ::testing::TestParamInfo<OtherButtonCase>& info) {
+                           const char* button =
+                               info.param.button == MouseButton::Middle ? "Middle" : "Right";
+                           return FakeHost::Name(info.param.marker) + button;
+                         });
 
 TEST_F(InteractionTest, ReleasingASecondButtonEndsTheDrag) {
   PMouseDown(state, host, Sender(MarkerId::P2), MouseButton::Left, 0, 0);

@@ -38,6 +38,10 @@ INSTANTIATE_TEST_SUITE_P(Sizes, MarkerGlyph,
                                                    9,
                                                    0x123456,
                                                    {"brush 123456", "pen 123456", "move 0 4",
-                                                    "line 15 4", "move 7 0", "line 7 9"}}));
+                                                    "line 15 4", "move 7 0", "line 7 9"}}),
+                         [](const testing::TestParamInfo<GlyphCase>& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
 
 }  // namespace

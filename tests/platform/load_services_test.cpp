@@ -37,7 +37,9 @@ TEST(LoadServicesTest, PicksX11OnXcbAndTheNullServicesElsewhere) {
 }  // namespace
 }  // namespace platform
 
+// Unless QT_QPA_PLATFORM names a platform it runs offscreen, also when CTest lists its tests.
 int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication application(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

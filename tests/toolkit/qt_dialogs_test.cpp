@@ -75,7 +75,10 @@ class QtDialogsTest : public testing::TestWithParam<const char*> {
   std::vector<std::string> hooks;
 };
 
-INSTANTIATE_TEST_SUITE_P(Translations, QtDialogsTest, testing::Values("C", "ja_JP", "de_DE"));
+INSTANTIATE_TEST_SUITE_P(Translations, QtDialogsTest, testing::Values("C", "ja_JP", "de_DE"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
 
 TEST_P(QtDialogsTest, ConfirmCloseIsTrueOnlyForOk) {
   struct Case {
