@@ -11,6 +11,7 @@ Exit status 0 on success, 1 on failure (python3-pyatspi not installed is one).
 """
 
 import argparse
+import contextlib
 import os
 import re
 import subprocess
@@ -91,6 +92,34 @@ def fields_by_name(app, names):
     return found
 
 
+@contextlib.contextmanager
+def started(program, environment):
+    """Starts the program with screen-reader support on; yields its process and its application on
+    the accessibility bus; fails if it ended meanwhile; ends it afterwards."""
+    process = subprocess.Popen([program], env=dict(
+        environment, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb"))
+    try:
+        app = poll("the program on the accessibility bus", START_DEADLINE_S,
+                   lambda: process.poll() is None and find_application(process.pid))
+        yield process, app
+        if process.poll() is not None:
+            raise Failed(f"the program ended with status {process.returncode}")
+    finally:
+        if process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
+
+def named_fields(app, names):
+    """Waits until every named field is on the bus and maps each name to it."""
+    return poll("the panel's named fields", START_DEADLINE_S,
+                lambda: (lambda f: f if len(f) == len(names) else None)(fields_by_name(app, names)))
+
+
 def text_of(accessible):
     return accessible.queryText().getText(0, -1)
 
@@ -138,15 +167,9 @@ def set_xft_dpi(xft_dpi):
 def run(program, xft_dpi):
     if xft_dpi is not None:
         set_xft_dpi(xft_dpi)
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    process = subprocess.Popen([program], env=environment)
-    try:
-        app = poll("the program on the accessibility bus", START_DEADLINE_S,
-                   lambda: process.poll() is None and find_application(process.pid))
+    with started(program, os.environ) as (process, app):
         names = set(EXPECTED_AFTER_DRAG)
-        fields = poll("the panel's named fields", START_DEADLINE_S,
-                      lambda: (lambda f: f if len(f) == len(names) else None)(
-                          fields_by_name(app, names)))
+        fields = named_fields(app, names)
         if xft_dpi is not None:
             expected = int(FIELD_WIDTH_AT_96_DPI * panel_scale(xft_dpi) + 0.5)
             width = fields[FIELD_NAME].queryComponent().getExtents(pyatspi.DESKTOP_COORDS).width
@@ -164,16 +187,6 @@ def run(program, xft_dpi):
                  lambda: read_all(fields) == EXPECTED_AFTER_DRAG)
         except Failed as error:
             raise Failed(f"{error}: expected {EXPECTED_AFTER_DRAG}, read {read_all(fields)}")
-        if process.poll() is not None:
-            raise Failed(f"the program ended with status {process.returncode}")
-    finally:
-        if process.poll() is None:
-            process.terminate()
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
 
 
 def main():

@@ -13,8 +13,8 @@ import os
 import subprocess
 import sys
 
-from angle_through_atspi import (START_DEADLINE_S, READOUT_DEADLINE_S, Failed, fields_by_name,
-                                 find_application, poll, read_all, text_of)
+from angle_through_atspi import (START_DEADLINE_S, READOUT_DEADLINE_S, Failed, poll, read_all,
+                                 text_of, started, named_fields)
 import pyatspi
 
 # O is typed one pixel right of its place and nudged back with Left, so that the readouts are
@@ -45,15 +45,9 @@ def type_into(field, value):
 
 
 def run(program):
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    process = subprocess.Popen([program], env=environment)
-    try:
-        app = poll("the program on the accessibility bus", START_DEADLINE_S,
-                   lambda: process.poll() is None and find_application(process.pid))
+    with started(program, os.environ) as (process, app):
         names = set(EXPECTED) | set(COORDINATE_FIELDS)
-        fields = poll("the panel's named fields", START_DEADLINE_S,
-                      lambda: (lambda f: f if len(f) == len(names) else None)(
-                          fields_by_name(app, names)))
+        fields = named_fields(app, names)
         poll("the start-up angle 90", START_DEADLINE_S,
              lambda: text_of(fields["角度（度）"]) == "90")
         for name, value in COORDINATE_FIELDS.items():
@@ -69,14 +63,6 @@ def run(program):
             raise Failed(f"{error}: expected {EXPECTED}, read {read_all(watched)}")
         if text_of(fields["座標O x"]) != str(O[0]):
             raise Failed(f"O's x reads {text_of(fields['座標O x'])}, not {O[0]}")
-    finally:
-        if process.poll() is None:
-            process.terminate()
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
 
 
 def main():

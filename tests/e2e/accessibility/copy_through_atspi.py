@@ -13,8 +13,8 @@ import subprocess
 import sys
 
 from angle_through_atspi import (A_START, A_TARGET, START_DEADLINE_S, READOUT_DEADLINE_S, Failed,
-                                 drag, fields_by_name, find_application, poll, read_all, text_of,
-                                 window_origin)
+                                 drag, poll, read_all, text_of, window_origin, started,
+                                 named_fields)
 
 ROWS = [
     ("角度", "角度（整数、度）", "角度（度）"),
@@ -35,15 +35,9 @@ def clipboard():
 
 
 def run(program):
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    process = subprocess.Popen([program], env=environment)
-    try:
-        app = poll("the program on the accessibility bus", START_DEADLINE_S,
-                   lambda: process.poll() is None and find_application(process.pid))
+    with started(program, os.environ) as (process, app):
         names = {name for row in ROWS for name in row[1:]}
-        fields = poll("the panel's named fields", START_DEADLINE_S,
-                      lambda: (lambda f: f if len(f) == len(names) else None)(
-                          fields_by_name(app, names)))
+        fields = named_fields(app, names)
         poll("the start-up angle 90", START_DEADLINE_S,
              lambda: text_of(fields["角度（度）"]) == "90")
         origin = poll("the program's window", START_DEADLINE_S, lambda: window_origin(process.pid))
@@ -62,14 +56,6 @@ def run(program):
             raise Failed(f"{error}: expected {expected!r}, read {clipboard()!r}")
         if read_all(fields) != before:
             raise Failed(f"the copy changed the fields: {before} became {read_all(fields)}")
-    finally:
-        if process.poll() is None:
-            process.terminate()
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
 
 
 def main():

@@ -16,8 +16,7 @@ import sys
 import tempfile
 
 from angle_through_atspi import (A_START, O, START_DEADLINE_S, READOUT_DEADLINE_S, Failed, drag,
-                                 fields_by_name, find_application, poll, read_all, text_of,
-                                 window_origin)
+                                 poll, read_all, text_of, window_origin, started, named_fields)
 
 LOCALE = "ps_AF.UTF-8"
 SEPARATOR = "\u066b"
@@ -47,17 +46,11 @@ def compile_locale(directory):
 
 
 def run(program, locales):
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-                       LOCPATH=locales, LANG=LOCALE, LC_ALL=LOCALE)
-    environment.pop("LANGUAGE", None)
-    process = subprocess.Popen([program], env=environment)
-    try:
-        app = poll("the program on the accessibility bus", START_DEADLINE_S,
-                   lambda: process.poll() is None and find_application(process.pid))
+    environment = {name: value for name, value in os.environ.items() if name != "LANGUAGE"}
+    environment.update(LOCPATH=locales, LANG=LOCALE, LC_ALL=LOCALE)
+    with started(program, environment) as (process, app):
         names = set(EXPECTED_AT_START) | set(EXPECTED_AFTER_DRAG) | {"座標A x"}
-        fields = poll("the panel's named fields", START_DEADLINE_S,
-                      lambda: (lambda f: f if len(f) == len(names) else None)(
-                          fields_by_name(app, names)))
+        fields = named_fields(app, names)
         at_start = {name: fields[name] for name in EXPECTED_AT_START}
         try:
             poll("the start-up readouts", START_DEADLINE_S,
@@ -75,16 +68,6 @@ def run(program, locales):
                  lambda: read_all(after_drag) == EXPECTED_AFTER_DRAG)
         except Failed as error:
             raise Failed(f"{error}: expected {EXPECTED_AFTER_DRAG}, read {read_all(after_drag)}")
-        if process.poll() is not None:
-            raise Failed(f"the program ended with status {process.returncode}")
-    finally:
-        if process.poll() is None:
-            process.terminate()
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
 
 
 def main():
