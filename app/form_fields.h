@@ -24,7 +24,6 @@ class FormFields final : public overlay::PanelFields {
   void SetHint(core::MarkerId marker, const std::string& text) override;
 
  private:
-  core::EnumArray<overlay::Readout, toolkit::Edit*, overlay::kReadoutCount> readouts_{};
   const panel::PanelControls& controls_;
   core::PerMarker<toolkit::PaintBox*> markers_;
 };

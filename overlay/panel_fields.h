@@ -4,39 +4,12 @@
 #include <string>
 
 #include "core/marker_id.h"
+#include "core/readout_id.h"
 
 namespace overlay {
 
-// The panel's readouts that the paint pass writes besides the coordinate fields: each measure as
-// a whole number and in full, and both coordinates of every triangle centre.
-enum class Readout {
-  WholeAngle,
-  Angle,
-  WholeComplement,
-  Complement,
-  WholeDistanceOA,
-  DistanceOA,
-  WholeDistanceOB,
-  DistanceOB,
-  WholeDistanceAB,
-  DistanceAB,
-  CentroidX,
-  CentroidY,
-  IncentreX,
-  IncentreY,
-  CircumcentreX,
-  CircumcentreY,
-  OrthocentreX,
-  OrthocentreY,
-  ExcentreAX,  // the excentres lettered A, B, C: opposite O, A and B
-  ExcentreAY,
-  ExcentreBX,
-  ExcentreBY,
-  ExcentreCX,
-  ExcentreCY,
-};
-
-inline constexpr std::size_t kReadoutCount = 24;
+using core::kReadoutCount;
+using core::Readout;
 
 // The panel's text fields and the markers' hints, as the paint pass sees them.
 class PanelFields {

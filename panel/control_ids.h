@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "core/marker_id.h"
+#include "core/readout_id.h"
 
 // What each control of the panel is, as the typed view of the built panel holds it. The design
 // table gives every control one of these; the component names stay data of that table.
@@ -13,36 +14,10 @@ namespace panel {
 enum class PanelId { Panel, HelpButton, CloseButton, FoldButton };
 inline constexpr std::size_t kPanelIdCount = 4;
 
-// The readout edits by what they hold: each measure as a whole number and in full, and both
-// coordinates of every triangle centre. The coordinate edits of the markers are held by their
+// The readout edits, by what they hold. The coordinate edits of the markers are held by their
 // core::MarkerCoordinate.
-enum class Readout {
-  WholeAngle,
-  Angle,
-  WholeComplement,
-  Complement,
-  WholeDistanceOA,
-  DistanceOA,
-  WholeDistanceOB,
-  DistanceOB,
-  WholeDistanceAB,
-  DistanceAB,
-  CentroidX,
-  CentroidY,
-  IncentreX,
-  IncentreY,
-  CircumcentreX,
-  CircumcentreY,
-  OrthocentreX,
-  OrthocentreY,
-  ExcentreAX,  // the excentres lettered A, B, C: opposite O, A and B
-  ExcentreAY,
-  ExcentreBX,
-  ExcentreBY,
-  ExcentreCX,
-  ExcentreCY,
-};
-inline constexpr std::size_t kReadoutCount = 24;
+using core::kReadoutCount;
+using core::Readout;
 
 // The check boxes: stay on top, and what the overlay draws.
 enum class Switch { StayOnTop, LineAB, Incentre, Centroid, Circumcentre, Orthocentre, Excentres };
