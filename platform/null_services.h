@@ -17,6 +17,10 @@ namespace platform {
 class NullWindowSystem final : public WindowSystem {
  public:
   void SetShape(NativeWindow, const std::vector<Rect>&, ShapeParts) override {}
+  void ClearShape(NativeWindow, ShapeParts) override {}
+  [[nodiscard]] bool HasAlphaChannel(NativeWindow) const override { return false; }
+  [[nodiscard]] bool CompositorActive() const override { return false; }
+  void WatchCompositor(std::function<void()>) override {}
   void SetStayOnTop(NativeWindow, bool) override {}
 };
 

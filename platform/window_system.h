@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/geometry.h"
@@ -23,6 +24,16 @@ class WindowSystem {
   // Sets the window's shapes to the union of rects (window coordinates, device pixels, sorted
   // top to bottom then left to right, y-x banded).
   virtual void SetShape(NativeWindow window, const std::vector<Rect>& rects, ShapeParts parts) = 0;
+  // Removes the window's shapes: all of the window is shown again, or takes input again.
+  virtual void ClearShape(NativeWindow window, ShapeParts parts) = 0;
+  // Whether the window's pixels carry an alpha channel (a 32-bit visual on X11).
+  [[nodiscard]] virtual bool HasAlphaChannel(NativeWindow window) const = 0;
+  // Whether a compositing manager draws the screen, so that a window with an alpha channel shows
+  // what lies beneath it wherever it is transparent.
+  [[nodiscard]] virtual bool CompositorActive() const = 0;
+  // Calls `changed` from the event loop whenever a compositing manager starts or stops; an empty
+  // function stops the calls. One listener at a time.
+  virtual void WatchCompositor(std::function<void()> changed) = 0;
   // Moves the window between the topmost and the normal stacking band, without re-creating,
   // moving, resizing or activating it.
   virtual void SetStayOnTop(NativeWindow window, bool on_top) = 0;

@@ -1,12 +1,20 @@
 #include "platform/x11_window_system.h"
 
+// Qt before Xlib: Xlib defines macros (None, Bool, Status) that collide with Qt's names.
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
+#include <QCoreApplication>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
 #include <X11/extensions/shape.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -51,6 +59,77 @@ constexpr long kSourceApplication = 1;
 
 }  // namespace
 
+// Sees the XFixes events that tell of a new owner of a selection, or of its owner gone, among the
+// events of Qt's connection, and calls back when the compositing manager started or stopped.
+class X11WindowSystem::SelectionFilter final : public QAbstractNativeEventFilter {
+ public:
+  SelectionFilter(X11WindowSystem& owner, int event_base, std::function<void()> changed)
+      : owner_(owner),
+        notify_type_(event_base + XFixesSelectionNotify),
+        changed_(std::move(changed)),
+        active_(owner.CompositorActive()) {}
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    // Every X event starts with its type; the high bit marks one sent by another client.
+    const auto response_type = *static_cast<const std::uint8_t*>(message) & 0x7F;
+    if (response_type != notify_type_) return false;
+    // Other selections (the clipboard) notify too: only a change of the compositor's counts.
+    const bool active = owner_.CompositorActive();
+    if (active != active_) {
+      active_ = active;
+      changed_();
+    }
+    return false;
+  }
+
+ private:
+  X11WindowSystem& owner_;
+  int notify_type_;
+  std::function<void()> changed_;
+  bool active_;
+};
+
+X11WindowSystem::X11WindowSystem(_XDisplay& display)
+    : display_(&display),
+      compositor_selection_(XInternAtom(
+          display_, ("_NET_WM_CM_S" + std::to_string(DefaultScreen(display_))).c_str(), False)) {}
+
+X11WindowSystem::~X11WindowSystem() {
+  WatchCompositor({});
+}
+
+bool X11WindowSystem::HasAlphaChannel(NativeWindow window) const {
+  XWindowAttributes attributes{};
+  return XGetWindowAttributes(display_, static_cast<Window>(window), &attributes) != 0 &&
+         attributes.depth == 32;
+}
+
+bool X11WindowSystem::CompositorActive() const {
+  return XGetSelectionOwner(display_, compositor_selection_) != 0;
+}
+
+void X11WindowSystem::WatchCompositor(std::function<void()> changed) {
+  if (filter_ != nullptr && QCoreApplication::instance() != nullptr) {
+    QCoreApplication::instance()->removeNativeEventFilter(filter_.get());
+  }
+  filter_.reset();
+  int event_base = 0;
+  int error_base = 0;
+  if (!changed || QCoreApplication::instance() == nullptr ||
+      !XFixesQueryExtension(display_, &event_base, &error_base)) {
+    return;
+  }
+  // Reported to the root window: a registration of its own beside any that Qt makes.
+  XFixesSelectSelectionInput(display_, DefaultRootWindow(display_), compositor_selection_,
+                             XFixesSetSelectionOwnerNotifyMask |
+                                 XFixesSelectionWindowDestroyNotifyMask |
+                                 XFixesSelectionClientCloseNotifyMask);
+  XFlush(display_);
+  filter_ = std::make_unique<SelectionFilter>(*this, event_base, std::move(changed));
+  QCoreApplication::instance()->installNativeEventFilter(filter_.get());
+}
+
 void X11WindowSystem::SetShape(NativeWindow window, const std::vector<Rect>& rects,
                                ShapeParts parts) {
   std::vector<XRectangle> x_rects = ToXRectangles(rects);
@@ -61,6 +140,16 @@ void X11WindowSystem::SetShape(NativeWindow window, const std::vector<Rect>& rec
   };
   if (parts != ShapeParts::Input) set(ShapeBounding);
   if (parts != ShapeParts::Bounding) set(ShapeInput);
+  XFlush(display_);
+}
+
+void X11WindowSystem::ClearShape(NativeWindow window, ShapeParts parts) {
+  if (parts != ShapeParts::Input) {
+    XShapeCombineMask(display_, static_cast<Window>(window), ShapeBounding, 0, 0, 0, ShapeSet);
+  }
+  if (parts != ShapeParts::Bounding) {
+    XShapeCombineMask(display_, static_cast<Window>(window), ShapeInput, 0, 0, 0, ShapeSet);
+  }
   XFlush(display_);
 }
 

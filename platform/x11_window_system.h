@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "platform/window_system.h"
 
 struct _XDisplay;
@@ -7,16 +10,29 @@ struct _XDisplay;
 namespace platform {
 
 // The window-system services on X11 (the Shape extension and the EWMH conventions), over an open
-// connection that outlives this object.
+// connection that outlives this object. A compositing manager is the owner of the screen's
+// _NET_WM_CM_S selection; its changes are seen through the XFixes extension, and arrive only
+// when the connection is the one Qt's event loop reads.
 class X11WindowSystem final : public WindowSystem {
  public:
-  explicit X11WindowSystem(_XDisplay& display) : display_(&display) {}
+  explicit X11WindowSystem(_XDisplay& display);
+  ~X11WindowSystem() override;
+  X11WindowSystem(const X11WindowSystem&) = delete;
+  X11WindowSystem& operator=(const X11WindowSystem&) = delete;
 
   void SetShape(NativeWindow window, const std::vector<Rect>& rects, ShapeParts parts) override;
+  void ClearShape(NativeWindow window, ShapeParts parts) override;
   void SetStayOnTop(NativeWindow window, bool on_top) override;
+  [[nodiscard]] bool HasAlphaChannel(NativeWindow window) const override;
+  [[nodiscard]] bool CompositorActive() const override;
+  void WatchCompositor(std::function<void()> changed) override;
 
  private:
+  class SelectionFilter;
+
   _XDisplay* display_;
+  unsigned long compositor_selection_;  // the _NET_WM_CM_S<screen> atom
+  std::unique_ptr<SelectionFilter> filter_;
 };
 
 }  // namespace platform

@@ -10,7 +10,7 @@ set -euo pipefail
 
 build_and_run=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev libx11-dev libxext-dev
+  qt6-base-dev libgl-dev libx11-dev libxext-dev libxfixes-dev
   # Qt6Gui's CMake package looks for xkbcommon's headers and reports them missing without it.
   libxkbcommon-dev
   # a font with the Japanese glyphs the panel shows; Qt's translations for its own dialogs
@@ -36,6 +36,8 @@ tests=(
   dbus dbus-x11 at-spi2-core python3 python3-pyatspi
   # the clipboard reader the copy test checks Ctrl+Shift+C with
   xclip
+  # a compositing manager, under which the end-to-end tests also run the overlay
+  picom
   # validators for the desktop entry and the AppStream metadata
   appstream desktop-file-utils
 )

@@ -1,14 +1,26 @@
 #!/usr/bin/env bash
 # Runs a command on a fresh virtual X display (Xvfb) managed by openbox, then tears both down.
-# Usage: with-virtual-display.sh [--size WxH] command [args...]
+# Usage: with-virtual-display.sh [--size WxH] [--compositor] command [args...]
+#   --compositor  also runs the compositing manager picom (xrender backend) and waits until it
+#                 draws the screen; the command then sees COMPOSITOR_PID in its environment.
 # The command's exit status is returned.
 set -euo pipefail
 
 size=1920x1080
-if [ "${1:-}" = "--size" ]; then
-  size=$2
-  shift 2
-fi
+compositor=0
+while (($# > 0)); do
+  case $1 in
+    --size)
+      size=$2
+      shift 2
+      ;;
+    --compositor)
+      compositor=1
+      shift
+      ;;
+    *) break ;;
+  esac
+done
 
 for tool in Xvfb openbox xprop; do
   command -v "$tool" >/dev/null ||
@@ -17,7 +29,9 @@ done
 
 xvfb_pid=""
 openbox_pid=""
+compositor_pid=""
 cleanup() {
+  [ -n "$compositor_pid" ] && kill "$compositor_pid" 2>/dev/null || true
   [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   wait 2>/dev/null || true
@@ -50,6 +64,21 @@ for _ in $(seq 200); do
   sleep 0.05
 done
 xprop -root _NET_WORKAREA 2>/dev/null | grep -q "=" || { echo "openbox did not manage $DISPLAY" >&2; exit 1; }
+
+if ((compositor)); then
+  command -v picom >/dev/null ||
+    { echo "picom is not installed; scripts/install-deps.sh --tests installs it" >&2; exit 1; }
+  picom --backend xrender --config /dev/null >/dev/null 2>&1 &
+  compositor_pid=$!
+  export COMPOSITOR_PID=$compositor_pid
+  # A compositing manager announces itself by owning the screen's _NET_WM_CM_S0 selection.
+  for _ in $(seq 200); do
+    "$(dirname "$0")/compositor-running.py" && break
+    kill -0 "$compositor_pid" 2>/dev/null || { echo "picom did not start on $DISPLAY" >&2; exit 1; }
+    sleep 0.05
+  done
+  "$(dirname "$0")/compositor-running.py" || { echo "picom did not take $DISPLAY" >&2; exit 1; }
+fi
 
 set +e
 "$@"

@@ -15,6 +15,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "toolkit/dispatcher.h"
 #include "toolkit/raster_canvas.h"
@@ -26,6 +27,18 @@ namespace {
 // Rows per band of the region handed to the screen: fewer, larger rectangles copy faster than
 // one per row.
 constexpr int kPresentBandRows = 16;
+
+// One row of the frame into a backing store with an alpha channel: key pixels become fully
+// transparent, every other pixel opaque.
+void CopyKeyedRow(const std::uint32_t* from, std::uint32_t* to, int count) {
+  constexpr std::uint32_t kRgb = 0x00FFFFFFu;
+  constexpr std::uint32_t kOpaque = 0xFF000000u;
+  const std::uint32_t key = ToArgb(kFuchsia) & kRgb;
+  for (int x = 0; x < count; ++x) {
+    const std::uint32_t pixel = from[x];
+    to[x] = ((pixel & kRgb) == key) ? 0u : (pixel | kOpaque);
+  }
+}
 
 }  // namespace
 
@@ -48,14 +61,19 @@ OverlayForm::OverlayForm(Dispatcher& dispatcher, platform::WindowSystem& window_
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
+  // An alpha channel where the X server offers one: beneath a compositing manager, key pixels
+  // are then made transparent instead of cut out of the window's bounding shape.
+  setAttribute(Qt::WA_TranslucentBackground);
   setAutoFillBackground(false);
   // Hints show whether or not the overlay is the active window, as the user works beneath it.
   setAttribute(Qt::WA_AlwaysShowToolTips);
   qApp->installEventFilter(this);
   dispatcher_.SetCaptureCanceller([this] { CancelCapture(); });
+  window_system_.WatchCompositor([this] { FollowCompositor(); });
 }
 
 OverlayForm::~OverlayForm() {
+  window_system_.WatchCompositor({});
   SetMonitor(nullptr);
   dispatcher_.SetCaptureCanceller({});
   if (qApp != nullptr) qApp->removeEventFilter(this);
@@ -172,8 +190,12 @@ std::vector<platform::Rect> OverlayForm::ChildRects() const {
 }
 
 void OverlayForm::ShapeAndPresent(const DirtyRows& changed) {
-  if (frame_.NewShape(ChildRects())) shape_pending_ = true;
-  ApplyShape();
+  if (composited_ && router_.Captured() != nullptr) {
+    LiftBoundingShape();
+  } else {
+    if (frame_.NewShape(ChildRects())) shape_pending_ = true;
+    ApplyShape();
+  }
   Present(changed);
 }
 
@@ -183,17 +205,47 @@ void OverlayForm::ApplyShape() {
   // While a drag holds the pointer, input goes to the window whatever its input shape: only what
   // is shown must follow each step, and the input shape follows once the drag ends.
   const bool dragging = router_.Captured() != nullptr;
-  window_system_.SetShape(static_cast<platform::NativeWindow>(internalWinId()), frame_.Shape(),
+  window_system_.SetShape(NativeId(), frame_.Shape(),
                           dragging ? platform::ShapeParts::Bounding : platform::ShapeParts::Both);
   shape_pending_ = false;
   input_shape_stale_ = dragging;
 }
 
-void OverlayForm::CatchUpInputShape() {
-  if (!input_shape_stale_ || router_.Captured() != nullptr || internalWinId() == 0) return;
-  window_system_.SetShape(static_cast<platform::NativeWindow>(internalWinId()), frame_.Shape(),
-                          platform::ShapeParts::Input);
+void OverlayForm::LiftBoundingShape() {
+  // Beneath a compositing manager the key pixels are transparent, and a drag holds the pointer:
+  // until it ends, the window needs no shape at all, and the frame is not even scanned for one.
+  if (bounding_lifted_ || internalWinId() == 0) return;
+  window_system_.ClearShape(NativeId(), platform::ShapeParts::Bounding);
+  bounding_lifted_ = true;
+}
+
+void OverlayForm::CatchUpShape() {
+  if (router_.Captured() != nullptr || internalWinId() == 0) return;
+  if (bounding_lifted_) {
+    // Window managers give their frame of the window its bounding shape, not its input shape:
+    // with the frame unshaped, clicks on key pixels would stop at the frame.
+    (void)frame_.NewShape(ChildRects());
+    window_system_.SetShape(NativeId(), frame_.Shape(), platform::ShapeParts::Both);
+    bounding_lifted_ = false;
+  } else if (input_shape_stale_) {
+    window_system_.SetShape(NativeId(), frame_.Shape(), platform::ShapeParts::Input);
+  }
   input_shape_stale_ = false;
+}
+
+void OverlayForm::FollowCompositor() {
+  composited_ = internalWinId() != 0 && window_system_.HasAlphaChannel(NativeId()) &&
+                window_system_.CompositorActive();
+  if (composited_ || !bounding_lifted_) return;
+  // The compositor stopped during a drag: key pixels would show without the bounding shape.
+  (void)frame_.NewShape(ChildRects());
+  window_system_.SetShape(NativeId(), frame_.Shape(), platform::ShapeParts::Bounding);
+  bounding_lifted_ = false;
+  input_shape_stale_ = true;
+}
+
+platform::NativeWindow OverlayForm::NativeId() const {
+  return static_cast<platform::NativeWindow>(internalWinId());
 }
 
 void OverlayForm::Present(const DirtyRows& changed) {
@@ -225,15 +277,12 @@ void OverlayForm::Present(const DirtyRows& changed) {
 void OverlayForm::paintEvent(QPaintEvent* event) {
   // Only copies the frame; the paint pass itself never runs inside Qt's paint event.
   const QImage& image = frame_.Image();
-  if (!image.isNull()) {
+  if (!image.isNull() && !CopyKeyedToStore(event->region())) {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     const qreal ratio = devicePixelRatioF();
     for (const QRect& rect : event->region()) {
-      const QRect source = QRect(DevicePoint(rect.topLeft()),
-                                 QSize(static_cast<int>(std::lround(rect.width() * ratio)),
-                                       static_cast<int>(std::lround(rect.height() * ratio))))
-                               .intersected(image.rect());
+      const QRect source = DeviceRect(rect).intersected(image.rect());
       if (source.isEmpty()) continue;
       // A view of the frame's pixels, not a copy: drawImage with a source rectangle would copy
       // that part of the image first.
@@ -252,6 +301,35 @@ void OverlayForm::paintEvent(QPaintEvent* event) {
   }
 }
 
+QRect OverlayForm::DeviceRect(const QRect& logical) const {
+  const qreal ratio = devicePixelRatioF();
+  return QRect(DevicePoint(logical.topLeft()),
+               QSize(static_cast<int>(std::lround(logical.width() * ratio)),
+                     static_cast<int>(std::lround(logical.height() * ratio))));
+}
+
+bool OverlayForm::CopyKeyedToStore(const QRegion& region) {
+  // Only when the window's own backing store with an alpha channel is painted, from its origin.
+  QPoint offset;
+  QPaintDevice* target = redirected(&offset);
+  if (target == nullptr || target->devType() != QInternal::Image || !offset.isNull()) return false;
+  auto& store = static_cast<QImage&>(*target);
+  if (store.format() != QImage::Format_ARGB32_Premultiplied &&
+      store.format() != QImage::Format_ARGB32) {
+    return false;
+  }
+  const QImage& image = frame_.Image();
+  const QRect bounds = image.rect().intersected(store.rect());
+  for (const QRect& rect : region) {
+    const QRect area = DeviceRect(rect).intersected(bounds);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      CopyKeyedRow(reinterpret_cast<const std::uint32_t*>(image.constScanLine(y)) + area.left(),
+                   reinterpret_cast<std::uint32_t*>(store.scanLine(y)) + area.left(), area.width());
+    }
+  }
+  return true;
+}
+
 void OverlayForm::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   RequestRepaint();
@@ -261,6 +339,7 @@ void OverlayForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (frame_.Image().size() != DeviceSize() || shape_pending_) {
     (void)winId();
+    FollowCompositor();
     Repaint();
     ApplyShape();
   }
@@ -269,6 +348,7 @@ void OverlayForm::showEvent(QShowEvent* event) {
 void OverlayForm::ShowOverlay() {
   FitToWorkArea();
   (void)winId();
+  FollowCompositor();
   Repaint();
   ApplyShape();
   show();
@@ -343,7 +423,7 @@ void OverlayForm::mouseMoveEvent(QMouseEvent* event) {
 void OverlayForm::mouseReleaseEvent(QMouseEvent* event) {
   router_.Release(DevicePoint(event->position()), MouseButtonOf(*event),
                   event->buttons() != Qt::NoButton);
-  CatchUpInputShape();
+  CatchUpShape();
   UpdateCursor();
 }
 

@@ -63,13 +63,16 @@ class OverlayForm final : public QWidget, public Component {
   // Moves the window between the topmost and the normal band without re-creating it.
   void SetStayOnTop(bool on_top);
   [[nodiscard]] bool StayOnTop() const { return stay_on_top_; }
+  // Whether a compositing manager shows the window's key pixels as transparent, so that a drag
+  // needs no shape until it ends.
+  [[nodiscard]] bool Composited() const { return composited_; }
   // Asks to close; OnCloseQuery decides.
   void RequestClose();
 
   // Ends a drag capture: further moves and releases are routed as if no button were down.
   void CancelCapture() {
     router_.CancelCapture();
-    CatchUpInputShape();
+    CatchUpShape();
   }
   [[nodiscard]] PaintBox* CapturedBox() const { return router_.Captured(); }
   [[nodiscard]] PaintBox* HoveredBox() const { return router_.Hovered(); }
@@ -105,7 +108,16 @@ class OverlayForm final : public QWidget, public Component {
   void PaintBoxes(QImage& frame, const QRect& area, DirtyRows& painted);
   void ShapeAndPresent(const DirtyRows& changed);
   void ApplyShape();
-  void CatchUpInputShape();
+  void LiftBoundingShape();
+  // Gives the window the shapes a drag let lag behind, once it has ended.
+  void CatchUpShape();
+  // Notes whether a compositing manager shows the window's transparent pixels.
+  void FollowCompositor();
+  [[nodiscard]] platform::NativeWindow NativeId() const;
+  [[nodiscard]] QRect DeviceRect(const QRect& logical) const;
+  // Copies the region of the frame into the window's backing store when that has an alpha
+  // channel, with key pixels transparent; false when it has none.
+  bool CopyKeyedToStore(const QRegion& region);
   void Present(const DirtyRows& changed);
   [[nodiscard]] std::vector<platform::Rect> ChildRects() const;
   void UpdateCursor();
@@ -121,6 +133,10 @@ class OverlayForm final : public QWidget, public Component {
   bool shape_pending_ = false;
   // The input shape lags behind the bounding shape until the drag that let it lag ends.
   bool input_shape_stale_ = false;
+  // A compositing manager shows the window's transparent (key) pixels, so a drag can lift the
+  // bounding shape until it ends.
+  bool composited_ = false;
+  bool bounding_lifted_ = false;
   bool follows_work_area_ = false;
   bool stay_on_top_ = true;
 };

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/geometry.h"
@@ -60,10 +61,38 @@ class RecordingWindowSystem final : public platform::WindowSystem {
   void SetShape(platform::NativeWindow window, const std::vector<core::Rect>& rects,
                 platform::ShapeParts parts) override {
     last_shape = ShapeCall{window, rects, parts};
-    if (parts != platform::ShapeParts::Input) bounding = rects;
-    if (parts != platform::ShapeParts::Bounding) input = rects;
+    if (parts != platform::ShapeParts::Input) {
+      bounding = rects;
+      bounding_cleared = false;
+    }
+    if (parts != platform::ShapeParts::Bounding) {
+      input = rects;
+      input_cleared = false;
+    }
     ++shape_count;
     if (on_set_shape) on_set_shape();
+  }
+  void ClearShape(platform::NativeWindow, platform::ShapeParts parts) override {
+    if (parts != platform::ShapeParts::Input) {
+      bounding.clear();
+      bounding_cleared = true;
+    }
+    if (parts != platform::ShapeParts::Bounding) {
+      input.clear();
+      input_cleared = true;
+    }
+  }
+  [[nodiscard]] bool HasAlphaChannel(platform::NativeWindow) const override {
+    return alpha_channel;
+  }
+  [[nodiscard]] bool CompositorActive() const override { return compositor; }
+  void WatchCompositor(std::function<void()> changed) override {
+    compositor_changed = std::move(changed);
+  }
+  // A compositing manager starts or stops.
+  void SetCompositor(bool active) {
+    compositor = active;
+    if (compositor_changed) compositor_changed();
   }
   void SetStayOnTop(platform::NativeWindow window, bool on_top) override {
     stay_on_top_calls.push_back({window, on_top});
@@ -73,7 +102,13 @@ class RecordingWindowSystem final : public platform::WindowSystem {
   // The shapes as the window has them now.
   std::vector<core::Rect> bounding;
   std::vector<core::Rect> input;
+  // A shape removed: all of the window shows, or takes input.
+  bool bounding_cleared = false;
+  bool input_cleared = false;
   int shape_count = 0;
+  bool alpha_channel = true;
+  bool compositor = false;
+  std::function<void()> compositor_changed;
   std::vector<StayOnTopCall> stay_on_top_calls;
   // Called after each shape is recorded.
   std::function<void()> on_set_shape;

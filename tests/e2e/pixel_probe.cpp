@@ -7,14 +7,16 @@
 //   pixel_probe count FILE COLOUR [X Y W H]    print how many pixels match COLOUR
 //   pixel_probe bbox FILE COLOUR [X Y W H]     print "x y w h" around those pixels, or "none"
 //   pixel_probe diff FILE1 FILE2               print "x y w h" around the differing pixels, or
-//   "none" pixel_probe shape FILE RRGGBB X Y W H      read shape_dump's output from stdin and
-//   compare both
-//                                              shapes of the window at X,Y (W x H, screen pixels)
-//                                              with its pixels that differ from the background
-//                                              RRGGBB; prints "ok" or the mismatches, exit 1
+//                                              "none"
+//   pixel_probe shape FILE RRGGBB X Y W H      read shape_dump's output from stdin and compare
+//                                              both shapes of the window at X,Y (W x H, screen
+//                                              pixels) with its pixels that differ from the
+//                                              background RRGGBB; prints "ok" or the
+//                                              mismatches, exit 1
 //
 // All coordinates are screen pixels; a region is clipped to the screen. Colours are 24-bit
 // RRGGBB; a COLOUR written !RRGGBB matches every pixel of any other colour.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -107,8 +109,23 @@ void FillRoot(std::uint32_t colour) {
     Fail("cannot allocate the colour");
   }
   // The background is an attribute of the root window, so it outlives this connection.
-  XSetWindowBackground(display, RootWindow(display, screen), exact.pixel);
-  XClearWindow(display, RootWindow(display, screen));
+  const Window root = RootWindow(display, screen);
+  XSetWindowBackground(display, root, exact.pixel);
+  XClearWindow(display, root);
+  // A compositing manager paints the desktop itself, from the pixmap these properties name (the
+  // convention of desktop-background setters): a one-pixel pixmap of the colour, kept after this
+  // connection closes.
+  const Pixmap tile =
+      XCreatePixmap(display, root, 1, 1, static_cast<unsigned>(DefaultDepth(display, screen)));
+  GC gc = XCreateGC(display, tile, 0, nullptr);
+  XSetForeground(display, gc, exact.pixel);
+  XFillRectangle(display, tile, gc, 0, 0, 1, 1);
+  XFreeGC(display, gc);
+  for (const char* name : {"_XROOTPMAP_ID", "ESETROOT_PMAP_ID"}) {
+    XChangeProperty(display, root, XInternAtom(display, name, False), XA_PIXMAP, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&tile), 1);
+  }
+  XSetCloseDownMode(display, RetainPermanent);
   XCloseDisplay(display);
 }
 

@@ -5,6 +5,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
 
 #include <chrono>
@@ -138,6 +139,37 @@ TEST_F(X11ServicesTest, SetShapeSetsBothTheBoundingAndTheInputShape) {
   window_system.SetShape(window, taking, ShapeParts::Input);
   EXPECT_EQ(ShapeOf(window, ShapeBounding), shown);
   EXPECT_EQ(ShapeOf(window, ShapeInput), taking);
+}
+
+TEST_F(X11ServicesTest, ClearShapeGivesTheWholeWindowBackPartByPart) {
+  const Window window = CreateWindow();
+  X11WindowSystem window_system(*display_);
+  const std::vector<Rect> shape{{1, 2, 3, 4}};
+  const std::vector<Rect> whole{{0, 0, 200, 100}};
+  window_system.SetShape(window, shape, ShapeParts::Both);
+  window_system.ClearShape(window, ShapeParts::Bounding);
+  EXPECT_EQ(ShapeOf(window, ShapeBounding), whole);
+  EXPECT_EQ(ShapeOf(window, ShapeInput), shape);
+  window_system.ClearShape(window, ShapeParts::Input);
+  EXPECT_EQ(ShapeOf(window, ShapeInput), whole);
+}
+
+TEST_F(X11ServicesTest, HasAlphaChannelOnlyForA32BitWindow) {
+  X11WindowSystem window_system(*display_);
+  EXPECT_FALSE(window_system.HasAlphaChannel(CreateWindow()));
+  XVisualInfo info{};
+  ASSERT_NE(XMatchVisualInfo(display_, DefaultScreen(display_), 32, TrueColor, &info), 0)
+      << "the X server offers no 32-bit visual";
+  XSetWindowAttributes attributes{};
+  attributes.colormap =
+      XCreateColormap(display_, DefaultRootWindow(display_), info.visual, AllocNone);
+  const Window argb =
+      XCreateWindow(display_, DefaultRootWindow(display_), 0, 0, 10, 10, 0, 32, InputOutput,
+                    info.visual, CWColormap | CWBorderPixel, &attributes);
+  windows_.push_back(argb);
+  EXPECT_TRUE(window_system.HasAlphaChannel(argb));
+  EXPECT_FALSE(window_system.CompositorActive()) << "no compositing manager runs here";
+  XFreeColormap(display_, attributes.colormap);
 }
 
 TEST_F(X11ServicesTest, SetStayOnTopTogglesTheAboveStateUnderAWindowManager) {

@@ -253,6 +253,42 @@ TEST_F(OverlayFormTest, TheInputShapeWaitsForTheEndOfADrag) {
       << "outside a drag both shapes follow every repaint";
 }
 
+// Beneath a compositing manager the key pixels are transparent, and a drag holds the pointer: a
+// drag lifts the bounding shape once and sets no shape per step. Both shapes come back exact
+// when it ends, and the bounding shape at once when the compositor stops during a drag.
+TEST_F(OverlayFormTest, BeneathACompositorADragLiftsTheBoundingShapeUntilItEnds) {
+  p1.OnMouseMove = [this](Component&, int x, int y) {
+    p1.Left += x - 7;
+    p1.Top += y - 7;
+    form->Repaint();
+  };
+  window_system.SetCompositor(true);
+  ASSERT_TRUE(form->Composited());
+  Press({62, 62}, Qt::LeftButton, Qt::LeftButton);  // P1's centre
+  Move({100, 90}, Qt::LeftButton);
+  EXPECT_TRUE(window_system.bounding_cleared);
+  const int shapes = window_system.shape_count;
+  Move({120, 100}, Qt::LeftButton);
+  EXPECT_EQ(window_system.shape_count, shapes) << "no shape is set during the drag";
+  Release({120, 100}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_FALSE(window_system.bounding_cleared);
+  EXPECT_EQ(CoveredPixels(window_system.bounding, 200, 150), NonKeyPixels(form->BackBuffer()));
+  EXPECT_EQ(window_system.input, window_system.bounding);
+
+  Press({120, 100}, Qt::LeftButton, Qt::LeftButton);
+  Move({60, 40}, Qt::LeftButton);
+  ASSERT_TRUE(window_system.bounding_cleared);
+  window_system.SetCompositor(false);
+  EXPECT_FALSE(form->Composited());
+  EXPECT_FALSE(window_system.bounding_cleared);
+  EXPECT_EQ(CoveredPixels(window_system.bounding, 200, 150), NonKeyPixels(form->BackBuffer()));
+  Move({50, 30}, Qt::LeftButton);
+  EXPECT_EQ(window_system.last_shape->parts, platform::ShapeParts::Bounding);
+  EXPECT_EQ(CoveredPixels(window_system.bounding, 200, 150), NonKeyPixels(form->BackBuffer()));
+  Release({50, 30}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(window_system.input, window_system.bounding);
+}
+
 TEST_F(OverlayFormTest, PressOnAKeyPixelHitsNothingAndOnAStrokeHitsTheTopmostBox) {
   // Inside P2's square but off its cross: the key colour shows there.
   Press({122, 32}, Qt::LeftButton, Qt::LeftButton);
