@@ -4,6 +4,7 @@
 # the median of the runs, with the lowest and the highest run in brackets.
 #   - drag steps of the program's window (window_drag_bench), one paint pass (paint_pass_bench)
 #     and the core's evaluation (core_bench): every *_bench program runs, repeated --runs times;
+#     the drag steps once more beneath a compositing manager (picom);
 #   - start to window mapped and to first frame, resident memory and idle CPU of the program, seen
 #     from outside by bench/startup_probe.cpp, --runs starts, and the memory of a bare Qt window
 #     (bench/qt_baseline.cpp) started in turn with it.
@@ -68,6 +69,15 @@ run_benchmarks() {
   return "$failed"
 }
 
+# The drag steps again, beneath a compositing manager.
+run_composited_drag() {
+  echo "== window_drag_bench beneath a compositing manager"
+  build/strict/bench/window_drag_bench --benchmark_repetitions="$BENCH_RUNS" \
+    --benchmark_display_aggregates_only=true --benchmark_min_time=0.2 \
+    --benchmark_out="$BENCH_WORK/window_drag_bench_composited.csv" --benchmark_out_format=csv ||
+    { echo "FAILED: window_drag_bench beneath a compositing manager (status $?)"; return 1; }
+}
+
 # Starts a program once under the probe and adds its figures to $BENCH_WORK/samples/NAME.FIGURE.
 # Usage: probe NAME [probe options] -- command [argument...]
 probe() {
@@ -113,10 +123,12 @@ peers_in_turn() {
     probe vantor_peer --idle-ms 10000 -- build/strict/vantor
   done
 }
-export -f run_benchmarks probe start_in_turn peers_in_turn
+export -f run_benchmarks run_composited_drag probe start_in_turn peers_in_turn
 
 failed=0
 scripts/with-virtual-display.sh --size 3840x2160 bash -c run_benchmarks || failed=1
+scripts/with-virtual-display.sh --size 3840x2160 --compositor bash -c run_composited_drag ||
+  failed=1
 scripts/with-virtual-display.sh --size 1920x1080 bash -c 'start_in_turn 1080 --idle-ms 10000' ||
   failed=1
 scripts/with-virtual-display.sh --size 3840x2160 bash -c 'start_in_turn 2160' || failed=1
@@ -212,14 +224,20 @@ window=window_drag_bench
 for step in 1920/height:1080/unfolded:0 1920/height:1080/unfolded:1 3840/height:2160/unfolded:0 \
   3840/height:2160/unfolded:1; do
   benchmark_times "$window" "DragStep/width:$step/real_time"
+  benchmark_times "${window}_composited" "DragStep/width:$step/real_time"
 done
 benchmark_times core_bench BM_FullEvaluation
 benchmark_times paint_pass_bench BM_PaintPassAllSwitchesOn
 
 drag() { times_file "$window" "DragStep/width:$1/height:$2/unfolded:$3/real_time"; }
+composited_drag() {
+  times_file "${window}_composited" "DragStep/width:$1/height:$2/unfolded:$3/real_time"
+}
 for size in 1080 2160; do
   width=$((size * 16 / 9))
   pairwise "$(drag "$width" "$size" 1)" / "$(drag "$width" "$size" 0)" >"$samples/unfolded_ratio_$size"
+  pairwise "$(composited_drag "$width" "$size" 1)" / "$(composited_drag "$width" "$size" 0)" \
+    >"$samples/composited_unfolded_ratio_$size"
   pairwise "$samples/vantor_$size.rss_kib" - "$samples/baseline_$size.rss_kib" \
     >"$samples/above_baseline_$size"
 done
@@ -240,6 +258,12 @@ rows=(
   "the same|3840 × 2160|$(drag 3840 2160 1)|$ms|auto|ms|6 ms"
   "unfolded ÷ folded: the two drag steps above, repetition by repetition|1920 × 1080|$samples/unfolded_ratio_1080|1|auto||"
   "the same|3840 × 2160|$samples/unfolded_ratio_2160|1|auto||"
+  "the four drag steps again beneath a compositing manager (picom, xrender backend): panel folded|1920 × 1080|$(composited_drag 1920 1080 0)|$ms|auto|ms|"
+  "the same|3840 × 2160|$(composited_drag 3840 2160 0)|$ms|auto|ms|"
+  "the same, panel unfolded with everything on|1920 × 1080|$(composited_drag 1920 1080 1)|$ms|auto|ms|"
+  "the same|3840 × 2160|$(composited_drag 3840 2160 1)|$ms|auto|ms|"
+  "unfolded ÷ folded beneath the compositing manager|1920 × 1080|$samples/composited_unfolded_ratio_1080|1|auto||"
+  "the same|3840 × 2160|$samples/composited_unfolded_ratio_2160|1|auto||"
   "one paint pass with every figure switched on, into a null canvas (takes the drawing calls, draws no pixel)||$(times_file paint_pass_bench BM_PaintPassAllSwitchesOn)|$us|auto|µs|"
   "the measures and all triangle centres of three points (the core alone)||$(times_file core_bench BM_FullEvaluation)|$us|auto|µs|"
   "start to window mapped: from starting the program until its window is viewable on the X server, seen from outside|1920 × 1080|$samples/vantor_1080.mapped_ms|1|auto|ms|"
