@@ -2,12 +2,26 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <utility>
 
 namespace toolkit {
 namespace {
 
-constexpr std::uint32_t kKeyArgb = ToArgb(kFuchsia);
+// An image of `size` all key colour. A large zeroed allocation comes as fresh pages that the
+// system maps on first write, so the frame takes memory only where something was ever drawn.
+QImage ZeroedFrame(QSize size) {
+  static_assert(kKeyPixel == 0, "zeroed memory reads as key pixels");
+  const auto pixels =
+      static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height());
+  if (pixels == 0) return QImage(size, QImage::Format_ARGB32_Premultiplied);
+  void* memory = std::calloc(pixels, 4);
+  if (memory == nullptr) throw std::bad_alloc();
+  return QImage(
+      static_cast<uchar*>(memory), size.width(), size.height(), size.width() * 4,
+      QImage::Format_ARGB32_Premultiplied, [](void* block) { std::free(block); }, memory);
+}
 
 DirtyRows::Rect ToRowsRect(const QRect& rect) {
   return DirtyRows::Rect{rect.left(), rect.top(), rect.left() + rect.width(),
@@ -18,8 +32,7 @@ DirtyRows::Rect ToRowsRect(const QRect& rect) {
 
 bool FrameCompositor::Resize(QSize size) {
   if (frame_.size() == size && !frame_.isNull()) return false;
-  frame_ = QImage(size, QImage::Format_RGB32);
-  frame_.fill(kKeyArgb);
+  frame_ = ZeroedFrame(size);
   for (DirtyRows* rows : {&drawn_, &painted_, &changed_, &unscanned_}) rows->Reset(size.height());
   scanner_.Reset(size.width(), size.height());
   unscanned_.AddRect(ToRowsRect(frame_.rect()));
@@ -31,7 +44,7 @@ void FrameCompositor::ClearToKey(const DirtyRows& area) {
   for (int y = area.FirstRow(); y < area.EndRow(); ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(frame_.scanLine(y));
     for (const DirtyRows::Span& span : area.Row(y)) {
-      std::fill(row + span.x0, row + span.x1, kKeyArgb);
+      std::fill(row + span.x0, row + span.x1, kKeyPixel);
     }
   }
 }
@@ -71,7 +84,7 @@ const DirtyRows& FrameCompositor::Fill(const QRect& square, Color color) {
   const QRect clipped = square.intersected(frame_.rect());
   if (clipped.isEmpty()) return changed_;
   changed_.AddRect(ToRowsRect(clipped));
-  const std::uint32_t argb = ToArgb(color);
+  const std::uint32_t argb = ToFramePixel(color);
   for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(frame_.scanLine(y));
     std::fill(row + clipped.left(), row + clipped.left() + clipped.width(), argb);
@@ -93,7 +106,8 @@ std::optional<std::vector<core::Rect>> FrameCompositor::NewShape(
 }
 
 bool FrameCompositor::IsKeyPixel(QPoint point) const {
-  return (frame_.pixel(point) & 0xFFFFFFu) == (kKeyArgb & 0xFFFFFFu);
+  return reinterpret_cast<const std::uint32_t*>(frame_.constScanLine(point.y()))[point.x()] ==
+         kKeyPixel;
 }
 
 }  // namespace toolkit

@@ -28,18 +28,6 @@ namespace {
 // one per row.
 constexpr int kPresentBandRows = 16;
 
-// One row of the frame into a backing store with an alpha channel: key pixels become fully
-// transparent, every other pixel opaque.
-void CopyKeyedRow(const std::uint32_t* from, std::uint32_t* to, int count) {
-  constexpr std::uint32_t kRgb = 0x00FFFFFFu;
-  constexpr std::uint32_t kOpaque = 0xFF000000u;
-  const std::uint32_t key = ToArgb(kFuchsia) & kRgb;
-  for (int x = 0; x < count; ++x) {
-    const std::uint32_t pixel = from[x];
-    to[x] = ((pixel & kRgb) == key) ? 0u : (pixel | kOpaque);
-  }
-}
-
 }  // namespace
 
 OverlayForm::OverlayForm(Dispatcher& dispatcher, platform::WindowSystem& window_system,
@@ -277,7 +265,7 @@ void OverlayForm::Present(const DirtyRows& changed) {
 void OverlayForm::paintEvent(QPaintEvent* event) {
   // Only copies the frame; the paint pass itself never runs inside Qt's paint event.
   const QImage& image = frame_.Image();
-  if (!image.isNull() && !CopyKeyedToStore(event->region())) {
+  if (!image.isNull() && !CopyToStore(event->region())) {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     const qreal ratio = devicePixelRatioF();
@@ -308,23 +296,20 @@ QRect OverlayForm::DeviceRect(const QRect& logical) const {
                      static_cast<int>(std::lround(logical.height() * ratio))));
 }
 
-bool OverlayForm::CopyKeyedToStore(const QRegion& region) {
-  // Only when the window's own backing store with an alpha channel is painted, from its origin.
+bool OverlayForm::CopyToStore(const QRegion& region) {
+  // Only when the window's own backing store in the frame's format is painted, from its origin.
   QPoint offset;
   QPaintDevice* target = redirected(&offset);
   if (target == nullptr || target->devType() != QInternal::Image || !offset.isNull()) return false;
   auto& store = static_cast<QImage&>(*target);
-  if (store.format() != QImage::Format_ARGB32_Premultiplied &&
-      store.format() != QImage::Format_ARGB32) {
-    return false;
-  }
+  if (store.format() != frame_.Image().format()) return false;
   const QImage& image = frame_.Image();
   const QRect bounds = image.rect().intersected(store.rect());
   for (const QRect& rect : region) {
     const QRect area = DeviceRect(rect).intersected(bounds);
     for (int y = area.top(); y <= area.bottom(); ++y) {
-      CopyKeyedRow(reinterpret_cast<const std::uint32_t*>(image.constScanLine(y)) + area.left(),
-                   reinterpret_cast<std::uint32_t*>(store.scanLine(y)) + area.left(), area.width());
+      std::copy_n(image.constScanLine(y) + area.left() * 4, area.width() * 4,
+                  store.scanLine(y) + area.left() * 4);
     }
   }
   return true;

@@ -115,9 +115,9 @@ class OverlayForm final : public QWidget, public Component {
   void FollowCompositor();
   [[nodiscard]] platform::NativeWindow NativeId() const;
   [[nodiscard]] QRect DeviceRect(const QRect& logical) const;
-  // Copies the region of the frame into the window's backing store when that has an alpha
-  // channel, with key pixels transparent; false when it has none.
-  bool CopyKeyedToStore(const QRegion& region);
+  // Copies the region of the frame straight into the window's backing store when that has the
+  // frame's format (an alpha channel); false when it has not.
+  bool CopyToStore(const QRegion& region);
   void Present(const DirtyRows& changed);
   [[nodiscard]] std::vector<platform::Rect> ChildRects() const;
   void UpdateCursor();

@@ -9,7 +9,7 @@ RasterCanvas::RasterCanvas(QImage& image, QPoint origin, QRect clip, DirtyRows* 
       bytes_per_line_(image.bytesPerLine()),
       origin_(origin),
       touched_rows_(touched_rows) {
-  Q_ASSERT(image.format() == QImage::Format_RGB32);
+  Q_ASSERT(image.format() == QImage::Format_ARGB32_Premultiplied);
   const QRect cut = clip.intersected(image.rect());
   if (!cut.isEmpty()) {
     clip_ = raster::Clip{cut.left(), cut.top(), cut.left() + cut.width(), cut.top() + cut.height()};

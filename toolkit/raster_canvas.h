@@ -11,11 +11,12 @@
 
 namespace toolkit {
 
-// A Canvas that draws into a 32-bit image (Format_RGB32) with its own rasteriser, so every pixel
-// follows the desktop toolkit's conventions and coordinates anywhere in the 32-bit range cost only
-// what lands inside the clip. Canvas (0, 0) lies at `origin` of the image; only pixels inside
-// `clip` (image coordinates, cut to the image) are written, and added to `touched_rows` when one
-// is given. The pen starts black at (0, 0), the brush white and solid.
+// A Canvas that draws into a 32-bit image (Format_ARGB32_Premultiplied, the key colour as
+// kKeyPixel) with its own rasteriser, so every pixel follows the desktop toolkit's conventions and
+// coordinates anywhere in the 32-bit range cost only what lands inside the clip. Canvas (0, 0) lies
+// at `origin` of the image; only pixels inside `clip` (image coordinates, cut to the image) are
+// written, and added to `touched_rows` when one is given. The pen starts black at (0, 0), the brush
+// white and solid.
 class RasterCanvas final : public Canvas {
  public:
   RasterCanvas(QImage& image, QPoint origin, QRect clip, DirtyRows* touched_rows = nullptr);
@@ -35,8 +36,8 @@ class RasterCanvas final : public Canvas {
   // Writes the runs it receives in one colour and adds them to the touched rows.
   class Ink final : public raster::SpanSink {
    public:
-    Ink(RasterCanvas& canvas, Color color) : canvas_(canvas), argb_(ToArgb(color)) {}
-    void SetColor(Color color) { argb_ = ToArgb(color); }
+    Ink(RasterCanvas& canvas, Color color) : canvas_(canvas), argb_(ToFramePixel(color)) {}
+    void SetColor(Color color) { argb_ = ToFramePixel(color); }
     void Span(std::int64_t y, std::int64_t x0, std::int64_t x1) override;
 
    private:

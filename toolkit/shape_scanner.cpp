@@ -7,18 +7,16 @@
 namespace toolkit {
 namespace {
 
-constexpr std::uint32_t kRgbMask = 0x00FFFFFF;
-constexpr std::uint32_t kKey = ToArgb(kFuchsia) & kRgbMask;
+constexpr std::uint32_t kKey = kKeyPixel;
 
 bool IsKey(std::uint32_t pixel) {
-  return ((pixel ^ kKey) & kRgbMask) == 0;
+  return pixel == kKey;
 }
 
 // Both scans look at four pixels per step while they can.
 int SkipKey(const std::uint32_t* row, int x, int end) {
   while (x + 4 <= end &&
-         (((row[x] ^ kKey) | (row[x + 1] ^ kKey) | (row[x + 2] ^ kKey) | (row[x + 3] ^ kKey)) &
-          kRgbMask) == 0) {
+         ((row[x] ^ kKey) | (row[x + 1] ^ kKey) | (row[x + 2] ^ kKey) | (row[x + 3] ^ kKey)) == 0) {
     x += 4;
   }
   while (x < end && IsKey(row[x])) ++x;

@@ -57,9 +57,10 @@ class FormTest : public ::testing::Test {
     return Controls().Edit(field).Text();
   }
 
-  // The back buffer's colour at a window pixel, as $BBGGRR.
+  // The back buffer's colour at a window pixel, as $BBGGRR; a key pixel reads as the key colour.
   [[nodiscard]] toolkit::Color PixelAt(int x, int y) {
     const QRgb rgb = form_->Form1().BackBuffer().pixel(x, y);
+    if (rgb == toolkit::kKeyPixel) return toolkit::kFuchsia;
     return toolkit::MakeColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
   }
 

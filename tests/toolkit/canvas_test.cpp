@@ -15,7 +15,7 @@ namespace {
 constexpr std::uint32_t kBackground = 0xFFFFFFFF;
 
 QImage Blank(int width, int height) {
-  QImage image(width, height, QImage::Format_RGB32);
+  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
   image.fill(kBackground);
   return image;
 }

@@ -112,8 +112,8 @@ class OverlayFormTest : public testing::Test {
 
   // What a full repaint of the current boxes gives, painted from scratch.
   QImage Reference() const {
-    QImage frame(200, 150, QImage::Format_RGB32);
-    frame.fill(ToArgb(kFuchsia));
+    QImage frame(200, 150, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(kKeyPixel);
     for (const PaintBox* box : {&surface, &p2, &p0, &p1}) {
       RasterCanvas canvas(frame, QPoint(box->Left, box->Top),
                           QRect(box->Left, box->Top, box->Width, box->Height));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cstdint>
 #include <vector>
 
 #include "core/geometry.h"
@@ -42,7 +43,8 @@ inline std::vector<bool> CoveredPixels(const std::vector<core::Rect>& rects, int
 inline std::vector<bool> NonKeyPixels(const QImage& frame) {
   std::vector<bool> pixels;
   for (int y = 0; y < frame.height(); ++y) {
-    for (int x = 0; x < frame.width(); ++x) pixels.push_back(frame.pixel(x, y) != ToArgb(kFuchsia));
+    const auto* row = reinterpret_cast<const std::uint32_t*>(frame.constScanLine(y));
+    for (int x = 0; x < frame.width(); ++x) pixels.push_back(row[x] != kKeyPixel);
   }
   return pixels;
 }

@@ -13,7 +13,7 @@
 namespace toolkit {
 namespace {
 
-const std::uint32_t kKey = ToArgb(kFuchsia);
+const std::uint32_t kKey = kKeyPixel;
 
 // Draws a few random figures, recording what it touched.
 void DrawRandomFigures(QImage& frame, DirtyRows& touched, std::mt19937& random) {
@@ -49,7 +49,7 @@ void DrawRandomFigures(QImage& frame, DirtyRows& touched, std::mt19937& random) 
 TEST(ShapeScannerTest, RectanglesCoverExactlyTheNonKeyPixelsAndTheExtras) {
   std::mt19937 random(11);
   for (int round = 0; round < 30; ++round) {
-    QImage frame(61, 37, QImage::Format_RGB32);
+    QImage frame(61, 37, QImage::Format_ARGB32_Premultiplied);
     frame.fill(kKey);
     DirtyRows touched(frame.height());
     DrawRandomFigures(frame, touched, random);
@@ -70,7 +70,7 @@ TEST(ShapeScannerTest, RectanglesCoverExactlyTheNonKeyPixelsAndTheExtras) {
 }
 
 TEST(ShapeScannerTest, RowsWithEqualRunsFormOneBand) {
-  QImage frame(20, 10, QImage::Format_RGB32);
+  QImage frame(20, 10, QImage::Format_ARGB32_Premultiplied);
   frame.fill(kKey);
   RasterCanvas canvas(frame, QPoint(0, 0), frame.rect());
   canvas.SetBrushColor(kLime);
@@ -87,7 +87,7 @@ TEST(ShapeScannerTest, RowsWithEqualRunsFormOneBand) {
 // must give the same shape as scanning the whole frame.
 TEST(ShapeScannerTest, IncrementalRescanEqualsFullScan) {
   std::mt19937 random(5);
-  QImage frame(97, 53, QImage::Format_RGB32);
+  QImage frame(97, 53, QImage::Format_ARGB32_Premultiplied);
   frame.fill(kKey);
   ShapeScanner incremental;
   incremental.Reset(frame.width(), frame.height());
