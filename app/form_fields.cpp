@@ -11,7 +11,10 @@ std::string FormFields::Text(overlay::Readout readout) const {
 }
 
 void FormFields::SetText(overlay::Readout readout, const std::string& text) {
-  controls_.Edit(readout).SetText(text);
+  // Every paint pass writes every readout: one that reads the same already is left alone, so it
+  // is neither laid out nor painted again, and a selection in it stays.
+  toolkit::Edit& edit = controls_.Edit(readout);
+  if (edit.Text() != text) edit.SetText(text);
 }
 
 std::string FormFields::CoordinateText(core::MarkerCoordinate field) const {
