@@ -56,6 +56,26 @@ TEST(FrameCompositorTest, AnAreaRepaintAndAFillLeaveTheRestOfTheFrame) {
   EXPECT_TRUE(frame.IsKeyPixel({99, 79}));
 }
 
+// The key colour stays the key however it gets into the frame: drawn or filled in fuchsia, a
+// pixel is as see-through as one never drawn.
+TEST(FrameCompositorTest, FuchsiaDrawnOrFilledIsAKeyPixel) {
+  FrameCompositor frame;
+  frame.Resize({40, 30});
+  EXPECT_TRUE(frame.IsKeyPixel({20, 15})) << "a new frame is all key";
+  (void)frame.PaintAll([](QImage& image, const QRect& area, DirtyRows& painted) {
+    RectPainter{QRect(0, 0, 40, 30), kRed}(image, area, painted);
+    RectPainter{QRect(10, 10, 5, 5), kFuchsia}(image, area, painted);
+  });
+  EXPECT_TRUE(frame.IsKeyPixel({12, 12}));
+  EXPECT_FALSE(frame.IsKeyPixel({5, 5}));
+  (void)frame.Fill(QRect(0, 0, 4, 4), kFuchsia);
+  EXPECT_TRUE(frame.IsKeyPixel({2, 2}));
+  EXPECT_EQ(frame.Image().pixel(2, 2), kKeyPixel) << "key pixels are transparent";
+  const std::vector<core::Rect> shape = *frame.NewShape({});
+  EXPECT_EQ(shape, FullScan(frame.Image()));
+  EXPECT_EQ(shape.front(), (core::Rect{4, 0, 36, 4})) << "the fuchsia fill is cut out";
+}
+
 TEST(FrameCompositorTest, TheShapeIsHandedOutWhenItChangesAndMatchesAFullScan) {
   FrameCompositor frame;
   frame.Resize({64, 48});
