@@ -44,7 +44,9 @@ OverlayForm::OverlayForm(Dispatcher& dispatcher, platform::WindowSystem& window_
                   .covered_by_child = [this](QPoint point) { return CoveredByChild(point); }},
               [this](const std::function<void()>& handler) { dispatcher_.Run(handler); }),
       key_preview_(*this, OnKeyDown, OnKeyUp,
-                   [this](const std::function<void()>& handler) { dispatcher_.Run(handler); }) {
+                   [this](const std::function<void()>& handler) { dispatcher_.Run(handler); }),
+      shaper_(
+          window_system, frame_, [this] { return NativeId(); }, [this] { return ChildRects(); }) {
   setObjectName(QString::fromStdString(Name()));
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -57,7 +59,7 @@ OverlayForm::OverlayForm(Dispatcher& dispatcher, platform::WindowSystem& window_
   setAttribute(Qt::WA_AlwaysShowToolTips);
   qApp->installEventFilter(this);
   dispatcher_.SetCaptureCanceller([this] { CancelCapture(); });
-  window_system_.WatchCompositor([this] { FollowCompositor(); });
+  window_system_.WatchCompositor([this] { shaper_.FollowCompositor(); });
 }
 
 OverlayForm::~OverlayForm() {
@@ -178,58 +180,12 @@ std::vector<platform::Rect> OverlayForm::ChildRects() const {
 }
 
 void OverlayForm::ShapeAndPresent(const DirtyRows& changed) {
-  if (composited_ && router_.Captured() != nullptr) {
-    LiftBoundingShape();
-  } else {
-    if (frame_.NewShape(ChildRects())) shape_pending_ = true;
-    ApplyShape();
-  }
+  shaper_.FrameChanged(router_.Captured() != nullptr);
   Present(changed);
 }
 
-void OverlayForm::ApplyShape() {
-  // Only a created native window can be shaped; ShowOverlay creates it before the first frame.
-  if (!shape_pending_ || internalWinId() == 0) return;
-  // While a drag holds the pointer, input goes to the window whatever its input shape: only what
-  // is shown must follow each step, and the input shape follows once the drag ends.
-  const bool dragging = router_.Captured() != nullptr;
-  window_system_.SetShape(NativeId(), frame_.Shape(),
-                          dragging ? platform::ShapeParts::Bounding : platform::ShapeParts::Both);
-  shape_pending_ = false;
-  input_shape_stale_ = dragging;
-}
-
-void OverlayForm::LiftBoundingShape() {
-  // Beneath a compositing manager the key pixels are transparent, and a drag holds the pointer:
-  // until it ends, the window needs no shape at all, and the frame is not even scanned for one.
-  if (bounding_lifted_ || internalWinId() == 0) return;
-  window_system_.ClearShape(NativeId(), platform::ShapeParts::Bounding);
-  bounding_lifted_ = true;
-}
-
-void OverlayForm::CatchUpShape() {
-  if (router_.Captured() != nullptr || internalWinId() == 0) return;
-  if (bounding_lifted_) {
-    // Window managers give their frame of the window its bounding shape, not its input shape:
-    // with the frame unshaped, clicks on key pixels would stop at the frame.
-    (void)frame_.NewShape(ChildRects());
-    window_system_.SetShape(NativeId(), frame_.Shape(), platform::ShapeParts::Both);
-    bounding_lifted_ = false;
-  } else if (input_shape_stale_) {
-    window_system_.SetShape(NativeId(), frame_.Shape(), platform::ShapeParts::Input);
-  }
-  input_shape_stale_ = false;
-}
-
-void OverlayForm::FollowCompositor() {
-  composited_ = internalWinId() != 0 && window_system_.HasAlphaChannel(NativeId()) &&
-                window_system_.CompositorActive();
-  if (composited_ || !bounding_lifted_) return;
-  // The compositor stopped during a drag: key pixels would show without the bounding shape.
-  (void)frame_.NewShape(ChildRects());
-  window_system_.SetShape(NativeId(), frame_.Shape(), platform::ShapeParts::Bounding);
-  bounding_lifted_ = false;
-  input_shape_stale_ = true;
+void OverlayForm::EndDragShapes() {
+  if (router_.Captured() == nullptr) shaper_.DragEnded();
 }
 
 platform::NativeWindow OverlayForm::NativeId() const {
@@ -322,20 +278,20 @@ void OverlayForm::resizeEvent(QResizeEvent* event) {
 
 void OverlayForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (frame_.Image().size() != DeviceSize() || shape_pending_) {
+  if (frame_.Image().size() != DeviceSize() || shaper_.Pending()) {
     (void)winId();
-    FollowCompositor();
+    shaper_.FollowCompositor();
     Repaint();
-    ApplyShape();
+    shaper_.ApplyPending(router_.Captured() != nullptr);
   }
 }
 
 void OverlayForm::ShowOverlay() {
   FitToWorkArea();
   (void)winId();
-  FollowCompositor();
+  shaper_.FollowCompositor();
   Repaint();
-  ApplyShape();
+  shaper_.ApplyPending(router_.Captured() != nullptr);
   show();
 }
 
@@ -374,7 +330,7 @@ void OverlayForm::SetStayOnTop(bool on_top) {
     setWindowFlag(Qt::WindowStaysOnTopHint, on_top);
     return;
   }
-  window_system_.SetStayOnTop(static_cast<platform::NativeWindow>(internalWinId()), on_top);
+  window_system_.SetStayOnTop(NativeId(), on_top);
 }
 
 void OverlayForm::RequestClose() {
@@ -408,7 +364,7 @@ void OverlayForm::mouseMoveEvent(QMouseEvent* event) {
 void OverlayForm::mouseReleaseEvent(QMouseEvent* event) {
   router_.Release(DevicePoint(event->position()), MouseButtonOf(*event),
                   event->buttons() != Qt::NoButton);
-  CatchUpShape();
+  EndDragShapes();
   UpdateCursor();
 }
 

@@ -15,6 +15,7 @@
 #include "toolkit/paint_box.h"
 #include "toolkit/pointer_router.h"
 #include "toolkit/repaint_cycle.h"
+#include "toolkit/window_shaper.h"
 
 namespace toolkit {
 
@@ -65,14 +66,14 @@ class OverlayForm final : public QWidget, public Component {
   [[nodiscard]] bool StayOnTop() const { return stay_on_top_; }
   // Whether a compositing manager shows the window's key pixels as transparent, so that a drag
   // needs no shape until it ends.
-  [[nodiscard]] bool Composited() const { return composited_; }
+  [[nodiscard]] bool Composited() const { return shaper_.Composited(); }
   // Asks to close; OnCloseQuery decides.
   void RequestClose();
 
   // Ends a drag capture: further moves and releases are routed as if no button were down.
   void CancelCapture() {
     router_.CancelCapture();
-    CatchUpShape();
+    EndDragShapes();
   }
   [[nodiscard]] PaintBox* CapturedBox() const { return router_.Captured(); }
   [[nodiscard]] PaintBox* HoveredBox() const { return router_.Hovered(); }
@@ -107,12 +108,8 @@ class OverlayForm final : public QWidget, public Component {
   [[nodiscard]] bool CoveredByChild(QPoint point) const;
   void PaintBoxes(QImage& frame, const QRect& area, DirtyRows& painted);
   void ShapeAndPresent(const DirtyRows& changed);
-  void ApplyShape();
-  void LiftBoundingShape();
-  // Gives the window the shapes a drag let lag behind, once it has ended.
-  void CatchUpShape();
-  // Notes whether a compositing manager shows the window's transparent pixels.
-  void FollowCompositor();
+  // Lets the shapes catch up with the frame once no drag holds the pointer any more.
+  void EndDragShapes();
   [[nodiscard]] platform::NativeWindow NativeId() const;
   [[nodiscard]] QRect DeviceRect(const QRect& logical) const;
   // Copies the region of the frame straight into the window's backing store when that has the
@@ -129,14 +126,7 @@ class OverlayForm final : public QWidget, public Component {
   PointerRouter router_;
   RepaintCycle cycle_;
   KeyPreview key_preview_;
-  // The shape last computed, until the native window exists to take it.
-  bool shape_pending_ = false;
-  // The input shape lags behind the bounding shape until the drag that let it lag ends.
-  bool input_shape_stale_ = false;
-  // A compositing manager shows the window's transparent (key) pixels, so a drag can lift the
-  // bounding shape until it ends.
-  bool composited_ = false;
-  bool bounding_lifted_ = false;
+  WindowShaper shaper_;
   bool follows_work_area_ = false;
   bool stay_on_top_ = true;
 };
