@@ -28,6 +28,22 @@ namespace {
 // one per row.
 constexpr int kPresentBandRows = 16;
 
+// Copies the pixels that are not key pixels (drawn ones are opaque: 0xFF in the top byte, as
+// Format_RGB32 wants it) and leaves the destination unread and unwritten under key pixels.
+void CopyDrawnPixels(const std::uint32_t* from, std::uint32_t* to, int count) {
+  static_assert(kKeyPixel == 0, "four key pixels or together to a key pixel");
+  int x = 0;
+  while (x < count) {
+    while (x + 4 <= count && (from[x] | from[x + 1] | from[x + 2] | from[x + 3]) == kKeyPixel) {
+      x += 4;
+    }
+    while (x < count && from[x] == kKeyPixel) ++x;
+    const int run = x;
+    while (x < count && from[x] != kKeyPixel) ++x;
+    std::copy(from + run, from + x, to + run);
+  }
+}
+
 }  // namespace
 
 OverlayForm::OverlayForm(Dispatcher& dispatcher, platform::WindowSystem& window_system,
@@ -51,9 +67,12 @@ OverlayForm::OverlayForm(Dispatcher& dispatcher, platform::WindowSystem& window_
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
-  // An alpha channel where the X server offers one: beneath a compositing manager, key pixels
-  // are then made transparent instead of cut out of the window's bounding shape.
-  setAttribute(Qt::WA_TranslucentBackground);
+  // Beneath a compositing manager, an alpha channel (where the X server offers one) shows the key
+  // pixels as transparent, and a drag needs no shape until it ends; the window keeps it should
+  // the compositor stop. Without one, the window stays without alpha: the bounding shape hides
+  // the key pixels, so they are never written into Qt's window buffer, which then takes memory
+  // only where something was drawn, like the frame.
+  if (window_system_.CompositorActive()) setAttribute(Qt::WA_TranslucentBackground);
   setAutoFillBackground(false);
   // Hints show whether or not the overlay is the active window, as the user works beneath it.
   setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -253,19 +272,27 @@ QRect OverlayForm::DeviceRect(const QRect& logical) const {
 }
 
 bool OverlayForm::CopyToStore(const QRegion& region) {
-  // Only when the window's own backing store in the frame's format is painted, from its origin.
+  // Only when the window's own backing store is painted, from its origin.
   QPoint offset;
   QPaintDevice* target = redirected(&offset);
   if (target == nullptr || target->devType() != QInternal::Image || !offset.isNull()) return false;
   auto& store = static_cast<QImage&>(*target);
-  if (store.format() != frame_.Image().format()) return false;
+  if (store.format() != QImage::Format_ARGB32_Premultiplied &&
+      store.format() != QImage::Format_RGB32) {
+    return false;
+  }
+  // Only the drawn pixels are written. Qt clears what it repaints in a buffer with an alpha
+  // channel, which makes key pixels transparent; in one without, the bounding shape hides them.
+  // (Qt keeps the buffer of a window without alpha in a format with alpha too.)
   const QImage& image = frame_.Image();
   const QRect bounds = image.rect().intersected(store.rect());
   for (const QRect& rect : region) {
     const QRect area = DeviceRect(rect).intersected(bounds);
     for (int y = area.top(); y <= area.bottom(); ++y) {
-      std::copy_n(image.constScanLine(y) + area.left() * 4, area.width() * 4,
-                  store.scanLine(y) + area.left() * 4);
+      const auto* from =
+          reinterpret_cast<const std::uint32_t*>(image.constScanLine(y)) + area.left();
+      auto* to = reinterpret_cast<std::uint32_t*>(store.scanLine(y)) + area.left();
+      CopyDrawnPixels(from, to, area.width());
     }
   }
   return true;

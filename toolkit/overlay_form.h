@@ -112,8 +112,8 @@ class OverlayForm final : public QWidget, public Component {
   void EndDragShapes();
   [[nodiscard]] platform::NativeWindow NativeId() const;
   [[nodiscard]] QRect DeviceRect(const QRect& logical) const;
-  // Copies the region of the frame straight into the window's backing store when that has the
-  // frame's format (an alpha channel); false when it has not.
+  // Writes the drawn pixels of the region of the frame straight into the window's backing store
+  // when that is a 32-bit image; false when it is not.
   bool CopyToStore(const QRegion& region);
   void Present(const DirtyRows& changed);
   [[nodiscard]] std::vector<platform::Rect> ChildRects() const;

@@ -1,18 +1,34 @@
 #!/usr/bin/env bash
-# A compositing manager that starts or stops while the program runs: the overlay follows it
-# without restarting. At rest its shapes are exactly what it draws either way. During a drag
-# beneath a compositor its key pixels are transparent and it drops the bounding shape until the
-# drag ends; without one the bounding shape follows every step. The screen never shows the key
-# colour.
+# A compositing manager that starts or stops while the program runs. Started beneath one, the
+# overlay has an alpha channel: during a drag its key pixels are transparent and it drops the
+# bounding shape until the drag ends. When the compositor stops, the bounding shape follows every
+# step again, and when it starts again the overlay goes back to dropping it. Started without one,
+# the overlay has no alpha channel and keeps cutting its key pixels out, also once a compositor
+# starts. Throughout, at rest both shapes are exactly what is drawn and the key colour never shows.
 source "$(dirname "$0")/lib.sh"
 
 compositor_running() { "$(dirname "$0")/../../scripts/compositor-running.py"; }
 compositor_gone() { ! compositor_running; }
 [ -z "${COMPOSITOR_PID:-}" ] || fail "this test starts its own compositing manager"
 
-start_vantor
-read -r win_w win_h < <(xwininfo -id "$OVERLAY" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
-
+picom_pid=""
+start_picom() {
+  log "a compositing manager starts"
+  picom --backend xrender --config /dev/null >"$WORK/picom.log" 2>&1 &
+  picom_pid=$!
+  OWN_PIDS+=("$picom_pid")
+  poll compositor_running || fail "picom did not start"
+}
+stop_picom() {
+  log "the compositing manager stops"
+  kill "$picom_pid"
+  wait "$picom_pid" 2>/dev/null || true
+  poll compositor_gone || fail "picom did not stop"
+}
+window_size() {
+  read -r win_w win_h < <(xwininfo -id "$OVERLAY" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
+  depth=$(xwininfo -id "$OVERLAY" | awk '/Depth:/{print $2}')
+}
 shape_agrees() {
   "$SHAPE_DUMP" "$OVERLAY" >"$WORK/shape.txt" &&
     "$PROBE" shape "$WORK/screen.ppm" "$DESKTOP" 0 0 "$win_w" "$win_h" \
@@ -31,10 +47,10 @@ check_at_rest() {
     shape_agrees
   expect "no key colour on the screen $1" no_key_colour
 }
-# Drags marker A from (FROM_X,FROM_Y) to (TO_X,TO_Y) and reports the bounding shape while the
-# button is still held, with a screenshot of that moment; then releases.
+# Drags marker A from (FROM_X,FROM_Y) to (TO_X,TO_Y) and checks the bounding shape while the
+# button is still held against EXPECTED ("whole" or "cut"); then releases.
 drag_holding() {
-  local from_x=$1 from_y=$2 to_x=$3 to_y=$4
+  local from_x=$1 from_y=$2 to_x=$3 to_y=$4 expected=$5 held
   xdotool mousemove "$from_x" "$from_y"
   sleep 0.1
   xdotool mousedown 1
@@ -42,38 +58,44 @@ drag_holding() {
   sleep 0.05
   xdotool mousemove "$to_x" "$to_y"
   wait_screen "marker A's cross following the held drag to ($to_x,$to_y)" cross_at "$to_x" "$to_y"
-  held_bounding=$(bounding_shape)
+  held=$(bounding_shape)
   expect "no key colour on the screen during the drag" no_key_colour
   xdotool mouseup 1
   rest_pointer
+  if [ "$expected" = whole ]; then
+    [ "$held" = whole ] || fail "the bounding shape during the drag: $held, not the whole window"
+  else
+    [ "$held" != whole ] || fail "the bounding shape was dropped during the drag"
+  fi
+  wait_screen "nothing left where A was" no_lime_near "$from_x" "$from_y"
 }
 
+log "started without a compositor"
+start_vantor
+window_size
+[ "$depth" = 24 ] || fail "without a compositor the overlay's depth is $depth, not 24"
 check_at_rest "without a compositor"
-log "a drag without a compositor keeps the bounding shape"
-drag_holding "$A_X" "$A_Y" 500 60
-[ "$held_bounding" != whole ] || fail "the bounding shape was lifted without a compositor"
+drag_holding "$A_X" "$A_Y" 500 60 cut
+start_picom
+check_at_rest "beneath the compositor started later"
+drag_holding 500 60 600 100 cut
+check_at_rest "after a drag beneath the compositor started later"
+kill "$VANTOR_PID"
+wait "$VANTOR_PID" 2>/dev/null || true
 
-log "a compositing manager starts"
-picom --backend xrender --config /dev/null >"$WORK/picom.log" 2>&1 &
-picom_pid=$!
-OWN_PIDS+=("$picom_pid")
-poll compositor_running || fail "picom did not start"
+log "started beneath the compositor"
+start_vantor
+window_size
+[ "$depth" = 32 ] || fail "beneath a compositor the overlay's depth is $depth, not 32"
 check_at_rest "beneath the compositor"
-
-log "a drag beneath the compositor lifts the bounding shape until it ends"
-drag_holding 500 60 600 100
-[ "$held_bounding" = whole ] ||
-  fail "the bounding shape during a drag beneath the compositor: $held_bounding, not whole"
-wait_screen "nothing left where A was" no_lime_near 500 60
-check_at_rest "after the drag beneath the compositor"
-
-log "the compositing manager stops"
-kill "$picom_pid"
-wait "$picom_pid" 2>/dev/null || true
-poll compositor_gone || fail "picom did not stop"
-drag_holding 600 100 650 120
-[ "$held_bounding" != whole ] || fail "the bounding shape was lifted after the compositor stopped"
+drag_holding "$A_X" "$A_Y" 500 60 whole
+check_at_rest "after a drag beneath the compositor"
+stop_picom
 check_at_rest "after the compositor stopped"
-wait_screen "marker A's cross at (650,120)" cross_at 650 120
+drag_holding 500 60 600 100 cut
+check_at_rest "after a drag without the compositor"
+start_picom
+drag_holding 600 100 650 120 whole
+check_at_rest "beneath the compositor started again"
 expect "the program is still running" vantor_running
 log "passed"
