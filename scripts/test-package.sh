@@ -131,7 +131,8 @@ trap stop_display EXIT
 wait_for xdpyinfo || { echo "FAIL: Xvfb did not start"; cat /tmp/xvfb.log; exit 1; }
 openbox --sm-disable >/dev/null 2>&1 &
 openbox_pid=$!
-wait_for sh -c 'xprop -root _NET_WORKAREA | grep -q ='
+wait_for sh -c 'xprop -root _NET_WORKAREA | grep -q =' ||
+  { echo "FAIL: openbox did not publish the work area"; exit 1; }
 
 # The Exec line without its field codes (%f, %U, ...), split into words.
 exec_line=$(sed -n 's/^Exec=//p' "$entry" | head -n 1 | sed 's/ *%[a-zA-Z]//g')
