@@ -13,11 +13,11 @@ namespace toolkit {
 // shown) and the input shape (where the pointer is taken) are both exactly the frame's non-key
 // pixels plus the child widgets. During a drag, which holds the pointer whatever the input shape
 // says, only the bounding shape follows each step, and the input shape catches up when the drag
-// ends. Where the window has an alpha channel and a compositing manager draws the screen, the
-// key pixels are transparent anyway: a drag then drops
-// the bounding shape once and sets no shape at all until it ends. At rest both stay exact there
-// too, because window managers give their frame of a window its bounding shape, and a frame left
-// unshaped would take the clicks meant for the windows beneath.
+// ends. Where the window has an alpha channel and a compositing manager draws the screen, the key
+// pixels are transparent anyway: a drag then drops the bounding shape once and sets no shape at
+// all until it ends. At rest both stay exact there too, because window managers give their frame
+// of a window its bounding shape, and a frame left unshaped would take the clicks meant for the
+// windows beneath.
 class WindowShaper {
  public:
   // The native window, 0 until it exists; the child widgets' rectangles in frame pixels.
