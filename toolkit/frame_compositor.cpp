@@ -105,6 +105,26 @@ std::optional<std::vector<core::Rect>> FrameCompositor::NewShape(
   return shape_;
 }
 
+void FrameCompositor::WriteDrawnPixels(QImage& target, const QRect& area) const {
+  static_assert(kKeyPixel == 0, "four key pixels or together to a key pixel");
+  const QRect cut = area.intersected(frame_.rect()).intersected(target.rect());
+  for (int y = cut.top(); y <= cut.bottom(); ++y) {
+    const auto* from = reinterpret_cast<const std::uint32_t*>(frame_.constScanLine(y));
+    auto* to = reinterpret_cast<std::uint32_t*>(target.scanLine(y));
+    int x = cut.left();
+    const int end = cut.left() + cut.width();
+    while (x < end) {
+      while (x + 4 <= end && (from[x] | from[x + 1] | from[x + 2] | from[x + 3]) == kKeyPixel) {
+        x += 4;
+      }
+      while (x < end && from[x] == kKeyPixel) ++x;
+      const int run = x;
+      while (x < end && from[x] != kKeyPixel) ++x;
+      std::copy(from + run, from + x, to + run);
+    }
+  }
+}
+
 bool FrameCompositor::IsKeyPixel(QPoint point) const {
   return reinterpret_cast<const std::uint32_t*>(frame_.constScanLine(point.y()))[point.x()] ==
          kKeyPixel;

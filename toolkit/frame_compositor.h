@@ -48,6 +48,9 @@ class FrameCompositor {
   [[nodiscard]] const std::vector<core::Rect>& Shape() const { return shape_; }
 
   [[nodiscard]] const QImage& Image() const { return frame_; }
+  // Writes the drawn (non-key) pixels of `area` into the same pixels of `target`, a 32-bit image;
+  // what lies under key pixels there is neither read nor written.
+  void WriteDrawnPixels(QImage& target, const QRect& area) const;
   [[nodiscard]] QRect Bounds() const { return frame_.rect(); }
   [[nodiscard]] bool IsKeyPixel(QPoint point) const;
 

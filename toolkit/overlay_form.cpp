@@ -28,22 +28,6 @@ namespace {
 // one per row.
 constexpr int kPresentBandRows = 16;
 
-// Copies the pixels that are not key pixels (drawn ones are opaque: 0xFF in the top byte, as
-// Format_RGB32 wants it) and leaves the destination unread and unwritten under key pixels.
-void CopyDrawnPixels(const std::uint32_t* from, std::uint32_t* to, int count) {
-  static_assert(kKeyPixel == 0, "four key pixels or together to a key pixel");
-  int x = 0;
-  while (x < count) {
-    while (x + 4 <= count && (from[x] | from[x + 1] | from[x + 2] | from[x + 3]) == kKeyPixel) {
-      x += 4;
-    }
-    while (x < count && from[x] == kKeyPixel) ++x;
-    const int run = x;
-    while (x < count && from[x] != kKeyPixel) ++x;
-    std::copy(from + run, from + x, to + run);
-  }
-}
-
 }  // namespace
 
 OverlayForm::OverlayForm(Dispatcher& dispatcher, platform::WindowSystem& window_system,
@@ -284,17 +268,7 @@ bool OverlayForm::CopyToStore(const QRegion& region) {
   // Only the drawn pixels are written. Qt clears what it repaints in a buffer with an alpha
   // channel, which makes key pixels transparent; in one without, the bounding shape hides them.
   // (Qt keeps the buffer of a window without alpha in a format with alpha too.)
-  const QImage& image = frame_.Image();
-  const QRect bounds = image.rect().intersected(store.rect());
-  for (const QRect& rect : region) {
-    const QRect area = DeviceRect(rect).intersected(bounds);
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-      const auto* from =
-          reinterpret_cast<const std::uint32_t*>(image.constScanLine(y)) + area.left();
-      auto* to = reinterpret_cast<std::uint32_t*>(store.scanLine(y)) + area.left();
-      CopyDrawnPixels(from, to, area.width());
-    }
-  }
+  for (const QRect& rect : region) frame_.WriteDrawnPixels(store, DeviceRect(rect));
   return true;
 }
 

@@ -76,6 +76,24 @@ TEST(FrameCompositorTest, FuchsiaDrawnOrFilledIsAKeyPixel) {
   EXPECT_EQ(shape.front(), (core::Rect{4, 0, 36, 4})) << "the fuchsia fill is cut out";
 }
 
+// Into the window's buffer go only drawn pixels: what lies under key pixels there stays as it was,
+// and the area is cut to both images.
+TEST(FrameCompositorTest, WriteDrawnPixelsLeavesTheTargetUnderKeyPixels) {
+  FrameCompositor frame;
+  frame.Resize({40, 30});
+  (void)frame.PaintAll(RectPainter{QRect(3, 2, 9, 4), kLime});
+  constexpr std::uint32_t kStale = 0xFF123456;
+  QImage target(30, 30, QImage::Format_ARGB32_Premultiplied);
+  target.fill(kStale);
+  frame.WriteDrawnPixels(target, QRect(0, 0, 8, 40));
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 30; ++x) {
+      const bool written = x >= 3 && x < 8 && y >= 2 && y < 6;
+      ASSERT_EQ(target.pixel(x, y), written ? ToArgb(kLime) : kStale) << x << "," << y;
+    }
+  }
+}
+
 TEST(FrameCompositorTest, TheShapeIsHandedOutWhenItChangesAndMatchesAFullScan) {
   FrameCompositor frame;
   frame.Resize({64, 48});
