@@ -120,6 +120,26 @@ def named_fields(app, names):
                 lambda: (lambda f: f if len(f) == len(names) else None)(fields_by_name(app, names)))
 
 
+def wait_for_readouts(what, fields, expected, deadline_s=READOUT_DEADLINE_S):
+    """Polls until the fields named in `expected` read its texts; fails naming both."""
+    watched = {name: fields[name] for name in expected}
+    try:
+        poll(what, deadline_s, lambda: read_all(watched) == expected)
+    except Failed as error:
+        raise Failed(f"{error}: expected {expected}, read {read_all(watched)}")
+
+
+def outcome(test, passed):
+    """Runs the test; prints PASS with `passed`, or FAIL with the reason. Returns the exit status."""
+    try:
+        test()
+    except Failed as error:
+        print(f"FAIL: {error}", file=sys.stderr)
+        return 1
+    print(f"PASS: {passed}")
+    return 0
+
+
 def text_of(accessible):
     return accessible.queryText().getText(0, -1)
 
@@ -182,11 +202,7 @@ def run(program, xft_dpi):
         origin = poll("the program's window", START_DEADLINE_S, lambda: window_origin(process.pid))
 
         drag(origin, A_START, A_TARGET)
-        try:
-            poll("the readouts after the drag", READOUT_DEADLINE_S,
-                 lambda: read_all(fields) == EXPECTED_AFTER_DRAG)
-        except Failed as error:
-            raise Failed(f"{error}: expected {EXPECTED_AFTER_DRAG}, read {read_all(fields)}")
+        wait_for_readouts("the readouts after the drag", fields, EXPECTED_AFTER_DRAG)
 
 
 def main():
@@ -194,13 +210,8 @@ def main():
     parser.add_argument("program")
     parser.add_argument("--xft-dpi", type=int)
     arguments = parser.parse_args()
-    try:
-        run(arguments.program, arguments.xft_dpi)
-    except Failed as error:
-        print(f"FAIL: {error}", file=sys.stderr)
-        return 1
-    print("PASS: the angle read through AT-SPI after dragging A is 135")
-    return 0
+    return outcome(lambda: run(arguments.program, arguments.xft_dpi),
+                   "the angle read through AT-SPI after dragging A is 135")
 
 
 if __name__ == "__main__":

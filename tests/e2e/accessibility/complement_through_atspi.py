@@ -6,15 +6,15 @@ is one formula carried in extended precision: for OA = (-37, 1001) and OB = (202
 
 Usage: complement_through_atspi.py PROGRAM
 Needs an X display with a window manager and a D-Bus session bus (dbus-run-session).
-Exit status 0 on success, 1 on failure, 77 when python3-pyatspi is not installed.
+Exit status 0 on success, 1 on failure (also when python3-pyatspi is not installed).
 """
 
 import os
 import subprocess
 import sys
 
-from angle_through_atspi import (START_DEADLINE_S, READOUT_DEADLINE_S, Failed, poll, read_all,
-                                 text_of, started, named_fields)
+from angle_through_atspi import (START_DEADLINE_S, READOUT_DEADLINE_S, Failed, outcome, poll,
+                                 text_of, wait_for_readouts, started, named_fields)
 import pyatspi
 
 # O is typed one pixel right of its place and nudged back with Left, so that the readouts are
@@ -55,12 +55,7 @@ def run(program):
         # A click on O's cross selects it; Left then moves it one pixel and writes the readouts.
         subprocess.run(["xdotool", "mousemove", "--sync", str(O_TYPED[0]), str(O_TYPED[1]),
                         "click", "1", "sleep", "0.2", "key", "Left"], check=True)
-        watched = {name: fields[name] for name in EXPECTED}
-        try:
-            poll("the readouts after the step", READOUT_DEADLINE_S,
-                 lambda: read_all(watched) == EXPECTED)
-        except Failed as error:
-            raise Failed(f"{error}: expected {EXPECTED}, read {read_all(watched)}")
+        wait_for_readouts("the readouts after the step", fields, EXPECTED)
         if text_of(fields["座標O x"]) != str(O[0]):
             raise Failed(f"O's x reads {text_of(fields['座標O x'])}, not {O[0]}")
 
@@ -69,13 +64,7 @@ def main():
     if len(sys.argv) != 2:
         print(__doc__, file=sys.stderr)
         return 2
-    try:
-        run(sys.argv[1])
-    except Failed as error:
-        print(f"FAIL: {error}", file=sys.stderr)
-        return 1
-    print("PASS: 360 minus the angle reads 290.253305543482")
-    return 0
+    return outcome(lambda: run(sys.argv[1]), "360 minus the angle reads 290.253305543482")
 
 
 if __name__ == "__main__":

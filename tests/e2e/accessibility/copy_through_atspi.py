@@ -13,7 +13,7 @@ import subprocess
 import sys
 
 from angle_through_atspi import (A_START, A_TARGET, START_DEADLINE_S, READOUT_DEADLINE_S, Failed,
-                                 drag, poll, read_all, text_of, window_origin, started,
+                                 drag, outcome, poll, read_all, text_of, window_origin, started,
                                  named_fields)
 
 ROWS = [
@@ -62,13 +62,8 @@ def main():
     if len(sys.argv) != 2:
         print(__doc__, file=sys.stderr)
         return 2
-    try:
-        run(sys.argv[1])
-    except Failed as error:
-        print(f"FAIL: {error}", file=sys.stderr)
-        return 1
-    print("PASS: Ctrl+Shift+C put the readouts on the clipboard as the fields read")
-    return 0
+    return outcome(lambda: run(sys.argv[1]),
+                   "Ctrl+Shift+C put the readouts on the clipboard as the fields read")
 
 
 if __name__ == "__main__":

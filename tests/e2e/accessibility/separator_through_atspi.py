@@ -16,7 +16,8 @@ import sys
 import tempfile
 
 from angle_through_atspi import (A_START, O, START_DEADLINE_S, READOUT_DEADLINE_S, Failed, drag,
-                                 poll, read_all, text_of, window_origin, started, named_fields)
+                                 outcome, poll, text_of, wait_for_readouts, window_origin,
+                                 started, named_fields)
 
 LOCALE = "ps_AF.UTF-8"
 SEPARATOR = "\u066b"
@@ -51,38 +52,26 @@ def run(program, locales):
     with started(program, environment) as (process, app):
         names = set(EXPECTED_AT_START) | set(EXPECTED_AFTER_DRAG) | {"座標A x"}
         fields = named_fields(app, names)
-        at_start = {name: fields[name] for name in EXPECTED_AT_START}
-        try:
-            poll("the start-up readouts", START_DEADLINE_S,
-                 lambda: read_all(at_start) == EXPECTED_AT_START)
-        except Failed as error:
-            raise Failed(f"{error}: expected {EXPECTED_AT_START}, read {read_all(at_start)}")
+        wait_for_readouts("the start-up readouts", fields, EXPECTED_AT_START, START_DEADLINE_S)
         origin = poll("the program's window", START_DEADLINE_S, lambda: window_origin(process.pid))
 
         drag(origin, A_START, A_TARGET)
         poll("A at its new place", READOUT_DEADLINE_S,
              lambda: text_of(fields["座標A x"]) == str(A_TARGET[0]))
-        after_drag = {name: fields[name] for name in EXPECTED_AFTER_DRAG}
-        try:
-            poll("the readouts after the drag", READOUT_DEADLINE_S,
-                 lambda: read_all(after_drag) == EXPECTED_AFTER_DRAG)
-        except Failed as error:
-            raise Failed(f"{error}: expected {EXPECTED_AFTER_DRAG}, read {read_all(after_drag)}")
+        wait_for_readouts("the readouts after the drag", fields, EXPECTED_AFTER_DRAG)
 
 
 def main():
     if len(sys.argv) != 2:
         print(__doc__, file=sys.stderr)
         return 2
-    try:
+
+    def test():
         with tempfile.TemporaryDirectory() as locales:
             compile_locale(locales)
             run(sys.argv[1], locales)
-    except Failed as error:
-        print(f"FAIL: {error}", file=sys.stderr)
-        return 1
-    print(f"PASS: the readouts in {LOCALE} show {SEPARATOR} as their decimal separator")
-    return 0
+
+    return outcome(test, f"the readouts in {LOCALE} show {SEPARATOR} as their decimal separator")
 
 
 if __name__ == "__main__":
