@@ -16,10 +16,9 @@
 namespace toolkit {
 
 // The overlay's frame: one image of device pixels on a background of the key colour (kKeyPixel,
-// transparent), a superset
-// of what is drawn on it, and the window shape of its non-key pixels. A repaint clears and redraws
-// only the rows it touches and reports them, for the present; the shape is scanned again only
-// where frames changed since it was last asked for.
+// transparent), a superset of what is drawn on it, and the window shape of its non-key pixels. A
+// repaint clears and redraws only the rows it touches and reports them, for the present; the shape
+// is scanned again only where frames changed since it was last asked for.
 class FrameCompositor {
  public:
   // Draws inside `area` of the frame (frame pixels) and records every pixel it writes in
