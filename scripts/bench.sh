@@ -54,28 +54,28 @@ export BENCH_WORK=$work BENCH_RUNS=$runs
 started=$(date +%F)
 load=$(cut -d' ' -f1 /proc/loadavg)
 
-# Every benchmark program runs, each benchmark repeated; the repetitions go to a CSV file per
-# program for the table. The script fails when any program failed or crashed.
+# Runs one benchmark program, each benchmark repeated, into $BENCH_WORK/NAME.csv for the table.
+# Usage: run_bench PROGRAM NAME
+run_bench() {
+  echo "== $2"
+  "$1" --benchmark_repetitions="$BENCH_RUNS" --benchmark_display_aggregates_only=true \
+    --benchmark_min_time=0.2 --benchmark_out="$BENCH_WORK/$2.csv" --benchmark_out_format=csv ||
+    { echo "FAILED: $2 (status $?)"; return 1; }
+}
+
+# Every benchmark program runs. The script fails when any program failed or crashed.
 run_benchmarks() {
-  local failed=0 bench name
+  local failed=0 bench
   for bench in build/strict/bench/*_bench build/strict/*_bench; do
     [ -x "$bench" ] || continue
-    name=$(basename "$bench")
-    echo "== $name"
-    "$bench" --benchmark_repetitions="$BENCH_RUNS" --benchmark_display_aggregates_only=true \
-      --benchmark_min_time=0.2 --benchmark_out="$BENCH_WORK/$name.csv" \
-      --benchmark_out_format=csv || { echo "FAILED: $name (status $?)"; failed=1; }
+    run_bench "$bench" "$(basename "$bench")" || failed=1
   done
   return "$failed"
 }
 
 # The drag steps again, beneath a compositing manager.
 run_composited_drag() {
-  echo "== window_drag_bench beneath a compositing manager"
-  build/strict/bench/window_drag_bench --benchmark_repetitions="$BENCH_RUNS" \
-    --benchmark_display_aggregates_only=true --benchmark_min_time=0.2 \
-    --benchmark_out="$BENCH_WORK/window_drag_bench_composited.csv" --benchmark_out_format=csv ||
-    { echo "FAILED: window_drag_bench beneath a compositing manager (status $?)"; return 1; }
+  run_bench build/strict/bench/window_drag_bench window_drag_bench_composited
 }
 
 # Starts a program once under the probe and adds its figures to $BENCH_WORK/samples/NAME.FIGURE.
@@ -123,7 +123,7 @@ peers_in_turn() {
     probe vantor_peer --idle-ms 10000 -- build/strict/vantor
   done
 }
-export -f run_benchmarks run_composited_drag probe start_in_turn peers_in_turn
+export -f run_bench run_benchmarks run_composited_drag probe start_in_turn peers_in_turn
 
 failed=0
 scripts/with-virtual-display.sh --size 3840x2160 bash -c run_benchmarks || failed=1
