@@ -19,6 +19,7 @@
 #include "platform/load_services.h"
 #include "platform/locale_decimal_separator.h"
 #include "toolkit/dispatcher.h"
+#include "toolkit/event_cursor_position.h"
 #include "toolkit/event_keyboard_state.h"
 #include "toolkit/platform_translations.h"
 #include "toolkit/qt_dialogs.h"
@@ -101,10 +102,11 @@ int main(int argc, char* argv[]) {
   dispatcher.SetDialogs(&dialogs);
 
   toolkit::EventKeyboardState keyboard;
+  toolkit::EventCursorPosition pointer(*services.cursor);
   app::TForm1 form(
-      {windows, keyboard, *services.cursor, *services.version, dialogs, monitor, dispatcher},
+      {windows, keyboard, pointer, *services.version, dialogs, monitor, dispatcher},
       panel::PanelScale(platform::DesktopScale(*services.font_resolution, user_scale)));
-  form.Form1().SetKeyState(keyboard);
+  form.Form1().SetInputState(keyboard, pointer);
   // While a dialog is open the overlay leaves the topmost band, so the dialog shows above it.
   dialogs.SetHooks(
       [&] {

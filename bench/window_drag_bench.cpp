@@ -17,6 +17,7 @@
 
 #include "app/Unit1.h"
 #include "platform/load_services.h"
+#include "toolkit/event_cursor_position.h"
 #include "toolkit/event_keyboard_state.h"
 #include "toolkit/qt_dialogs.h"
 #include "toolkit/qt_monitor.h"
@@ -31,14 +32,15 @@ namespace {
 struct Program {
   platform::Services services = platform::LoadServices();
   toolkit::EventKeyboardState keyboard;
+  toolkit::EventCursorPosition pointer{*services.cursor};
   toolkit::QtDialogs dialogs;
   toolkit::QtMonitor monitor;
   toolkit::Dispatcher dispatcher{"Vantor"};
-  app::TForm1 form{{*services.window_system, keyboard, *services.cursor, *services.version, dialogs,
-                    monitor, dispatcher}};
+  app::TForm1 form{{*services.window_system, keyboard, pointer, *services.version, dialogs, monitor,
+                    dispatcher}};
 
   Program() {
-    form.Form1().SetKeyState(keyboard);
+    form.Form1().SetInputState(keyboard, pointer);
     form.FormCreate();
     form.Show();
     QApplication::processEvents();

@@ -94,8 +94,16 @@ void PMouseDown(InteractionState& state, Host& host, const toolkit::Component& s
   state.GrabY = y;
   state.Moving = true;
   // A modifier that went down while the window had no keyboard focus left no snapshot; without
-  // one the group would start from stale positions, so take it at the press.
-  if (marker && state.SnapMode == SnapMode::None) TakeModifierSnapshots(state, host);
+  // one the group would start from stale positions, so take it at the press, where the press
+  // happened: the pointer may have moved on while the program was busy.
+  if (marker && state.SnapMode == SnapMode::None) {
+    const core::MarkerRect bounds = host.MarkerBounds(*marker);
+    const WidePoint screen = LocatePointer(host, bounds.Left, bounds.Top, x, y).screen;
+    // A press happens on the screen, so its screen position fits the snapshot's 32 bits.
+    TakeModifierSnapshots(state, host,
+                          platform::ScreenPoint{static_cast<std::int32_t>(screen.x),
+                                                static_cast<std::int32_t>(screen.y)});
+  }
 }
 
 void PMouseMove(InteractionState& state, Host& host, const toolkit::Component& sender,

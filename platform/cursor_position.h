@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "core/geometry.h"
 
 namespace platform {
@@ -10,7 +13,16 @@ using core::ScreenPoint;
 class CursorPosition {
  public:
   virtual ~CursorPosition() = default;
+
+  // Where the pointer is now.
   [[nodiscard]] virtual ScreenPoint Position() const = 0;
+
+  // Where the pointer was when the key event stamped with this window-system time went down or
+  // up, while that event is among the latest few; nothing when it is not known. A program that
+  // falls behind its input finds each key where it happened, not where the pointer has gone since.
+  [[nodiscard]] virtual std::optional<ScreenPoint> AtKeyEvent(std::uint64_t /*time*/) const {
+    return std::nullopt;
+  }
 };
 
 }  // namespace platform

@@ -26,6 +26,7 @@ KeyPreview::~KeyPreview() {
 
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
   if (state_ != nullptr) state_->Observe(*event);
+  if (pointer_ != nullptr) pointer_->Observe(*event);
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
     if (auto* widget = qobject_cast<QWidget*>(watched)) {
       Preview(*widget, *static_cast<QKeyEvent*>(event));

@@ -4,15 +4,16 @@
 #include <QWidget>
 #include <functional>
 
+#include "toolkit/event_cursor_position.h"
 #include "toolkit/event_keyboard_state.h"
 
 namespace toolkit {
 
 // A window's key preview, as one application-wide event filter: every event first brings the key
-// state up to date, then key events of the window and its children go to the window's key
-// handlers before the focused widget handles them. One filter, so the state is always current when
-// the handlers run. Auto-repeated presses count, auto-repeated releases do not; arrow keys pressed
-// while a check box has focus are left to the check box.
+// state and the pointer of the event being handled up to date, then key events of the window and
+// its children go to the window's key handlers before the focused widget handles them. One filter,
+// so the state is always current when the handlers run. Auto-repeated presses count, auto-repeated
+// releases do not; arrow keys pressed while a check box has focus are left to the check box.
 class KeyPreview final : public QObject {
  public:
   using KeyHandler = std::function<void(int qt_key)>;
@@ -26,6 +27,7 @@ class KeyPreview final : public QObject {
 
   // The state that every event updates first; none by default.
   void SetKeyState(EventKeyboardState* state) { state_ = state; }
+  void SetPointerState(EventCursorPosition* pointer) { pointer_ = pointer; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,6 +40,7 @@ class KeyPreview final : public QObject {
   const KeyHandler& on_key_up_;
   Guard guard_;
   EventKeyboardState* state_ = nullptr;
+  EventCursorPosition* pointer_ = nullptr;
 };
 
 }  // namespace toolkit

@@ -84,8 +84,12 @@ class OverlayForm final : public QWidget, public Component {
   // the focused widget handles them (see KeyPreview).
   std::function<void(int qt_key)> OnKeyDown;
   std::function<void(int qt_key)> OnKeyUp;
-  // The key state that every event of the application updates just before the key preview runs.
-  void SetKeyState(EventKeyboardState& state) { key_preview_.SetKeyState(&state); }
+  // The key state and the pointer of the event being handled, which every event of the application
+  // updates just before the key preview runs.
+  void SetInputState(EventKeyboardState& keys, EventCursorPosition& pointer) {
+    key_preview_.SetKeyState(&keys);
+    key_preview_.SetPointerState(&pointer);
+  }
   // Asked for every close request; true allows closing. Without it the window closes.
   std::function<bool()> OnCloseQuery;
 

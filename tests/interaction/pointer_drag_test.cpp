@@ -204,9 +204,13 @@ TEST_F(InteractionTest, ShiftDownBeforeThePressShiftsTheGroupByTheTravelSinceThe
   EXPECT_EQ(host.PositionOf(MarkerId::P2), (MarkerPosition{625, 164}));
 }
 
-TEST_F(InteractionTest, WithoutAKeyDownThePressTakesTheSnapshot) {
+// The press's own position counts, not the pointer's now: a busy program handles the press after
+// the pointer has moved on.
+TEST_F(InteractionTest, WithoutAKeyDownThePressTakesTheSnapshotWhereItHappened) {
   host.keys.Press(Key::Shift);
-  PressLeftAt(MarkerId::P1, {467, 55});
+  const ScreenPoint local = LocalPoint(MarkerId::P1, {467, 55});
+  host.cursor.position = {900, 700};
+  PMouseDown(state, host, Sender(MarkerId::P1), MouseButton::Left, local.x, local.y);
   EXPECT_EQ(state.SnapMode, SnapMode::Shift);
   EXPECT_EQ(state.SnapCursor, (ScreenPoint{467, 55}));
 
@@ -232,7 +236,7 @@ struct PressSnapshotCase {
   std::vector<Key> keys;
   MouseButton button;
   SnapMode snap_mode;
-  int cursor_reads;
+  bool snapshot;
 };
 
 class PressSnapshotTest : public InteractionTest,
@@ -244,20 +248,19 @@ TEST_P(PressSnapshotTest, SetsSnapModeAsTheKeyDownWould) {
   host.markers[0] = {-5, 6, 14, 14};
   PMouseDown(state, host, Sender(MarkerId::P2), c.button, 1, 1);
   EXPECT_EQ(state.SnapMode, c.snap_mode);
-  EXPECT_EQ(host.cursor.reads, c.cursor_reads);
-  EXPECT_EQ(state.SnapP[MarkerId::P0],
-            (c.cursor_reads > 0 ? MarkerPosition{-5, 6} : MarkerPosition{}));
+  EXPECT_EQ(host.cursor.reads, 0);  // the press knows where it happened
+  EXPECT_EQ(state.SnapP[MarkerId::P0], (c.snapshot ? MarkerPosition{-5, 6} : MarkerPosition{}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, PressSnapshotTest,
     ::testing::Values(
-        PressSnapshotCase{"Shift", {Key::Shift}, MouseButton::Left, SnapMode::Shift, 1},
-        PressSnapshotCase{"Ctrl", {Key::Control}, MouseButton::Left, SnapMode::Ctrl, 1},
+        PressSnapshotCase{"Shift", {Key::Shift}, MouseButton::Left, SnapMode::Shift, true},
+        PressSnapshotCase{"Ctrl", {Key::Control}, MouseButton::Left, SnapMode::Ctrl, true},
         PressSnapshotCase{
-            "ShiftCtrl", {Key::Shift, Key::Control}, MouseButton::Left, SnapMode::Ctrl, 2},
-        PressSnapshotCase{"NoModifier", {}, MouseButton::Left, SnapMode::None, 0},
-        PressSnapshotCase{"RightButton", {Key::Shift}, MouseButton::Right, SnapMode::None, 0}),
+            "ShiftCtrl", {Key::Shift, Key::Control}, MouseButton::Left, SnapMode::Ctrl, true},
+        PressSnapshotCase{"NoModifier", {}, MouseButton::Left, SnapMode::None, false},
+        PressSnapshotCase{"RightButton", {Key::Shift}, MouseButton::Right, SnapMode::None, false}),
     [](const ::testing::TestParamInfo<PressSnapshotCase>& info) { return info.param.name; });
 
 TEST_F(InteractionTest, MarkerReleaseEndsTheSnapshotSoTheNextPressTakesAFreshOne) {

@@ -205,5 +205,21 @@ TEST_F(X11ServicesTest, CursorPositionIsThePointerOnTheScreen) {
   }
 }
 
+// The latest sixteen key events are remembered; of two in the same millisecond the later answers.
+TEST_F(X11ServicesTest, CursorPositionRemembersThePointerAtTheLatestKeyEvents) {
+  X11CursorPosition cursor(*display_);
+  EXPECT_EQ(cursor.AtKeyEvent(1), std::nullopt);
+  for (std::uint32_t time = 1; time <= 17; ++time) {
+    cursor.RememberKeyEvent(time, {static_cast<std::int32_t>(time), 2});
+  }
+  EXPECT_EQ(cursor.AtKeyEvent(1), std::nullopt);
+  EXPECT_EQ(cursor.AtKeyEvent(2), (ScreenPoint{2, 2}));
+  EXPECT_EQ(cursor.AtKeyEvent(17), (ScreenPoint{17, 2}));
+  cursor.RememberKeyEvent(17, {40, 50});
+  EXPECT_EQ(cursor.AtKeyEvent(17), (ScreenPoint{40, 50}));
+  // Qt's time stamps are 64 bits wide; the server's are 32.
+  EXPECT_EQ(cursor.AtKeyEvent((std::uint64_t{1} << 32) + 17), (ScreenPoint{40, 50}));
+}
+
 }  // namespace
 }  // namespace platform
