@@ -268,7 +268,7 @@ rows=(
   "the measures and all triangle centres of three points (the core alone)||$(times_file core_bench BM_FullEvaluation)|$us|auto|µs|"
   "start to window mapped: from starting the program until its window is viewable on the X server, seen from outside|1920 × 1080|$samples/vantor_1080.mapped_ms|1|auto|ms|"
   "start to first frame drawn: from starting the program until a pixel in its window differs from the desktop before, seen from outside|1920 × 1080|$samples/vantor_1080.first_frame_ms|1|auto|ms|"
-  "the same two for the Qt baseline (below), started in turn with the program: the toolkit's own floor. Mapped|1920 × 1080|$samples/baseline_1080.mapped_ms|1|auto|ms|"
+  "the same two for the Qt baseline (below), started in turn with the program: mapped|1920 × 1080|$samples/baseline_1080.mapped_ms|1|auto|ms|"
   "first frame drawn|1920 × 1080|$samples/baseline_1080.first_frame_ms|1|auto|ms|"
   "resident memory (VmRSS) of the running program, 1 s after its window is mapped|1920 × 1080|$samples/vantor_1080.rss_kib|$mib|%.1f|MiB|"
   "the same|3840 × 2160|$samples/vantor_2160.rss_kib|$mib|%.1f|MiB|"
