@@ -13,13 +13,6 @@ xdotool keydown ctrl
 drag "$B_X" "$B_Y" $((B_X + DX)) $((B_Y + DY))
 rest_pointer
 kill -CONT "$VANTOR_PID"
-moved() {
-  cross_at $((O_X + DX)) $((O_Y + DY)) && cross_at $((B_X + DX)) $((B_Y + DY)) &&
-    cross_at "$A_X" "$A_Y"
-}
-if ! poll screen_shows moved; then
-  xdotool keyup ctrl
-  fail "the screen never showed: O and B moved by ($DX,$DY), A where it was"
-fi
-xdotool keyup ctrl
+release_when_shown ctrl "O and B moved by ($DX,$DY), A where it was" \
+  crosses_at $((O_X + DX)) $((O_Y + DY)) $((B_X + DX)) $((B_Y + DY)) "$A_X" "$A_Y"
 log "passed"

@@ -11,15 +11,8 @@ xdotool mousemove "$A_X" "$A_Y"
 xdotool keydown shift
 drag "$A_X" "$A_Y" $((A_X + DX)) $((A_Y + DY))
 rest_pointer
-moved() {
-  cross_at $((O_X + DX)) $((O_Y + DY)) && cross_at $((A_X + DX)) $((A_Y + DY)) &&
-    cross_at $((B_X + DX)) $((B_Y + DY))
-}
-if ! poll screen_shows moved; then
-  xdotool keyup shift
-  fail "the screen never showed: all three crosses moved by ($DX,$DY)"
-fi
-xdotool keyup shift
+release_when_shown shift "all three crosses moved by ($DX,$DY)" \
+  crosses_at $((O_X + DX)) $((O_Y + DY)) $((A_X + DX)) $((A_Y + DY)) $((B_X + DX)) $((B_Y + DY))
 for point in "$O_X $O_Y" "$A_X $A_Y" "$B_X $B_Y"; do
   # shellcheck disable=SC2086
   expect "lime left at the start position ($point)" no_lime_near $point

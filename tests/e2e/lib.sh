@@ -131,6 +131,14 @@ cross_at() {
     [ "$(count_colour screen "$LIME" $((x - 10)) $((y - 10)) 21 21)" = 27 ]
 }
 
+# True when the latest screenshot shows a cross glyph centred on each point, given as X Y pairs.
+crosses_at() {
+  while (($# >= 2)); do
+    cross_at "$1" "$2" || return 1
+    shift 2
+  done
+}
+
 # True when nothing lime lies within 10 pixels of (X, Y).
 no_lime_near() {
   [ "$(count_colour screen "$LIME" $(($1 - 10)) $(($2 - 10)) 21 21)" = 0 ]
@@ -232,9 +240,16 @@ drag() {
 # predicate expects, then releases them: a key press as a user makes it, held until the program
 # has reacted. Auto-repeat is off, so holding longer presses nothing more.
 press_until() {
+  xdotool keydown "$1"
+  release_when_shown "$@"
+}
+
+# Releases KEYS, which the script holds down, once fresh screenshots show what the predicate
+# expects, as a user holds a modifier until the program has shown the move; fails the test with
+# DESCRIPTION, the keys released, when they never do.
+release_when_shown() {
   local keys=$1 description=$2
   shift 2
-  xdotool keydown "$keys"
   if ! poll screen_shows "$@"; then
     xdotool keyup "$keys"
     fail "the screen never showed: $description"

@@ -11,15 +11,8 @@ xdotool mousemove "$B_X" "$B_Y"
 xdotool keydown ctrl
 drag "$B_X" "$B_Y" $((B_X + DX)) $((B_Y + DY))
 rest_pointer
-moved() {
-  cross_at $((O_X + DX)) $((O_Y + DY)) && cross_at $((B_X + DX)) $((B_Y + DY)) &&
-    cross_at "$A_X" "$A_Y"
-}
-if ! poll screen_shows moved; then
-  xdotool keyup ctrl
-  fail "the screen never showed: O and B moved by ($DX,$DY), A where it was"
-fi
-xdotool keyup ctrl
+release_when_shown ctrl "O and B moved by ($DX,$DY), A where it was" \
+  crosses_at $((O_X + DX)) $((O_Y + DY)) $((B_X + DX)) $((B_Y + DY)) "$A_X" "$A_Y"
 
 # O is now at (O_X + DX, O_Y + DY). Ctrl-dragging O itself moves no marker.
 readonly NEW_O_X=$((O_X + DX)) NEW_O_Y=$((O_Y + DY))
@@ -28,8 +21,6 @@ xdotool keydown ctrl
 drag "$NEW_O_X" "$NEW_O_Y" $((NEW_O_X + 40)) $((NEW_O_Y + 40))
 rest_pointer
 xdotool keyup ctrl
-stayed() {
-  cross_at "$NEW_O_X" "$NEW_O_Y" && cross_at $((B_X + DX)) $((B_Y + DY)) && cross_at "$A_X" "$A_Y"
-}
-poll screen_shows stayed || fail "a Ctrl drag of O moved a marker"
+poll screen_shows crosses_at "$NEW_O_X" "$NEW_O_Y" $((B_X + DX)) $((B_Y + DY)) "$A_X" "$A_Y" ||
+  fail "a Ctrl drag of O moved a marker"
 log "passed"
