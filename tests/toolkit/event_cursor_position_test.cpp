@@ -52,9 +52,7 @@ class EventCursorPositionTest : public ::testing::Test {
   FakePointerSource source_;
   toolkit::EventCursorPosition pointer_{source_};
   std::optional<ScreenPoint> seen_;
-  const toolkit::KeyPreview::KeyHandler on_key_down_ = [this](int) {
-    seen_ = pointer_.Position();
-  };
+  const toolkit::KeyPreview::KeyHandler on_key_down_ = [this](int) { seen_ = pointer_.Position(); };
   const toolkit::KeyPreview::KeyHandler no_handler_;
   toolkit::KeyPreview preview_{window_, on_key_down_, no_handler_,
                                [](const std::function<void()>& handler) { handler(); }};
