@@ -8,8 +8,9 @@
 #   - start to window mapped and to first frame, resident memory and idle CPU of the program, seen
 #     from outside by bench/startup_probe.cpp, --runs starts, and the memory of a bare Qt window
 #     (bench/qt_baseline.cpp) started in turn with it.
-# With --peers it then starts KRuler (installed with apt when missing) and Vantor in turn on one
-# virtual display, and prints their start-up, memory and idle CPU side by side.
+# With --peers it then starts KRuler (installed with apt when missing), Vantor and a minimal Qt
+# window (bench/qt_minimal.cpp, the toolkit's floor) in turn on one virtual display, and prints
+# their start-up, memory and idle CPU side by side.
 # Fails when any benchmark program or probe run fails.
 #
 # Usage: scripts/bench.sh [--runs N] [--peers]
@@ -29,7 +30,7 @@ while (($# > 0)); do
       shift
       ;;
     -h | --help)
-      sed -n '2,14s/^# \{0,1\}//p' "$0"
+      sed -n '2,15s/^# \{0,1\}//p' "$0"
       exit 0
       ;;
     *)
@@ -118,9 +119,11 @@ peers_in_turn() {
   echo "== startup_probe, KRuler and Vantor in turn"
   probe warm-up --idle-ms 1000 -- kruler >/dev/null
   probe warm-up --idle-ms 1000 -- build/strict/vantor >/dev/null
+  probe warm-up -- build/strict/qt_minimal >/dev/null
   for _ in $(seq "$BENCH_PEER_RUNS"); do
     probe kruler --idle-ms 10000 -- kruler
     probe vantor_peer --idle-ms 10000 -- build/strict/vantor
+    probe qt_minimal -- build/strict/qt_minimal
   done
 }
 export -f run_bench run_benchmarks run_composited_drag probe start_in_turn peers_in_turn
@@ -195,6 +198,18 @@ pairwise() {
 
 median() {
   sort -g "$1" | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# The median of NAME's samples of FIGURE over KRuler's, to two decimals; "–" when either has none
+# or KRuler's is 0.
+median_ratio() {
+  local name=$1 key=$2
+  if [ ! -s "$samples/$name.$key" ] || [ ! -s "$samples/kruler.$key" ]; then
+    echo "–"
+    return
+  fi
+  awk -v v="$(median "$samples/$name.$key")" -v k="$(median "$samples/kruler.$key")" \
+    'BEGIN { print k == 0 ? "–" : sprintf("%.2f", v / k) }'
 }
 
 # "median unit (lowest–highest)" of the numbers in a file, each divided by scale, printed with
@@ -297,19 +312,20 @@ if ((peers)); then
   echo
   echo "KRuler and Vantor, started in turn on one 1920 × 1080 virtual display ($BENCH_PEER_RUNS runs each):"
   echo
-  echo "| What | Vantor | KRuler | Vantor / KRuler (medians) |"
-  echo "| --- | --- | --- | --- |"
+  echo "| What | Vantor | KRuler | Vantor / KRuler (medians) | a minimal Qt window | it / KRuler |"
+  echo "| --- | --- | --- | --- | --- | --- |"
   for figure in "start to window mapped|mapped_ms|1|auto|ms" \
     "start to first frame drawn|first_frame_ms|1|auto|ms" \
     "resident memory (VmRSS)|rss_kib|$mib|%.1f|MiB" "PSS|pss_kib|$mib|%.1f|MiB" \
     "idle CPU in 10 s|idle_cpu_ms|1|auto|ms"; do
     IFS='|' read -r what key scale format unit <<<"$figure"
-    ratio=–
-    if [ -s "$samples/vantor_peer.$key" ] && [ -s "$samples/kruler.$key" ]; then
-      ratio=$(awk -v v="$(median "$samples/vantor_peer.$key")" \
-        -v k="$(median "$samples/kruler.$key")" 'BEGIN { print k == 0 ? "–" : sprintf("%.2f", v / k) }')
+    minimal=–
+    minimal_ratio=–
+    if [ -s "$samples/qt_minimal.$key" ]; then
+      minimal=$(summary "$samples/qt_minimal.$key" "$scale" "$format" "$unit")
+      minimal_ratio=$(median_ratio qt_minimal "$key")
     fi
-    echo "| $what | $(summary "$samples/vantor_peer.$key" "$scale" "$format" "$unit") | $(summary "$samples/kruler.$key" "$scale" "$format" "$unit") | $ratio |"
+    echo "| $what | $(summary "$samples/vantor_peer.$key" "$scale" "$format" "$unit") | $(summary "$samples/kruler.$key" "$scale" "$format" "$unit") | $(median_ratio vantor_peer "$key") | $minimal | $minimal_ratio |"
   done
 fi
 
