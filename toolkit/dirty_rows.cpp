@@ -18,6 +18,17 @@ void DirtyRows::Clear() {
 }
 
 void DirtyRows::Insert(RowSpans& row, Span span) {
+  // The common cases first: a run already covered (a paint pass adds the same rows again and
+  // again), and a run right of every other one while there is room for it.
+  for (int i = 0; i < row.count; ++i) {
+    const Span& s = row.spans[static_cast<std::size_t>(i)];
+    if (s.x0 <= span.x0 && span.x1 <= s.x1) return;
+  }
+  if (row.count < kSpansPerRow &&
+      (row.count == 0 || row.spans[static_cast<std::size_t>(row.count - 1)].x1 < span.x0)) {
+    row.spans[static_cast<std::size_t>(row.count++)] = span;
+    return;
+  }
   std::array<Span, kSpansPerRow + 1> merged{};
   int n = 0;
   bool placed = false;
