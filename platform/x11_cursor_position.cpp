@@ -2,47 +2,25 @@
 
 // Qt and xcb before Xlib: Xlib defines macros (None, Bool, Status) that collide with their names.
 #include <xcb/xproto.h>
-#include <QAbstractNativeEventFilter>
-#include <QByteArray>
 #include <QCoreApplication>
+
+#include "platform/xcb_event_watch.h"
 
 #include <X11/Xlib.h>
 
 namespace platform {
 
-// Sees the key events of Qt's connection as they are read, before Qt turns them into its own
-// events, and hands each one's time and pointer position to the owner.
-class X11CursorPosition::KeyEventFilter final : public QAbstractNativeEventFilter {
- public:
-  explicit KeyEventFilter(X11CursorPosition& owner) : owner_(owner) {}
-
-  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-    if (type != "xcb_generic_event_t") return false;
-    // Every X event starts with its type; the high bit marks one sent by another client.
-    const auto response_type =
-        static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7F;
-    if (response_type != XCB_KEY_PRESS && response_type != XCB_KEY_RELEASE) return false;
-    // Press and release events share one layout.
-    const auto* key = static_cast<const xcb_key_press_event_t*>(message);
-    owner_.RememberKeyEvent(key->time, {key->root_x, key->root_y});
-    return false;
-  }
-
- private:
-  X11CursorPosition& owner_;
-};
-
 X11CursorPosition::X11CursorPosition(_XDisplay& display) : display_(&display) {
   if (QCoreApplication::instance() == nullptr) return;
-  filter_ = std::make_unique<KeyEventFilter>(*this);
-  QCoreApplication::instance()->installNativeEventFilter(filter_.get());
+  key_watch_ = std::make_unique<XcbEventWatch>([this](std::uint8_t type, const void* event) {
+    if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE) return;
+    // Press and release events share one layout.
+    const auto* key = static_cast<const xcb_key_press_event_t*>(event);
+    RememberKeyEvent(key->time, {key->root_x, key->root_y});
+  });
 }
 
-X11CursorPosition::~X11CursorPosition() {
-  if (filter_ != nullptr && QCoreApplication::instance() != nullptr) {
-    QCoreApplication::instance()->removeNativeEventFilter(filter_.get());
-  }
-}
+X11CursorPosition::~X11CursorPosition() = default;
 
 ScreenPoint X11CursorPosition::Position() const {
   Window root = 0;

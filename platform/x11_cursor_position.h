@@ -9,6 +9,8 @@ struct _XDisplay;
 
 namespace platform {
 
+class XcbEventWatch;
+
 // The pointer's position on the root window (XQueryPointer), over an open connection that
 // outlives this object. With a Qt application running, it also remembers where the pointer was at
 // each of the latest key events read from Qt's connection: an X key event carries the pointer's
@@ -28,7 +30,6 @@ class X11CursorPosition final : public CursorPosition {
   void RememberKeyEvent(std::uint32_t time, ScreenPoint point);
 
  private:
-  class KeyEventFilter;
   struct KeyEvent {
     std::uint32_t time = 0;
     ScreenPoint point;
@@ -38,7 +39,7 @@ class X11CursorPosition final : public CursorPosition {
   // More than a busy program falls behind by in practice; a key beyond them reads as unknown.
   std::array<std::optional<KeyEvent>, 16> key_events_{};
   std::size_t next_ = 0;
-  std::unique_ptr<KeyEventFilter> filter_;
+  std::unique_ptr<XcbEventWatch> key_watch_;
 };
 
 }  // namespace platform

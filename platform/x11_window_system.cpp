@@ -1,9 +1,9 @@
 #include "platform/x11_window_system.h"
 
 // Qt before Xlib: Xlib defines macros (None, Bool, Status) that collide with Qt's names.
-#include <QAbstractNativeEventFilter>
-#include <QByteArray>
 #include <QCoreApplication>
+
+#include "platform/xcb_event_watch.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -59,37 +59,6 @@ constexpr long kSourceApplication = 1;
 
 }  // namespace
 
-// Sees the XFixes events that tell of a new owner of a selection, or of its owner gone, among the
-// events of Qt's connection, and calls back when the compositing manager started or stopped.
-class X11WindowSystem::SelectionFilter final : public QAbstractNativeEventFilter {
- public:
-  SelectionFilter(X11WindowSystem& owner, int event_base, std::function<void()> changed)
-      : owner_(owner),
-        notify_type_(event_base + XFixesSelectionNotify),
-        changed_(std::move(changed)),
-        active_(owner.CompositorActive()) {}
-
-  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-    if (type != "xcb_generic_event_t") return false;
-    // Every X event starts with its type; the high bit marks one sent by another client.
-    const auto response_type = *static_cast<const std::uint8_t*>(message) & 0x7F;
-    if (response_type != notify_type_) return false;
-    // Other selections (the clipboard) notify too: only a change of the compositor's counts.
-    const bool active = owner_.CompositorActive();
-    if (active != active_) {
-      active_ = active;
-      changed_();
-    }
-    return false;
-  }
-
- private:
-  X11WindowSystem& owner_;
-  int notify_type_;
-  std::function<void()> changed_;
-  bool active_;
-};
-
 X11WindowSystem::X11WindowSystem(_XDisplay& display)
     : display_(&display),
       compositor_selection_(XInternAtom(
@@ -110,10 +79,7 @@ bool X11WindowSystem::CompositorActive() const {
 }
 
 void X11WindowSystem::WatchCompositor(std::function<void()> changed) {
-  if (filter_ != nullptr && QCoreApplication::instance() != nullptr) {
-    QCoreApplication::instance()->removeNativeEventFilter(filter_.get());
-  }
-  filter_.reset();
+  compositor_watch_.reset();
   int event_base = 0;
   int error_base = 0;
   if (!changed || QCoreApplication::instance() == nullptr ||
@@ -126,8 +92,18 @@ void X11WindowSystem::WatchCompositor(std::function<void()> changed) {
                                  XFixesSelectionWindowDestroyNotifyMask |
                                  XFixesSelectionClientCloseNotifyMask);
   XFlush(display_);
-  filter_ = std::make_unique<SelectionFilter>(*this, event_base, std::move(changed));
-  QCoreApplication::instance()->installNativeEventFilter(filter_.get());
+  // A new owner of a selection, or its owner gone. Other selections (the clipboard) notify too:
+  // only a change of whether the compositor runs is passed on.
+  const int notify_type = event_base + XFixesSelectionNotify;
+  compositor_watch_ = std::make_unique<XcbEventWatch>(
+      [this, notify_type, changed = std::move(changed), active = CompositorActive()](
+          std::uint8_t type, const void*) mutable {
+        if (type != notify_type) return;
+        const bool now = CompositorActive();
+        if (now == active) return;
+        active = now;
+        changed();
+      });
 }
 
 void X11WindowSystem::SetShape(NativeWindow window, const std::vector<Rect>& rects,

@@ -9,6 +9,8 @@ struct _XDisplay;
 
 namespace platform {
 
+class XcbEventWatch;
+
 // The window-system services on X11 (the Shape extension and the EWMH conventions), over an open
 // connection that outlives this object. A compositing manager is the owner of the screen's
 // _NET_WM_CM_S selection; its changes are seen through the XFixes extension, and arrive only
@@ -28,11 +30,9 @@ class X11WindowSystem final : public WindowSystem {
   void WatchCompositor(std::function<void()> changed) override;
 
  private:
-  class SelectionFilter;
-
   _XDisplay* display_;
   unsigned long compositor_selection_;  // the _NET_WM_CM_S<screen> atom
-  std::unique_ptr<SelectionFilter> filter_;
+  std::unique_ptr<XcbEventWatch> compositor_watch_;
 };
 
 }  // namespace platform
