@@ -6,6 +6,8 @@
 #include <new>
 #include <utility>
 
+#include "toolkit/key_runs.h"
+
 namespace toolkit {
 namespace {
 
@@ -106,28 +108,23 @@ std::optional<std::vector<core::Rect>> FrameCompositor::NewShape(
 }
 
 void FrameCompositor::WriteDrawnPixels(QImage& target, const QRect& area) const {
-  static_assert(kKeyPixel == 0, "four key pixels or together to a key pixel");
   const QRect cut = area.intersected(frame_.rect()).intersected(target.rect());
+  const int end = cut.left() + cut.width();
   for (int y = cut.top(); y <= cut.bottom(); ++y) {
     const auto* from = reinterpret_cast<const std::uint32_t*>(frame_.constScanLine(y));
     auto* to = reinterpret_cast<std::uint32_t*>(target.scanLine(y));
-    int x = cut.left();
-    const int end = cut.left() + cut.width();
-    while (x < end) {
-      while (x + 4 <= end && (from[x] | from[x + 1] | from[x + 2] | from[x + 3]) == kKeyPixel) {
-        x += 4;
-      }
-      while (x < end && from[x] == kKeyPixel) ++x;
-      const int run = x;
-      while (x < end && from[x] != kKeyPixel) ++x;
-      std::copy(from + run, from + x, to + run);
+    for (int x = key_runs::SkipKey(from, cut.left(), end); x < end;
+         x = key_runs::SkipKey(from, x, end)) {
+      const int run_end = key_runs::SkipNonKey(from, x, end);
+      std::copy(from + x, from + run_end, to + x);
+      x = run_end;
     }
   }
 }
 
 bool FrameCompositor::IsKeyPixel(QPoint point) const {
-  return reinterpret_cast<const std::uint32_t*>(frame_.constScanLine(point.y()))[point.x()] ==
-         kKeyPixel;
+  return key_runs::IsKey(
+      reinterpret_cast<const std::uint32_t*>(frame_.constScanLine(point.y()))[point.x()]);
 }
 
 }  // namespace toolkit

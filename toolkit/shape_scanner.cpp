@@ -2,35 +2,13 @@
 
 #include <algorithm>
 
-#include "toolkit/color.h"
+#include "toolkit/key_runs.h"
 
 namespace toolkit {
 namespace {
 
-constexpr std::uint32_t kKey = kKeyPixel;
-
-bool IsKey(std::uint32_t pixel) {
-  return pixel == kKey;
-}
-
-// Both scans look at four pixels per step while they can.
-int SkipKey(const std::uint32_t* row, int x, int end) {
-  while (x + 4 <= end &&
-         ((row[x] ^ kKey) | (row[x + 1] ^ kKey) | (row[x + 2] ^ kKey) | (row[x + 3] ^ kKey)) == 0) {
-    x += 4;
-  }
-  while (x < end && IsKey(row[x])) ++x;
-  return x;
-}
-
-int SkipNonKey(const std::uint32_t* row, int x, int end) {
-  while (x + 4 <= end && !IsKey(row[x]) && !IsKey(row[x + 1]) && !IsKey(row[x + 2]) &&
-         !IsKey(row[x + 3])) {
-    x += 4;
-  }
-  while (x < end && !IsKey(row[x])) ++x;
-  return x;
-}
+using key_runs::SkipKey;
+using key_runs::SkipNonKey;
 
 using Run = ShapeScanner::Run;
 
