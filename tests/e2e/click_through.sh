@@ -6,7 +6,7 @@ source "$(dirname "$0")/lib.sh"
 # The recorder lies under the figure and a large empty stretch of the overlay.
 "$CLICK_RECORDER" 1000x700+220+80 >"$WORK/clicks.txt" &
 OWN_PIDS+=($!)
-poll xdotool search --onlyvisible --name '^click-recorder$' >/dev/null ||
+window_named '^click-recorder$' --onlyvisible >/dev/null ||
   fail "the click recorder never appeared"
 start_vantor
 

@@ -61,6 +61,8 @@ cleanup() {
   exit "$status"
 }
 trap cleanup EXIT
+# A command that fails outside a test's own checks stops the script (set -e); say which one.
+trap 'echo "FAIL: line $LINENO: \"$BASH_COMMAND\" failed" >&2' ERR
 
 fail() {
   echo "FAIL: $*" >&2
@@ -200,6 +202,16 @@ start_vantor() {
 
 vantor_running() {
   kill -0 "$VANTOR_PID" 2>/dev/null
+}
+
+# Prints the first window whose name matches the pattern, retrying for WAIT_SECONDS: an xdotool
+# search exits with an X error when a window closes while it walks the window tree.
+window_named() {
+  first_match() {
+    local ids
+    ids=$(xdotool search "${@:2}" --name "$1" 2>/dev/null) && [ -n "$ids" ] && echo "${ids%%$'\n'*}"
+  }
+  poll first_match "$@"
 }
 
 # Windows other than the overlay that the program has shown, by exact title.

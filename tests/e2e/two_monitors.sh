@@ -74,8 +74,7 @@ poll sh -c "! xwininfo -id $dialog 2>/dev/null | grep -q IsViewable" || fail "th
 log "a dock takes the top 40 pixels of the right monitor: the overlay moves below it"
 "$CLICK_RECORDER" 960x40+960+0 >/dev/null &
 OWN_PIDS+=($!)
-poll xdotool search --name '^click-recorder$' >/dev/null || fail "the dock window never appeared"
-dock=$(xdotool search --name '^click-recorder$' | head -1)
+dock=$(window_named '^click-recorder$') || fail "the dock window never appeared"
 xprop -id "$dock" -f _NET_WM_STRUT_PARTIAL 32c \
   -set _NET_WM_STRUT_PARTIAL "0,0,40,0,0,0,0,0,960,1919,0,0"
 poll overlay_covers "960 40 960 1040" || fail "the overlay did not leave the dock's strip: $(geometry_of "$OVERLAY")"
