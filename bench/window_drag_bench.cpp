@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "app/Unit1.h"
+#include "app/display_check.h"
 #include "platform/load_services.h"
 #include "toolkit/event_cursor_position.h"
 #include "toolkit/event_keyboard_state.h"
@@ -120,8 +121,8 @@ int main(int argc, char* argv[]) {
     std::puts("window_drag_bench: no DISPLAY; run it on an X server (scripts/bench.sh does).");
     return 0;
   }
-  setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
-  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  // The program's own set-up: device pixels, xcb, and no session bus of its own.
+  if (!app::PrepareDisplay()) return EXIT_FAILURE;
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   {

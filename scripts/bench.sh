@@ -103,6 +103,10 @@ start_in_turn() {
   local size=$1
   shift
   xsetroot -solid '#123456'
+  # The display has no session bus. Vantor then keeps Qt from autolaunching one; the baseline is
+  # held to the same, or its accessibility bridge would start a bus daemon (and leave it running)
+  # before its first frame.
+  export DBUS_SESSION_BUS_ADDRESS=disabled:
   echo "== startup_probe at $size"
   probe warm-up -- build/strict/vantor >/dev/null
   probe warm-up -- build/strict/qt_baseline >/dev/null
