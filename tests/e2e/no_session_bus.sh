@@ -5,7 +5,15 @@
 source "$(dirname "$0")/lib.sh"
 
 unset DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR
-autolaunched() { { pgrep -f 'dbus-launch --autolaunch' || true; } | wc -l; }
+# Autolaunched buses of this display only: tests on other displays may run meanwhile.
+autolaunched() {
+  local pid count=0
+  for pid in $(pgrep -f 'dbus-launch --autolaunch' || true); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "DISPLAY=$DISPLAY" &&
+      count=$((count + 1))
+  done
+  echo "$count"
+}
 before=$(autolaunched)
 
 for run in 1 2; do
