@@ -122,6 +122,7 @@ TEST_F(PanelLayoutTest, EveryChildMatchesTheDesign) {
     }
     EXPECT_EQ((child.widget->focusPolicy() & Qt::TabFocus) != 0, row.tab_stop);
     EXPECT_EQ(child.widget->font().pixelSize(), 11);
+    EXPECT_EQ(child.widget->font().families(), Panel1().font().families());
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <QFont>
 #include <QPainter>
 
 #include "toolkit/widgets/palette_colour.h"
@@ -14,6 +15,12 @@ Edit::Edit(std::string name, QWidget* parent, const Dispatcher& dispatcher)
     : QLineEdit(parent), Component(std::move(name), ComponentKind::Edit), dispatcher_(dispatcher) {
   setFrame(false);
   setAutoFillBackground(true);
+  // The program rewrites these fields at pointer rate, and full text shaping was a sixth of a drag
+  // step's CPU. Text whose script needs shaping is still shaped; only the family and size go on
+  // coming from the parent, since a font set here overrides just what it sets.
+  QFont no_optional_shaping;
+  no_optional_shaping.setStyleStrategy(QFont::PreferNoShaping);
+  setFont(no_optional_shaping);
   // Keeps the text clear of the frame's pixels, whether or not the frame is drawn.
   setTextMargins(1, 0, 1, 0);
   connect(this, &QLineEdit::textChanged, this,
