@@ -122,6 +122,16 @@ void FrameCompositor::WriteDrawnPixels(QImage& target, const QRect& area) const 
   }
 }
 
+void FrameCompositor::CopyPixels(QImage& target, const QRect& area) const {
+  const QRect cut = area.intersected(frame_.rect()).intersected(target.rect());
+  if (cut.isEmpty()) return;
+  for (int y = cut.top(); y <= cut.bottom(); ++y) {
+    const auto* from = reinterpret_cast<const std::uint32_t*>(frame_.constScanLine(y));
+    auto* to = reinterpret_cast<std::uint32_t*>(target.scanLine(y));
+    std::copy(from + cut.left(), from + cut.left() + cut.width(), to + cut.left());
+  }
+}
+
 bool FrameCompositor::IsKeyPixel(QPoint point) const {
   return key_runs::IsKey(
       reinterpret_cast<const std::uint32_t*>(frame_.constScanLine(point.y()))[point.x()]);

@@ -50,6 +50,9 @@ class FrameCompositor {
   // Writes the drawn (non-key) pixels of `area` into the same pixels of `target`, a 32-bit image;
   // what lies under key pixels there is neither read nor written.
   void WriteDrawnPixels(QImage& target, const QRect& area) const;
+  // Writes every pixel of `area` into the same pixels of `target`, a 32-bit image with alpha: key
+  // pixels as transparent.
+  void CopyPixels(QImage& target, const QRect& area) const;
   [[nodiscard]] QRect Bounds() const { return frame_.rect(); }
   [[nodiscard]] bool IsKeyPixel(QPoint point) const;
 

@@ -265,10 +265,18 @@ bool OverlayForm::CopyToStore(const QRegion& region) {
       store.format() != QImage::Format_RGB32) {
     return false;
   }
-  // Only the drawn pixels are written. Qt clears what it repaints in a buffer with an alpha
-  // channel, which makes key pixels transparent; in one without, the bounding shape hides them.
-  // (Qt keeps the buffer of a window without alpha in a format with alpha too.)
-  for (const QRect& rect : region) frame_.WriteDrawnPixels(store, DeviceRect(rect));
+  // A window with an alpha channel takes whole rows: Qt has just cleared what it repaints there,
+  // so every page is written anyway. In one without, the bounding shape hides key pixels, and
+  // writing only the drawn ones keeps the rest of the buffer unwritten. (Qt keeps the buffer of a
+  // window without alpha in a format with alpha too, so the format cannot tell them apart.)
+  const bool alpha = testAttribute(Qt::WA_TranslucentBackground);
+  for (const QRect& rect : region) {
+    if (alpha) {
+      frame_.CopyPixels(store, DeviceRect(rect));
+    } else {
+      frame_.WriteDrawnPixels(store, DeviceRect(rect));
+    }
+  }
   return true;
 }
 

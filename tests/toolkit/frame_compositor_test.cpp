@@ -76,20 +76,32 @@ TEST(FrameCompositorTest, FuchsiaDrawnOrFilledIsAKeyPixel) {
   EXPECT_EQ(shape.front(), (core::Rect{4, 0, 36, 4})) << "the fuchsia fill is cut out";
 }
 
-// Into the window's buffer go only drawn pixels: what lies under key pixels there stays as it was,
-// and the area is cut to both images.
-TEST(FrameCompositorTest, WriteDrawnPixelsLeavesTheTargetUnderKeyPixels) {
+// Into a window's buffer go either only the drawn pixels, leaving what lies under key pixels
+// there as it was, or every pixel, key pixels as transparent; the area is cut to both images.
+TEST(FrameCompositorTest, WritesDrawnPixelsOrCopiesEveryPixelWithinTheArea) {
   FrameCompositor frame;
   frame.Resize({40, 30});
   (void)frame.PaintAll(RectPainter{QRect(3, 2, 9, 4), kLime});
   constexpr std::uint32_t kStale = 0xFF123456;
-  QImage target(30, 30, QImage::Format_ARGB32_Premultiplied);
-  target.fill(kStale);
-  frame.WriteDrawnPixels(target, QRect(0, 0, 8, 40));
-  for (int y = 0; y < 30; ++y) {
-    for (int x = 0; x < 30; ++x) {
-      const bool written = x >= 3 && x < 8 && y >= 2 && y < 6;
-      ASSERT_EQ(target.pixel(x, y), written ? ToArgb(kLime) : kStale) << x << "," << y;
+  for (const bool every_pixel : {false, true}) {
+    SCOPED_TRACE(every_pixel ? "CopyPixels" : "WriteDrawnPixels");
+    QImage target(30, 30, QImage::Format_ARGB32_Premultiplied);
+    target.fill(kStale);
+    const QRect area(0, 0, 8, 40);
+    if (every_pixel) {
+      frame.CopyPixels(target, area);
+    } else {
+      frame.WriteDrawnPixels(target, area);
+    }
+    for (int y = 0; y < 30; ++y) {
+      for (int x = 0; x < 30; ++x) {
+        const bool drawn = x >= 3 && x < 8 && y >= 2 && y < 6;
+        const bool in_area = x < 8;
+        const std::uint32_t expected = drawn                    ? ToArgb(kLime)
+                                       : every_pixel && in_area ? kKeyPixel
+                                                                : kStale;
+        ASSERT_EQ(target.pixel(x, y), expected) << x << "," << y;
+      }
     }
   }
 }
