@@ -133,6 +133,15 @@ TEST(ScaledPanelTest, BevelsFramesAndOutlinesAreTwoPixelsWideAtScaleTwo) {
   EXPECT_EQ((std::vector<QString>{At(field, field_right, 15), At(field, field_right - 1, 15),
                                   At(field, field_right - 2, 15)}),
             (std::vector<QString>{dark, dark, window}));
+  const int clear_x = field_right - 3;  // right of the text
+  const int field_bottom = field.height() - 1;
+  EXPECT_EQ(
+      (std::vector<QString>{At(field, clear_x, 0), At(field, clear_x, 1), At(field, clear_x, 2)}),
+      (std::vector<QString>{dark, dark, window}));
+  EXPECT_EQ(
+      (std::vector<QString>{At(field, clear_x, field_bottom), At(field, clear_x, field_bottom - 1),
+                            At(field, clear_x, field_bottom - 2)}),
+      (std::vector<QString>{dark, dark, window}));
 
   const QImage swatch = shown.Grab(shown.controls.Shape(panel::Swatch::Line));  // black outline
   const QString black = QColor(Qt::black).name();

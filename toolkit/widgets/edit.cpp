@@ -75,12 +75,17 @@ void Edit::SetInputMethodEnabled(bool on) {
 void Edit::paintEvent(QPaintEvent* event) {
   QLineEdit::paintEvent(event);
   if (!flat_frame_) return;
+  // Four filled bands: a pen's outline takes the raster engine's much slower stroking path, and
+  // the frame is drawn at every change of the text.
   QPainter painter(this);
-  painter.setPen(palette().color(QPalette::Dark));
-  painter.setBrush(Qt::NoBrush);
-  for (int ring = 0; ring < frame_width_; ++ring) {
-    painter.drawRect(rect().adjusted(ring, ring, -1 - ring, -1 - ring));
-  }
+  const QColor ink = palette().color(QPalette::Dark);
+  const int w = width();
+  const int h = height();
+  const int band = std::min({frame_width_, w, h});
+  painter.fillRect(QRect(0, 0, w, band), ink);
+  painter.fillRect(QRect(0, h - band, w, band), ink);
+  painter.fillRect(QRect(0, 0, band, h), ink);
+  painter.fillRect(QRect(w - band, 0, band, h), ink);
 }
 
 }  // namespace toolkit
