@@ -8,9 +8,10 @@
 #   - start to window mapped and to first frame, resident memory and idle CPU of the program, seen
 #     from outside by bench/startup_probe.cpp, --runs starts, and the memory of a bare Qt window
 #     (bench/qt_baseline.cpp) started in turn with it.
-# With --peers it then starts KRuler (installed with apt when missing), Vantor and a minimal Qt
-# window (bench/qt_minimal.cpp, the toolkit's floor) in turn on one virtual display, and prints
-# their start-up, memory and idle CPU side by side.
+# With --peers it then starts KRuler (installed with apt when missing), Vantor, a minimal Qt
+# window (bench/qt_minimal.cpp, the toolkit's floor) and the Qt baseline (a label and a text field
+# in the panel's font) in turn on one virtual display, and prints their start-up, memory and idle
+# CPU side by side.
 # Fails when any benchmark program or probe run fails.
 #
 # Usage: scripts/bench.sh [--runs N] [--peers]
@@ -124,10 +125,12 @@ peers_in_turn() {
   probe warm-up --idle-ms 1000 -- kruler >/dev/null
   probe warm-up --idle-ms 1000 -- build/strict/vantor >/dev/null
   probe warm-up -- build/strict/qt_minimal >/dev/null
+  probe warm-up -- build/strict/qt_baseline >/dev/null
   for _ in $(seq "$BENCH_PEER_RUNS"); do
     probe kruler --idle-ms 10000 -- kruler
     probe vantor_peer --idle-ms 10000 -- build/strict/vantor
     probe qt_minimal -- build/strict/qt_minimal
+    probe baseline_peer -- build/strict/qt_baseline
   done
 }
 export -f run_bench run_benchmarks run_composited_drag probe start_in_turn peers_in_turn
@@ -316,20 +319,22 @@ if ((peers)); then
   echo
   echo "KRuler and Vantor, started in turn on one 1920 × 1080 virtual display ($BENCH_PEER_RUNS runs each):"
   echo
-  echo "| What | Vantor | KRuler | Vantor / KRuler (medians) | a minimal Qt window | it / KRuler |"
-  echo "| --- | --- | --- | --- | --- | --- |"
+  echo "| What | Vantor | KRuler | Vantor / KRuler (medians) | a minimal Qt window | it / KRuler | the Qt baseline | it / KRuler |"
+  echo "| --- | --- | --- | --- | --- | --- | --- | --- |"
   for figure in "start to window mapped|mapped_ms|1|auto|ms" \
     "start to first frame drawn|first_frame_ms|1|auto|ms" \
     "resident memory (VmRSS)|rss_kib|$mib|%.1f|MiB" "PSS|pss_kib|$mib|%.1f|MiB" \
     "idle CPU in 10 s|idle_cpu_ms|1|auto|ms"; do
     IFS='|' read -r what key scale format unit <<<"$figure"
-    minimal=–
-    minimal_ratio=–
-    if [ -s "$samples/qt_minimal.$key" ]; then
-      minimal=$(summary "$samples/qt_minimal.$key" "$scale" "$format" "$unit")
-      minimal_ratio=$(median_ratio qt_minimal "$key")
-    fi
-    echo "| $what | $(summary "$samples/vantor_peer.$key" "$scale" "$format" "$unit") | $(summary "$samples/kruler.$key" "$scale" "$format" "$unit") | $(median_ratio vantor_peer "$key") | $minimal | $minimal_ratio |"
+    others=""
+    for name in qt_minimal baseline_peer; do
+      if [ -s "$samples/$name.$key" ]; then
+        others+=" $(summary "$samples/$name.$key" "$scale" "$format" "$unit") | $(median_ratio "$name" "$key") |"
+      else
+        others+=" – | – |"
+      fi
+    done
+    echo "| $what | $(summary "$samples/vantor_peer.$key" "$scale" "$format" "$unit") | $(summary "$samples/kruler.$key" "$scale" "$format" "$unit") | $(median_ratio vantor_peer "$key") |$others"
   done
 fi
 
