@@ -15,9 +15,9 @@ Edit::Edit(std::string name, QWidget* parent, const Dispatcher& dispatcher)
     : QLineEdit(parent), Component(std::move(name), ComponentKind::Edit), dispatcher_(dispatcher) {
   setFrame(false);
   setAutoFillBackground(true);
-  // The program rewrites these fields at pointer rate, and full text shaping was a sixth of a drag
-  // step's CPU. Text whose script needs shaping is still shaped; only the family and size go on
-  // coming from the parent, since a font set here overrides just what it sets.
+  // The program rewrites these fields at pointer rate, and shaping digits in full is a large share
+  // of a drag step. Text whose script needs shaping is still shaped. Only the style strategy is
+  // set here, so the family and size still come from the parent.
   QFont no_optional_shaping;
   no_optional_shaping.setStyleStrategy(QFont::PreferNoShaping);
   setFont(no_optional_shaping);
