@@ -317,7 +317,7 @@ done
 
 if ((peers)); then
   echo
-  echo "KRuler and Vantor, started in turn on one 1920 × 1080 virtual display ($BENCH_PEER_RUNS runs each):"
+  echo "KRuler, Vantor and two Qt windows, started in turn on one 1920 × 1080 virtual display ($BENCH_PEER_RUNS runs each):"
   echo
   echo "| What | Vantor | KRuler | Vantor / KRuler (medians) | a minimal Qt window | it / KRuler | the Qt baseline | it / KRuler |"
   echo "| --- | --- | --- | --- | --- | --- | --- | --- |"

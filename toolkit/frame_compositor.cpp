@@ -124,7 +124,6 @@ void FrameCompositor::WriteDrawnPixels(QImage& target, const QRect& area) const 
 
 void FrameCompositor::CopyPixels(QImage& target, const QRect& area) const {
   const QRect cut = area.intersected(frame_.rect()).intersected(target.rect());
-  if (cut.isEmpty()) return;
   for (int y = cut.top(); y <= cut.bottom(); ++y) {
     const auto* from = reinterpret_cast<const std::uint32_t*>(frame_.constScanLine(y));
     auto* to = reinterpret_cast<std::uint32_t*>(target.scanLine(y));

@@ -116,8 +116,9 @@ class OverlayForm final : public QWidget, public Component {
   void EndDragShapes();
   [[nodiscard]] platform::NativeWindow NativeId() const;
   [[nodiscard]] QRect DeviceRect(const QRect& logical) const;
-  // Writes the drawn pixels of the region of the frame straight into the window's backing store
-  // when that is a 32-bit image; false when it is not.
+  // Writes the region of the frame straight into the window's backing store when that is a 32-bit
+  // image: whole rows into a window with alpha, the drawn pixels alone otherwise; false when it is
+  // not such an image.
   bool CopyToStore(const QRegion& region);
   void Present(const DirtyRows& changed);
   [[nodiscard]] std::vector<platform::Rect> ChildRects() const;
