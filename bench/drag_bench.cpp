@@ -23,8 +23,8 @@
 
 #include "core/geometry.h"
 #include "platform/load_services.h"
-#include "toolkit/overlay_form.h"
-#include "toolkit/paint_box.h"
+#include "window/overlay_window.h"
+#include "window/paint_box.h"
 
 // Last: Xlib defines macros (Bool, Status, CursorShape) that clash with Qt's names.
 #include <X11/Xlib.h>

@@ -5,11 +5,11 @@
 
 #include "core/enum_array.h"
 #include "core/marker_id.h"
-#include "overlay/paint_inputs.h"
-#include "overlay/paint_pass.h"
-#include "overlay/panel_fields.h"
+#include "figure/paint_inputs.h"
+#include "figure/paint_pass.h"
+#include "figure/panel_fields.h"
 #include "toolkit/canvas.h"
-#include "toolkit/color.h"
+#include "core/colour.h"
 
 namespace {
 

@@ -15,15 +15,15 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/Unit1.h"
+#include "app/main_window.h"
 #include "app/display_check.h"
 #include "platform/load_services.h"
-#include "toolkit/event_cursor_position.h"
-#include "toolkit/event_keyboard_state.h"
-#include "toolkit/qt_dialogs.h"
-#include "toolkit/qt_monitor.h"
-#include "toolkit/widgets/check_box.h"
-#include "toolkit/widgets/panel.h"
+#include "window/event_cursor_position.h"
+#include "window/event_keyboard_state.h"
+#include "platform/qt_dialogs.h"
+#include "platform/qt_monitor.h"
+#include "toolkit/check_box.h"
+#include "toolkit/bevel_panel.h"
 
 // Last: Xlib's macros clash with Qt's names.
 #include <X11/Xlib.h>

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "toolkit/qt_monitor.h"
+#include "platform/qt_monitor.h"
 
 namespace app_test {
 namespace {

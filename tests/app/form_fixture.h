@@ -8,19 +8,19 @@
 
 #include <memory>
 
-#include "app/Unit1.h"
+#include "app/main_window.h"
 #include "core/marker_id.h"
 #include "panel/control_ids.h"
 #include "tests/doubles/platform_doubles.h"
 #include "tests/panel/controls_by_name.h"
-#include "toolkit/color.h"
+#include "core/colour.h"
 #include "toolkit/dispatcher.h"
-#include "toolkit/monitor.h"
-#include "toolkit/scripted_dialogs.h"
-#include "toolkit/widgets/check_box.h"
-#include "toolkit/widgets/edit.h"
-#include "toolkit/widgets/panel.h"
-#include "toolkit/widgets/shape.h"
+#include "platform/monitor.h"
+#include "tests/doubles/scripted_dialogs.h"
+#include "toolkit/check_box.h"
+#include "toolkit/edit.h"
+#include "toolkit/bevel_panel.h"
+#include "toolkit/colour_swatch.h"
 
 namespace app_test {
 

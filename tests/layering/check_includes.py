@@ -6,7 +6,8 @@
                                          plant forbidden includes in a copy of the sources and
                                          expect each to be reported, and the copy to pass without them
 
-app/ may include anything; tests/, bench/ and fuzz/ are not checked.
+SOURCE_DIR is the folder that holds the layers (src/). app/ may include anything; tests/, bench/ and
+fuzz/ are not checked.
 """
 import pathlib
 import re
@@ -18,8 +19,10 @@ import tempfile
 # these; the X11 and null implementations and the loader are for app/ and the tests.
 PLATFORM_INTERFACES = {
     "platform/cursor_position.h",
+    "platform/dialogs.h",
     "platform/font_resolution.h",
     "platform/keyboard_state.h",
+    "platform/monitor.h",
     "platform/version_source.h",
     "platform/window_system.h",
 }
@@ -30,11 +33,13 @@ ALLOWED = {
     "core": {"core"},
     "platform": {"core", "platform", "platform interface", "system", "X11", "Qt"},
     "toolkit": {"core", "platform interface", "toolkit", "Qt"},
-    "overlay": {"core", "platform interface", "toolkit", "overlay"},
+    "window": {"core", "platform interface", "toolkit", "window", "Qt"},
+    "figure": {"core", "platform interface", "toolkit", "figure"},
     "panel": {"core", "platform interface", "toolkit", "panel", "Qt"},
     "interaction": {"core", "platform interface", "toolkit", "interaction"},
 }
-PROJECT_FOLDERS = {"core", "platform", "toolkit", "overlay", "panel", "interaction", "app"}
+PROJECT_FOLDERS = {"core", "platform", "toolkit", "window", "figure", "panel", "interaction",
+                   "app"}
 
 STANDARD_HEADERS = set("""
 algorithm any array atomic barrier bit bitset cassert cctype cerrno cfenv cfloat charconv chrono
@@ -107,15 +112,20 @@ def check(root):
 # Forbidden includes planted by the self-check, each at the end of the folder's first source file.
 PLANTED = [
     ("core", "#include <QString>"),
-    ("core", '#include "toolkit/color.h"'),
-    ("overlay", '#include "app/Unit1.h"'),
-    ("overlay", '#include "panel/panel_builder.h"'),
-    ("interaction", '#include "overlay/paint_pass.h"'),
+    ("core", '#include "toolkit/canvas.h"'),
+    ("figure", '#include "app/main_window.h"'),
+    ("figure", '#include "panel/panel_builder.h"'),
+    ("figure", '#include "window/overlay_window.h"'),
+    ("interaction", '#include "figure/paint_pass.h"'),
+    ("interaction", '#include "window/paint_box.h"'),
     ("interaction", "#include <QWidget>"),
     ("panel", '#include "interaction/interaction.h"'),
     ("panel", '#include "platform/x11_window_system.h"'),
     ("toolkit", "#include <X11/Xlib.h>"),
     ("toolkit", '#include "platform/load_services.h"'),
+    ("toolkit", '#include "window/overlay_window.h"'),
+    ("window", '#include "panel/panel_controls.h"'),
+    ("window", "#include <X11/Xlib.h>"),
     ("platform", '#include "toolkit/canvas.h"'),
 ]
 

@@ -15,7 +15,7 @@
 #include "panel/panel_design.h"
 #include "tests/panel/panel_fixture.h"
 #include "toolkit/dispatcher.h"
-#include "toolkit/widgets/label.h"
+#include "toolkit/label.h"
 
 namespace {
 

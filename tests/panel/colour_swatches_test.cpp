@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/panel/panel_fixture.h"
-#include "toolkit/scripted_dialogs.h"
+#include "tests/doubles/scripted_dialogs.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "core/failure.h"
 #include "tests/doubles/platform_doubles.h"
-#include "toolkit/scripted_dialogs.h"
+#include "tests/doubles/scripted_dialogs.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "panel/panel_builder.h"
 #include "tests/panel/panel_fixture.h"
-#include "toolkit/widgets/label.h"
+#include "toolkit/label.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "panel/panel_commands.h"
 #include "panel/panel_design.h"
 #include "tests/panel/panel_fixture.h"
-#include "toolkit/widgets/label.h"
+#include "toolkit/label.h"
 
 namespace {
 

@@ -1,0 +1,133 @@
+#include <QApplication>
+#include <QEvent>
+#include <QSessionManager>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "app/main_window.h"
+#include "app/command_line.h"
+#include "app/display_check.h"
+#include "core/failure.h"
+#include "core/text.h"
+#include "panel/help_message.h"
+#include "platform/desktop_scale.h"
+#include "platform/executable_version_source.h"
+#include "platform/load_services.h"
+#include "platform/locale_decimal_separator.h"
+#include "toolkit/dispatcher.h"
+#include "window/event_cursor_position.h"
+#include "window/event_keyboard_state.h"
+#include "platform/platform_translations.h"
+#include "platform/qt_dialogs.h"
+#include "platform/qt_monitor.h"
+
+namespace {
+
+// Reads the decimal separator again when the system reports a locale or settings change.
+class LocaleWatcher final : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::LocaleChange && watched == qApp) {
+      core::SetDecimalSeparator(platform::ReadLocaleDecimalSeparator());
+    }
+    return false;
+  }
+};
+
+[[nodiscard]] QStringList Arguments(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+// Answers --help, --version and a refused command line; nothing for a command line that runs
+// the program.
+[[nodiscard]] std::optional<int> AnswerCommandLine(const app::CommandLine& command_line) {
+  switch (command_line.action) {
+    case app::CommandLine::Action::Run:
+      return std::nullopt;
+    case app::CommandLine::Action::ShowHelp:
+      std::fputs(app::UsageText().toLocal8Bit().constData(), stdout);
+      return EXIT_SUCCESS;
+    case app::CommandLine::Action::ShowVersion:
+      try {
+        const std::string version = panel::GetFileVersionText(platform::ExecutableVersionSource());
+        std::printf("vantor %s\n", version.c_str());
+        return EXIT_SUCCESS;
+      } catch (const core::Failure& failure) {
+        std::fprintf(stderr, "vantor: %s\n", failure.message().c_str());
+        return EXIT_FAILURE;
+      }
+    case app::CommandLine::Action::Refuse:
+      std::fprintf(stderr, "vantor: %s\nTry 'vantor --help' for more information.\n",
+                   command_line.error.toLocal8Bit().constData());
+      return app::kUsageError;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const app::CommandLine command_line = app::ParseCommandLine(Arguments(argc, argv));
+  if (const std::optional<int> status = AnswerCommandLine(command_line)) return *status;
+  const auto user_scale = platform::ReadUserScaleFactor();  // PrepareDisplay overwrites it
+  if (!app::PrepareDisplay()) return EXIT_FAILURE;
+
+  QApplication application(argc, argv);
+  if (!command_line.monitor.isEmpty()) {
+    if (const auto error =
+            toolkit::UnknownMonitorError(command_line.monitor, toolkit::MonitorNames())) {
+      std::fprintf(stderr, "%s\n", error->toLocal8Bit().constData());
+      return app::kUsageError;
+    }
+  }
+  QApplication::setApplicationName("Vantor");
+  QApplication::setQuitOnLastWindowClosed(true);
+  toolkit::InstallPlatformTranslations();
+  core::SetDecimalSeparator(platform::ReadLocaleDecimalSeparator());
+  LocaleWatcher locale_watcher;
+  application.installEventFilter(&locale_watcher);
+
+  const platform::Services services = platform::LoadServices();
+  platform::WindowSystem& windows = *services.window_system;
+  toolkit::QtMonitor monitor(command_line.monitor);
+  toolkit::QtDialogs dialogs;
+  dialogs.SetMonitor(&monitor);
+  toolkit::Dispatcher dispatcher("Vantor");
+  dispatcher.SetDialogs(&dialogs);
+
+  toolkit::EventKeyboardState keyboard;
+  toolkit::EventCursorPosition pointer(*services.cursor);
+  app::TForm1 form(
+      {windows, keyboard, pointer, *services.version, dialogs, monitor, dispatcher},
+      panel::PanelScale(platform::DesktopScale(*services.font_resolution, user_scale)));
+  form.Form1().SetInputState(keyboard, pointer);
+  // While a dialog is open the overlay leaves the topmost band, so the dialog shows above it.
+  dialogs.SetHooks(
+      [&] {
+        if (form.Form1().StayOnTop()) windows.SetStayOnTop(form.Form1().winId(), false);
+      },
+      [&] {
+        if (form.Form1().StayOnTop()) windows.SetStayOnTop(form.Form1().winId(), true);
+      });
+  dispatcher.Run([&] { form.FormCreate(); });
+
+  // Logging out asks the same question as closing; "キャンセル" refuses the log-out.
+  QObject::connect(&application, &QGuiApplication::commitDataRequest,
+                   [&](QSessionManager& manager) {
+                     if (manager.allowsInteraction()) {
+                       const bool may_close = form.FormCloseQuery();
+                       manager.release();
+                       if (!may_close) manager.cancel();
+                     }
+                   });
+
+  form.Show();
+  const int status = QApplication::exec();
+  return status;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "core/enum_array.h"
+#include "core/marker_id.h"
+#include "figure/panel_fields.h"
+#include "panel/panel_controls.h"
+#include "window/paint_box.h"
+#include "toolkit/edit.h"
+
+namespace app {
+
+// The panel's edits and the markers' hints as the paint pass reads and writes them. Writing a
+// coordinate field fires its change handler at once, as typing would.
+class FormFields final : public overlay::PanelFields {
+ public:
+  FormFields(const panel::PanelControls& controls, core::PerMarker<toolkit::PaintBox*> markers);
+
+  [[nodiscard]] std::string Text(overlay::Readout readout) const override;
+  void SetText(overlay::Readout readout, const std::string& text) override;
+  [[nodiscard]] std::string CoordinateText(core::MarkerCoordinate field) const override;
+  void SetCoordinateText(core::MarkerCoordinate field, const std::string& text) override;
+  void SetHint(core::MarkerId marker, const std::string& text) override;
+
+ private:
+  const panel::PanelControls& controls_;
+  core::PerMarker<toolkit::PaintBox*> markers_;
+};
+
+}  // namespace app

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/measures.h"
+#include "figure/paint_inputs.h"
+#include "toolkit/canvas.h"
+
+namespace overlay {
+
+// The angle figure in window client pixels: leg OA, leg OB, the arc of radius 10 at O from ray OA
+// to ray OB, and line AB when it is switched on. A leg or line whose ends share X or Y is drawn
+// in AxisColor, any other in LineColor; the arc is always AxisColor.
+void DrawAngleFigure(const PaintInputs& inputs, const core::Point& O, const core::Point& A,
+                     const core::Point& B, toolkit::Canvas& canvas);
+
+}  // namespace overlay

@@ -1,0 +1,65 @@
+#include "figure/centre_figures.h"
+
+#include <cstdint>
+
+#include "core/failure.h"
+#include "core/numeric.h"
+#include "figure/pixel_coordinates.h"
+
+namespace overlay {
+namespace {
+
+constexpr int kArm = 5;
+
+struct CrossPixels {
+  std::int32_t x, top, bottom;  // vertical stroke
+  std::int32_t y, left, right;  // horizontal stroke
+};
+
+void StrokeCross(toolkit::Canvas& canvas, const CrossPixels& cross) {
+  canvas.MoveTo(cross.x, cross.top);
+  canvas.LineTo(cross.x, cross.bottom);
+  canvas.MoveTo(cross.left, cross.y);
+  canvas.LineTo(cross.right, cross.y);
+}
+
+}  // namespace
+
+void DrawCentroidCross(toolkit::Canvas& canvas, const core::Centroid& centroid) {
+  CrossPixels cross;
+  try {
+    const std::int64_t gx = core::RoundToInteger(centroid.X);
+    const std::int64_t gy = core::RoundToInteger(centroid.Y);
+    cross = {WholeToPixel(gx), WholeToPixel(gy - kArm), WholeToPixel(gy + kArm),
+             WholeToPixel(gy), WholeToPixel(gx - kArm), WholeToPixel(gx + kArm)};
+  } catch (const core::Failure&) {
+    return;
+  }
+  StrokeCross(canvas, cross);
+}
+
+void DrawCentreCross(toolkit::Canvas& canvas, double x, double y) {
+  CrossPixels cross;
+  try {
+    cross = {core::RealToPixel(x), OffsetToPixel(y, -kArm), OffsetToPixel(y, kArm),
+             core::RealToPixel(y), OffsetToPixel(x, -kArm), OffsetToPixel(x, kArm)};
+  } catch (const core::Failure&) {
+    return;
+  }
+  StrokeCross(canvas, cross);
+}
+
+void DrawCentreCircle(toolkit::Canvas& canvas, double x, double y, double radius) {
+  std::int32_t left, top, right, bottom;
+  try {
+    left = OffsetToPixel(x, -radius);
+    top = OffsetToPixel(y, -radius);
+    right = OffsetToPixel(x, radius);
+    bottom = OffsetToPixel(y, radius);
+  } catch (const core::Failure&) {
+    return;
+  }
+  canvas.Ellipse(left, top, right, bottom);
+}
+
+}  // namespace overlay

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "core/measures.h"
+#include "figure/paint_inputs.h"
+#include "figure/panel_fields.h"
+
+namespace overlay {
+
+// The whole number shown beside a real readout: IntegerToText of RoundToInteger (ties to even).
+[[nodiscard]] std::string RoundedText(long double value);
+
+// The angle, its complement, the coordinates of O, A and B with the markers' hints, and the three
+// distances, written in that order. The whole angle and whole complement are rounded from the
+// angle's text as read back from its full readout, so the two always add up to 360. Each hint is
+// built from its marker's coordinate fields as they read after being written.
+void WriteMeasureReadouts(const PaintInputs& inputs, const core::Point& O, const core::Point& A,
+                          const core::Point& B, const core::Distances& distances,
+                          PanelFields& fields);
+
+}  // namespace overlay

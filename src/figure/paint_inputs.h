@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/measures.h"
+#include "core/colour.h"
+
+namespace overlay {
+
+// Everything one paint pass reads from the window, sampled by the caller just before the pass.
+struct PaintInputs {
+  core::MarkerRect P0{};          // marker of point O
+  core::MarkerRect P1{};          // marker of point A
+  core::MarkerRect P2{};          // marker of point B
+  toolkit::Color LineColor = 0;   // legs and line AB that are neither horizontal nor vertical
+  toolkit::Color AxisColor = 0;   // axis-parallel legs and line AB, the arc, every centre figure
+  bool showLineAB = false;        // CheckBox2
+  bool showCentroid = false;      // CheckBox4
+  bool showIncentre = false;      // CheckBox3
+  bool showCircumcentre = false;  // CheckBox5
+  bool showOrthocentre = false;   // CheckBox6
+  bool showExcentres = false;     // CheckBox7
+  bool unfolded = false;          // the lower half of the panel is shown: centres are worked out
+  bool moving = false;            // a move is in progress: the measure readouts are refreshed
+};
+
+}  // namespace overlay

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "panel/panel_scale.h"
+#include "toolkit/bevel_panel.h"
+
+// The fold button and the hover look of the panel's small buttons.
+namespace panel {
+
+// Heights in 96-dpi pixels, drawn at the panel's scale.
+inline constexpr int kFoldedHeight = 235;
+inline constexpr int kUnfoldedHeight = 560;
+// Panel4's caption is the only record of the fold state.
+inline constexpr std::string_view kFoldedCaption = "▼";
+inline constexpr std::string_view kUnfoldedCaption = "▲";
+
+// Unfolds a folded panel (caption "▼": to "▲" and height 560) and folds it otherwise (to "▼" and
+// height 235), both heights at the panel's scale. The panel keeps its left, top and width. The
+// caller repaints the overlay.
+void ToggleFold(toolkit::Panel& panel1, toolkit::Panel& panel4, const PanelScale& scale = {});
+
+// True only when Panel4's caption is exactly "▲".
+[[nodiscard]] bool IsUnfolded(const toolkit::Panel& panel4);
+
+// A small button shows a raised inner edge while the pointer is over it.
+void SetHoverBevel(toolkit::Panel& button, bool hovered);
+
+}  // namespace panel

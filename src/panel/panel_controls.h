@@ -1,0 +1,67 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include <QWidget>
+
+#include "core/enum_array.h"
+#include "core/marker_id.h"
+#include "panel/control_ids.h"
+#include "panel/panel_design.h"
+#include "panel/panel_scale.h"
+#include "toolkit/component.h"
+#include "toolkit/check_box.h"
+#include "toolkit/edit.h"
+#include "toolkit/bevel_panel.h"
+#include "toolkit/colour_swatch.h"
+
+namespace panel {
+
+// One control as the builder made it from its design row.
+struct PanelControl {
+  const ControlDesign* design;
+  toolkit::Component* component;
+  QWidget* widget;
+};
+
+// The built panel, held by type: Panel1 and its small buttons, the readouts, the coordinate
+// edits, the switches and the swatches, each found by what it is. The widgets belong to their Qt
+// parents; this only holds them.
+class PanelControls {
+ public:
+  [[nodiscard]] toolkit::Panel& Panel1() const { return Panel(PanelId::Panel); }
+  [[nodiscard]] toolkit::Panel& Panel2() const { return Panel(PanelId::CloseButton); }
+  [[nodiscard]] toolkit::Panel& Panel3() const { return Panel(PanelId::HelpButton); }
+  [[nodiscard]] toolkit::Panel& Panel4() const { return Panel(PanelId::FoldButton); }
+
+  [[nodiscard]] toolkit::Panel& Panel(PanelId panel) const { return *panels_[panel]; }
+  [[nodiscard]] toolkit::Edit& Edit(Readout readout) const { return *readouts_[readout]; }
+  [[nodiscard]] toolkit::Edit& Edit(core::MarkerCoordinate field) const {
+    return *coordinates_[field.marker][field.axis];
+  }
+  [[nodiscard]] toolkit::CheckBox& CheckBox(Switch box) const { return *switches_[box]; }
+  [[nodiscard]] toolkit::Shape& Shape(Swatch swatch) const { return *swatches_[swatch]; }
+
+  // Panel1 first, then its children from bottom to top.
+  [[nodiscard]] std::span<const PanelControl> All() const { return in_order_; }
+
+  // Records a control that the builder made from a design row, and holds it where the row's slot
+  // says.
+  void Add(const ControlDesign& design, toolkit::Component& component, QWidget& widget);
+
+  // The factor the builder drew the panel at.
+  [[nodiscard]] const PanelScale& Scale() const { return scale_; }
+  void SetScale(const PanelScale& scale) { scale_ = scale; }
+
+ private:
+  core::EnumArray<PanelId, toolkit::Panel*, kPanelIdCount> panels_{};
+  core::EnumArray<Readout, toolkit::Edit*, kReadoutCount> readouts_{};
+  core::PerMarker<core::PerAxis<toolkit::Edit*>> coordinates_{};
+  core::EnumArray<Switch, toolkit::CheckBox*, kSwitchCount> switches_{};
+  core::EnumArray<Swatch, toolkit::Shape*, kSwatchCount> swatches_{};
+  std::vector<PanelControl> in_order_;
+  PanelScale scale_;
+};
+
+}  // namespace panel

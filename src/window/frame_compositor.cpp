@@ -1,0 +1,139 @@
+#include "window/frame_compositor.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <utility>
+
+#include "window/key_runs.h"
+
+namespace toolkit {
+namespace {
+
+// An image of `size` all key colour. A large zeroed allocation comes as fresh pages that the
+// system maps on first write, so the frame takes memory only where something was ever drawn.
+QImage ZeroedFrame(QSize size) {
+  static_assert(kKeyPixel == 0, "zeroed memory reads as key pixels");
+  const auto pixels =
+      static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height());
+  if (pixels == 0) return QImage(size, QImage::Format_ARGB32_Premultiplied);
+  void* memory = std::calloc(pixels, 4);
+  if (memory == nullptr) throw std::bad_alloc();
+  return QImage(
+      static_cast<uchar*>(memory), size.width(), size.height(), size.width() * 4,
+      QImage::Format_ARGB32_Premultiplied, [](void* block) { std::free(block); }, memory);
+}
+
+DirtyRows::Rect ToRowsRect(const QRect& rect) {
+  return DirtyRows::Rect{rect.left(), rect.top(), rect.left() + rect.width(),
+                         rect.top() + rect.height()};
+}
+
+}  // namespace
+
+bool FrameCompositor::Resize(QSize size) {
+  if (frame_.size() == size && !frame_.isNull()) return false;
+  frame_ = ZeroedFrame(size);
+  for (DirtyRows* rows : {&drawn_, &painted_, &changed_, &unscanned_}) rows->Reset(size.height());
+  scanner_.Reset(size.width(), size.height());
+  unscanned_.AddRect(ToRowsRect(frame_.rect()));
+  resized_ = true;
+  return true;
+}
+
+void FrameCompositor::ClearToKey(const DirtyRows& area) {
+  for (int y = area.FirstRow(); y < area.EndRow(); ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(frame_.scanLine(y));
+    for (const DirtyRows::Span& span : area.Row(y)) {
+      std::fill(row + span.x0, row + span.x1, kKeyPixel);
+    }
+  }
+}
+
+const DirtyRows& FrameCompositor::PaintAll(const Painter& paint) {
+  changed_.Clear();
+  if (resized_) {
+    // Nothing of the new frame is on screen yet.
+    changed_.AddRect(ToRowsRect(frame_.rect()));
+    resized_ = false;
+  }
+  changed_.Merge(drawn_);
+  ClearToKey(drawn_);
+  painted_.Clear();
+  paint(frame_, frame_.rect(), painted_);
+  changed_.Merge(painted_);
+  std::swap(drawn_, painted_);
+  unscanned_.Merge(changed_);
+  return changed_;
+}
+
+const DirtyRows& FrameCompositor::PaintArea(const QRect& area, const Painter& paint) {
+  changed_.Clear();
+  const QRect clipped = area.intersected(frame_.rect());
+  if (clipped.isEmpty()) return changed_;
+  changed_.AddRect(ToRowsRect(clipped));
+  ClearToKey(changed_);
+  painted_.Clear();
+  paint(frame_, clipped, painted_);
+  drawn_.Merge(painted_);
+  unscanned_.Merge(changed_);
+  return changed_;
+}
+
+const DirtyRows& FrameCompositor::Fill(const QRect& square, Color color) {
+  changed_.Clear();
+  const QRect clipped = square.intersected(frame_.rect());
+  if (clipped.isEmpty()) return changed_;
+  changed_.AddRect(ToRowsRect(clipped));
+  const std::uint32_t argb = ToFramePixel(color);
+  for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(frame_.scanLine(y));
+    std::fill(row + clipped.left(), row + clipped.left() + clipped.width(), argb);
+  }
+  drawn_.Merge(changed_);
+  unscanned_.Merge(changed_);
+  return changed_;
+}
+
+std::optional<std::vector<core::Rect>> FrameCompositor::NewShape(
+    std::span<const core::Rect> children) {
+  scanner_.Rescan(frame_, unscanned_);
+  unscanned_.Clear();
+  std::vector<core::Rect> shape = scanner_.Rectangles(children);
+  if (shape_known_ && shape == shape_) return std::nullopt;
+  shape_ = std::move(shape);
+  shape_known_ = true;
+  return shape_;
+}
+
+void FrameCompositor::WriteDrawnPixels(QImage& target, const QRect& area) const {
+  const QRect cut = area.intersected(frame_.rect()).intersected(target.rect());
+  const int end = cut.left() + cut.width();
+  for (int y = cut.top(); y <= cut.bottom(); ++y) {
+    const auto* from = reinterpret_cast<const std::uint32_t*>(frame_.constScanLine(y));
+    auto* to = reinterpret_cast<std::uint32_t*>(target.scanLine(y));
+    for (int x = key_runs::SkipKey(from, cut.left(), end); x < end;
+         x = key_runs::SkipKey(from, x, end)) {
+      const int run_end = key_runs::SkipNonKey(from, x, end);
+      std::copy(from + x, from + run_end, to + x);
+      x = run_end;
+    }
+  }
+}
+
+void FrameCompositor::CopyPixels(QImage& target, const QRect& area) const {
+  const QRect cut = area.intersected(frame_.rect()).intersected(target.rect());
+  for (int y = cut.top(); y <= cut.bottom(); ++y) {
+    const auto* from = reinterpret_cast<const std::uint32_t*>(frame_.constScanLine(y));
+    auto* to = reinterpret_cast<std::uint32_t*>(target.scanLine(y));
+    std::copy(from + cut.left(), from + cut.left() + cut.width(), to + cut.left());
+  }
+}
+
+bool FrameCompositor::IsKeyPixel(QPoint point) const {
+  return key_runs::IsKey(
+      reinterpret_cast<const std::uint32_t*>(frame_.constScanLine(point.y()))[point.x()]);
+}
+
+}  // namespace toolkit

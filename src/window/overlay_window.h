@@ -1,0 +1,139 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/window_system.h"
+#include "core/colour.h"
+#include "toolkit/component.h"
+#include "toolkit/dispatcher.h"
+#include "window/frame_compositor.h"
+#include "window/key_preview.h"
+#include "platform/monitor.h"
+#include "window/paint_box.h"
+#include "window/pointer_router.h"
+#include "window/repaint_cycle.h"
+#include "window/window_shaper.h"
+
+namespace toolkit {
+
+// The overlay window: a frameless, top-level widget that shows a frame of its paint boxes on a
+// background of the key colour, shaped so that only non-key pixels and its child widgets are seen
+// and take input. It is a shell over plain parts: the frame compositor draws and shapes the
+// frame, the pointer router hands the pointer to the boxes, the repaint cycle says when a repaint
+// may run, and a monitor gives the area to cover. Every pixel coordinate here is a device pixel of
+// the window's client area.
+class OverlayForm final : public QWidget, public Component {
+  Q_OBJECT
+
+ public:
+  // Runs its event handlers through `dispatcher`; neither it nor the window system is owned, and
+  // both must outlive the form.
+  explicit OverlayForm(Dispatcher& dispatcher, platform::WindowSystem& window_system,
+                       std::string name = "Form1");
+  ~OverlayForm() override;
+
+  void SetTitle(const std::string& title);
+
+  // Registers a box on top of those registered before. The form does not own it; a box must
+  // outlive the form or be removed first.
+  void AddPaintBox(PaintBox& box) { router_.Add(box); }
+  void RemovePaintBox(PaintBox& box) { router_.Remove(box); }
+
+  // Paints the whole window now, in the caller's stack: key colour, every box in stacking order,
+  // the new shape, then the changed part on screen. Handlers continue after the frame is shown.
+  void Repaint();
+  // The same, limited to the box's square: every box overlapping it is painted clipped to it.
+  void RepaintBox(PaintBox& box);
+  // Fills the box's whole square with `color` on top of the current frame, until that area is
+  // next repainted by something that happens after the fill.
+  void FillBox(PaintBox& box, Color color);
+  // Repaints soon, from the event loop; several requests before then give one repaint.
+  void RequestRepaint();
+
+  // Fits the window to the work area, creates and shapes its native window with a first frame,
+  // then shows it, so that it never appears unshaped.
+  void ShowOverlay();
+  // The monitor whose work area the window covers; the primary screen's when none is given. The
+  // form does not own it.
+  void SetMonitor(Monitor* monitor);
+  // Sets the geometry to the monitor's work area and keeps following its changes.
+  void FitToWorkArea();
+  // Moves the window between the topmost and the normal band without re-creating it.
+  void SetStayOnTop(bool on_top);
+  [[nodiscard]] bool StayOnTop() const { return stay_on_top_; }
+  // Whether a compositing manager shows the window's key pixels as transparent, so that a drag
+  // needs no shape until it ends.
+  [[nodiscard]] bool Composited() const { return shaper_.Composited(); }
+  // Asks to close; OnCloseQuery decides.
+  void RequestClose();
+
+  // Ends a drag capture: further moves and releases are routed as if no button were down.
+  void CancelCapture() {
+    router_.CancelCapture();
+    EndDragShapes();
+  }
+  [[nodiscard]] PaintBox* CapturedBox() const { return router_.Captured(); }
+  [[nodiscard]] PaintBox* HoveredBox() const { return router_.Hovered(); }
+
+  [[nodiscard]] const QImage& BackBuffer() const { return frame_.Image(); }
+
+  // Key preview: called with the Qt key for key events of this window and its children before
+  // the focused widget handles them (see KeyPreview).
+  std::function<void(int qt_key)> OnKeyDown;
+  std::function<void(int qt_key)> OnKeyUp;
+  // The key state and the pointer of the event being handled, which every event of the application
+  // updates just before the key preview runs.
+  void SetInputState(EventKeyboardState& keys, EventCursorPosition& pointer) {
+    key_preview_.SetKeyState(&keys);
+    key_preview_.SetPointerState(&pointer);
+  }
+  // Asked for every close request; true allows closing. Without it the window closes.
+  std::function<bool()> OnCloseQuery;
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  [[nodiscard]] QSize DeviceSize() const;
+  [[nodiscard]] QPoint DevicePoint(QPointF logical) const;
+  [[nodiscard]] QRect BoxRect(const PaintBox& box) const;
+  [[nodiscard]] bool CoveredByChild(QPoint point) const;
+  void PaintBoxes(QImage& frame, const QRect& area, DirtyRows& painted);
+  void ShapeAndPresent(const DirtyRows& changed);
+  // Lets the shapes catch up with the frame once no drag holds the pointer any more.
+  void EndDragShapes();
+  [[nodiscard]] platform::NativeWindow NativeId() const;
+  [[nodiscard]] QRect DeviceRect(const QRect& logical) const;
+  // Writes the region of the frame straight into the window's backing store when that is a 32-bit
+  // image: whole rows into a window with alpha, the drawn pixels alone otherwise; false when it is
+  // not such an image.
+  bool CopyToStore(const QRegion& region);
+  void Present(const DirtyRows& changed);
+  [[nodiscard]] std::vector<platform::Rect> ChildRects() const;
+  void UpdateCursor();
+
+  Dispatcher& dispatcher_;
+  platform::WindowSystem& window_system_;
+  Monitor* monitor_ = nullptr;
+  FrameCompositor frame_;
+  PointerRouter router_;
+  RepaintCycle cycle_;
+  KeyPreview key_preview_;
+  WindowShaper shaper_;
+  bool follows_work_area_ = false;
+  bool stay_on_top_ = true;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "core/geometry.h"
+#include "platform/window_system.h"
+#include "window/frame_compositor.h"
+
+namespace toolkit {
+
+// Keeps the overlay window's X shapes in step with its frame. At rest the bounding shape (what is
+// shown) and the input shape (where the pointer is taken) are both exactly the frame's non-key
+// pixels plus the child widgets. During a drag, which holds the pointer whatever the input shape
+// says, only the bounding shape follows each step, and the input shape catches up when the drag
+// ends. Where the window has an alpha channel and a compositing manager draws the screen, the key
+// pixels are transparent anyway: a drag then drops the bounding shape once and sets no shape at
+// all until it ends. At rest both stay exact there too, because window managers give their frame
+// of a window its bounding shape, and a frame left unshaped would take the clicks meant for the
+// windows beneath.
+class WindowShaper {
+ public:
+  // The native window, 0 until it exists; the child widgets' rectangles in frame pixels.
+  using WindowId = std::function<platform::NativeWindow()>;
+  using ChildRects = std::function<std::vector<core::Rect>()>;
+
+  // None of the three is owned; all must outlive the shaper.
+  WindowShaper(platform::WindowSystem& window_system, FrameCompositor& frame, WindowId window,
+               ChildRects children);
+
+  // After a repaint: the shapes the frame now asks for, as far as a drag lets them wait.
+  void FrameChanged(bool dragging);
+  // Hands a shape that waited for the native window to it.
+  void ApplyPending(bool dragging);
+  // After a drag: the shapes it let lag behind.
+  void DragEnded();
+  // Reads again whether a compositing manager shows the window's transparent pixels.
+  void FollowCompositor();
+
+  [[nodiscard]] bool Composited() const { return composited_; }
+  // A shape is computed but not yet given to the window.
+  [[nodiscard]] bool Pending() const { return pending_; }
+
+ private:
+  void Rescan();
+
+  platform::WindowSystem& window_system_;
+  FrameCompositor& frame_;
+  WindowId window_;
+  ChildRects children_;
+  bool pending_ = false;
+  bool input_stale_ = false;
+  bool bounding_lifted_ = false;
+  bool composited_ = false;
+};
+
+}  // namespace toolkit

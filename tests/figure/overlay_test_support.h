@@ -1,0 +1,130 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/measures.h"
+#include "figure/paint_inputs.h"
+#include "figure/panel_fields.h"
+#include "core/colour.h"
+
+namespace overlay_test {
+
+// How the fake below names a field in its log: a readout by what it holds ("Angle",
+// "WholeDistanceOA"), a coordinate field by its marker and axis ("P1.y"), a marker "P2".
+[[nodiscard]] inline std::string NameOf(overlay::Readout readout) {
+  static constexpr const char* kNames[overlay::kReadoutCount] = {
+      "WholeAngle",    "Angle",           "WholeComplement", "Complement",      "WholeDistanceOA",
+      "DistanceOA",    "WholeDistanceOB", "DistanceOB",      "WholeDistanceAB", "DistanceAB",
+      "CentroidX",     "CentroidY",       "IncentreX",       "IncentreY",       "CircumcentreX",
+      "CircumcentreY", "OrthocentreX",    "OrthocentreY",    "ExcentreAX",      "ExcentreAY",
+      "ExcentreBX",    "ExcentreBY",      "ExcentreCX",      "ExcentreCY"};
+  return kNames[static_cast<std::size_t>(readout)];
+}
+[[nodiscard]] inline std::string NameOf(core::MarkerId marker) {
+  return "P" + std::to_string(static_cast<int>(marker));
+}
+[[nodiscard]] inline std::string NameOf(core::MarkerCoordinate field) {
+  return NameOf(field.marker) + (field.axis == core::Axis::X ? ".x" : ".y");
+}
+
+// A field store like the panel's edits: a field reads back what was last written to it. Texts
+// and hints are kept under the names above, and every write is logged in order as "field=text"
+// or "hint marker=text".
+class FakePanelFields final : public overlay::PanelFields {
+ public:
+  [[nodiscard]] std::string Text(overlay::Readout readout) const override {
+    return Stored(NameOf(readout));
+  }
+  void SetText(overlay::Readout readout, const std::string& text) override {
+    Store(NameOf(readout), text);
+  }
+  [[nodiscard]] std::string CoordinateText(core::MarkerCoordinate field) const override {
+    return Stored(NameOf(field));
+  }
+  void SetCoordinateText(core::MarkerCoordinate field, const std::string& text) override {
+    Store(NameOf(field), text);
+  }
+  void SetHint(core::MarkerId marker, const std::string& text) override {
+    hints.insert_or_assign(NameOf(marker), text);
+    writes.push_back("hint " + NameOf(marker) + "=" + text);
+  }
+
+  std::map<std::string, std::string, std::less<>> texts;
+  std::map<std::string, std::string, std::less<>> hints;
+  std::vector<std::string> writes;
+
+ private:
+  [[nodiscard]] std::string Stored(const std::string& name) const {
+    const auto found = texts.find(name);
+    return found == texts.end() ? std::string() : found->second;
+  }
+  void Store(const std::string& name, const std::string& text) {
+    texts.insert_or_assign(name, text);
+    writes.push_back(name + "=" + text);
+  }
+};
+
+inline constexpr toolkit::Color kLineColor = toolkit::kSkyBlue;  // recorded as "pen F0CAA6"
+inline constexpr toolkit::Color kAxisColor = toolkit::kRed;      // recorded as "pen 0000FF"
+
+// A 14 x 14 marker whose centre point is (x, y).
+[[nodiscard]] inline core::MarkerRect MarkerAt(std::int32_t x, std::int32_t y) {
+  return {x - 7, y - 7, 14, 14};
+}
+
+// Markers on O, A and B with the start colours, everything switched off, folded, not moving.
+[[nodiscard]] inline overlay::PaintInputs InputsFor(core::Point O, core::Point A, core::Point B) {
+  overlay::PaintInputs inputs;
+  inputs.P0 = MarkerAt(O.X, O.Y);
+  inputs.P1 = MarkerAt(A.X, A.Y);
+  inputs.P2 = MarkerAt(B.X, B.Y);
+  inputs.LineColor = kLineColor;
+  inputs.AxisColor = kAxisColor;
+  return inputs;
+}
+
+inline void SwitchAllCentresOn(overlay::PaintInputs& inputs) {
+  inputs.showCentroid = inputs.showIncentre = inputs.showCircumcentre = true;
+  inputs.showOrthocentre = inputs.showExcentres = true;
+}
+
+// What the recording canvas lists for the pen set to kAxisColor, for a centre cross around a
+// whole pixel, and for a circle's box.
+inline const std::vector<std::string> kAxisPen{"pen 0000FF"};
+
+[[nodiscard]] inline std::vector<std::string> Cross(std::int64_t x, std::int64_t y) {
+  const auto text = [](std::int64_t value) { return std::to_string(value); };
+  return {"move " + text(x) + " " + text(y - 5), "line " + text(x) + " " + text(y + 5),
+          "move " + text(x - 5) + " " + text(y), "line " + text(x + 5) + " " + text(y)};
+}
+
+[[nodiscard]] inline std::vector<std::string> Circle(std::int64_t left, std::int64_t top,
+                                                     std::int64_t right, std::int64_t bottom) {
+  const auto text = [](std::int64_t value) { return std::to_string(value); };
+  return {"ellipse " + text(left) + " " + text(top) + " " + text(right) + " " + text(bottom)};
+}
+
+[[nodiscard]] inline std::vector<std::string> Concat(
+    std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+// The calls after the arc at O, which ends the angle figure while line AB is off: the centre
+// figures.
+[[nodiscard]] inline std::vector<std::string> CallsAfterArc(const std::vector<std::string>& calls) {
+  for (auto call = calls.begin(); call != calls.end(); ++call) {
+    if (call->rfind("arc ", 0) == 0) return {call + 1, calls.end()};
+  }
+  return {};
+}
+
+}  // namespace overlay_test

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstdint>
+#include <vector>
+
+#include "core/geometry.h"
+#include "core/colour.h"
+
+namespace toolkit {
+
+// Checks the banding rules the window system relies on (sorted top to bottom then left to right,
+// one height per band, no overlap, no touching within a band) and returns the covered pixels,
+// row by row.
+inline std::vector<bool> CoveredPixels(const std::vector<core::Rect>& rects, int width,
+                                       int height) {
+  std::vector<bool> covered(static_cast<std::size_t>(width * height), false);
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    const core::Rect& r = rects[i];
+    EXPECT_GT(r.width, 0);
+    EXPECT_GT(r.height, 0);
+    if (i > 0) {
+      const core::Rect& p = rects[i - 1];
+      if (p.y == r.y) {
+        EXPECT_EQ(p.height, r.height) << "one band, one height";
+        EXPECT_LT(p.x + p.width, r.x) << "sorted, not touching";
+      } else {
+        EXPECT_GE(r.y, p.y + p.height) << "bands do not overlap";
+      }
+    }
+    for (int y = r.y; y < r.y + r.height; ++y) {
+      for (int x = r.x; x < r.x + r.width; ++x) {
+        EXPECT_FALSE(covered[static_cast<std::size_t>(y * width + x)]) << "overlap";
+        covered[static_cast<std::size_t>(y * width + x)] = true;
+      }
+    }
+  }
+  return covered;
+}
+
+inline std::vector<bool> NonKeyPixels(const QImage& frame) {
+  std::vector<bool> pixels;
+  for (int y = 0; y < frame.height(); ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(frame.constScanLine(y));
+    for (int x = 0; x < frame.width(); ++x) pixels.push_back(row[x] != kKeyPixel);
+  }
+  return pixels;
+}
+
+}  // namespace toolkit

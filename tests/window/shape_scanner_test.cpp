@@ -1,0 +1,162 @@
+#include "window/shape_scanner.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <random>
+#include <vector>
+
+#include "tests/window/shape_coverage.h"
+#include "toolkit/dirty_rows.h"
+#include "toolkit/raster_canvas.h"
+
+namespace toolkit {
+namespace {
+
+const std::uint32_t kKey = kKeyPixel;
+
+// Draws a few random figures, recording what it touched.
+void DrawRandomFigures(QImage& frame, DirtyRows& touched, std::mt19937& random) {
+  std::uniform_int_distribution<int> x(-20, frame.width() + 20);
+  std::uniform_int_distribution<int> y(-20, frame.height() + 20);
+  std::uniform_int_distribution<int> kind(0, 3);
+  std::uniform_int_distribution<int> count(0, 5);
+  const Color colors[] = {kRed, kLime, kAqua, kBlack, kFuchsia};
+  std::uniform_int_distribution<int> color(0, 4);
+  RasterCanvas canvas(frame, QPoint(0, 0), frame.rect(), &touched);
+  for (int n = count(random); n > 0; --n) {
+    canvas.SetPenColor(colors[color(random)]);
+    canvas.SetBrushColor(colors[color(random)]);
+    switch (kind(random)) {
+      case 0:
+        canvas.MoveTo(x(random), y(random));
+        canvas.LineTo(x(random), y(random));
+        break;
+      case 1:
+        canvas.Ellipse(x(random), y(random), x(random), y(random));
+        break;
+      case 2:
+        canvas.Arc(x(random), y(random), x(random), y(random), x(random), y(random), x(random),
+                   y(random));
+        break;
+      default:
+        canvas.FillRect(x(random), y(random), x(random), y(random));
+        break;
+    }
+  }
+}
+
+TEST(ShapeScannerTest, RectanglesCoverExactlyTheNonKeyPixelsAndTheExtras) {
+  std::mt19937 random(11);
+  for (int round = 0; round < 30; ++round) {
+    QImage frame(61, 37, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(kKey);
+    DirtyRows touched(frame.height());
+    DrawRandomFigures(frame, touched, random);
+    ShapeScanner scanner;
+    scanner.RescanAll(frame);
+    EXPECT_EQ(CoveredPixels(scanner.Rectangles(), frame.width(), frame.height()),
+              NonKeyPixels(frame));
+
+    // A child window, partly off the frame, joins the shape.
+    const core::Rect child{40, 20, 30, 10};
+    std::vector<bool> expected = NonKeyPixels(frame);
+    for (int y = 20; y < 30; ++y) {
+      for (int x = 40; x < 61; ++x) expected[static_cast<std::size_t>(y * 61 + x)] = true;
+    }
+    const std::vector<core::Rect> extra{child};
+    EXPECT_EQ(CoveredPixels(scanner.Rectangles(extra), frame.width(), frame.height()), expected);
+  }
+}
+
+TEST(ShapeScannerTest, RowsWithEqualRunsFormOneBand) {
+  QImage frame(20, 10, QImage::Format_ARGB32_Premultiplied);
+  frame.fill(kKey);
+  RasterCanvas canvas(frame, QPoint(0, 0), frame.rect());
+  canvas.SetBrushColor(kLime);
+  canvas.FillRect(2, 1, 5, 6);
+  canvas.FillRect(8, 1, 12, 6);
+  canvas.FillRect(2, 6, 12, 7);
+  ShapeScanner scanner;
+  scanner.RescanAll(frame);
+  const std::vector<core::Rect> expected{{2, 1, 3, 5}, {8, 1, 4, 5}, {2, 6, 10, 1}};
+  EXPECT_EQ(scanner.Rectangles(), expected);
+}
+
+// Frame after frame, parts are cleared to the key and drawn on; rescanning only what changed
+// must give the same shape as scanning the whole frame.
+TEST(ShapeScannerTest, IncrementalRescanEqualsFullScan) {
+  std::mt19937 random(5);
+  QImage frame(97, 53, QImage::Format_ARGB32_Premultiplied);
+  frame.fill(kKey);
+  ShapeScanner incremental;
+  incremental.Reset(frame.width(), frame.height());
+  DirtyRows drawn(frame.height());
+  for (int step = 0; step < 200; ++step) {
+    DirtyRows changed(frame.height());
+    // Clear what the last frame drew, as the overlay does, or only some of it.
+    if (step % 3 != 0) {
+      for (int y = drawn.FirstRow(); y < drawn.EndRow(); ++y) {
+        for (const DirtyRows::Span& s : drawn.Row(y)) {
+          for (int x = s.x0; x < s.x1; ++x) frame.setPixel(x, y, kKey);
+          changed.Add(y, s.x0, s.x1);
+        }
+      }
+      drawn.Clear();
+    }
+    DirtyRows painted(frame.height());
+    DrawRandomFigures(frame, painted, random);
+    changed.Merge(painted);
+    drawn.Merge(painted);
+    incremental.Rescan(frame, changed);
+
+    ShapeScanner full;
+    full.RescanAll(frame);
+    ASSERT_EQ(incremental.Rectangles(), full.Rectangles()) << "step " << step;
+  }
+}
+
+TEST(DirtyRowsTest, KeepsAtMostFourRunsPerRowByJoiningTheSmallestGap) {
+  DirtyRows rows(3);
+  rows.Add(1, 50, 60);
+  rows.Add(1, 0, 10);
+  rows.Add(1, 10, 12);  // touches: joins
+  rows.Add(1, 30, 31);
+  rows.Add(1, 70, 80);
+  rows.Add(1, 33, 40);  // a fifth run: the gap 31..33 is the smallest
+  const std::vector<DirtyRows::Span> expected{{0, 12}, {30, 40}, {50, 60}, {70, 80}};
+  const auto row = rows.Row(1);
+  EXPECT_EQ(std::vector<DirtyRows::Span>(row.begin(), row.end()), expected);
+  EXPECT_EQ(rows.FirstRow(), 1);
+  EXPECT_EQ(rows.EndRow(), 2);
+  EXPECT_EQ(rows.Bounds(), (DirtyRows::Rect{0, 1, 80, 2}));
+
+  rows.Clear();
+  EXPECT_TRUE(rows.Empty());
+  EXPECT_TRUE(rows.Row(1).empty());
+}
+
+TEST(DirtyRowsTest, CoarsenedBandsCoverEveryRun) {
+  std::mt19937 random(3);
+  std::uniform_int_distribution<int> x(0, 500);
+  std::uniform_int_distribution<int> y(0, 99);
+  DirtyRows rows(100);
+  for (int i = 0; i < 300; ++i) {
+    const int a = x(random);
+    rows.Add(y(random), a, a + 1 + x(random) % 20);
+  }
+  const auto bands = rows.Coarsened(16);
+  for (int row = 0; row < 100; ++row) {
+    for (const DirtyRows::Span& s : rows.Row(row)) {
+      bool covered = false;
+      for (const auto& b : bands) {
+        covered = covered || (b.top <= row && row < b.bottom && b.left <= s.x0 && s.x1 <= b.right);
+      }
+      EXPECT_TRUE(covered) << row << ": " << s.x0 << ".." << s.x1;
+    }
+  }
+  EXPECT_LE(bands.size(), static_cast<std::size_t>(7 * DirtyRows::kSpansPerRow));
+}
+
+}  // namespace
+}  // namespace toolkit

@@ -1,0 +1,75 @@
+#include "window/window_shaper.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/doubles/platform_doubles.h"
+#include "toolkit/raster_canvas.h"
+
+namespace toolkit {
+namespace {
+
+class WindowShaperTest : public testing::Test {
+ protected:
+  void SetUp() override { frame.Resize({40, 30}); }
+
+  // A frame with one red square at (x, y).
+  void Paint(int x, int y) {
+    (void)frame.PaintAll([&](QImage& image, const QRect& area, DirtyRows& painted) {
+      RasterCanvas canvas(image, QPoint(0, 0), area, &painted);
+      canvas.SetBrushColor(kRed);
+      canvas.FillRect(x, y, x + 4, y + 4);
+    });
+  }
+
+  doubles::RecordingWindowSystem window_system;
+  FrameCompositor frame;
+  platform::NativeWindow window = 0;
+  WindowShaper shaper{window_system, frame, [this] { return window; },
+                      [] { return std::vector<core::Rect>{}; }};
+};
+
+TEST_F(WindowShaperTest, AShapeWaitsForTheNativeWindow) {
+  Paint(5, 5);
+  shaper.FrameChanged(false);
+  EXPECT_TRUE(shaper.Pending());
+  EXPECT_EQ(window_system.shape_count, 0);
+  window = 7;
+  shaper.ApplyPending(false);
+  EXPECT_FALSE(shaper.Pending());
+  const std::vector<core::Rect> square{{5, 5, 4, 4}};
+  EXPECT_EQ(window_system.bounding, square);
+  EXPECT_EQ(window_system.input, square);
+}
+
+// Transparent pixels are only see-through where the window has an alpha channel and a
+// compositing manager draws the screen; otherwise a drag keeps the bounding shape exact.
+TEST_F(WindowShaperTest, ADragLiftsTheBoundingShapeOnlyWithAlphaAndACompositor) {
+  window = 7;
+  struct Case {
+    bool alpha;
+    bool compositor;
+    bool lifted;
+  };
+  for (const Case c :
+       {Case{true, true, true}, Case{false, true, false}, Case{true, false, false}}) {
+    window_system.alpha_channel = c.alpha;
+    window_system.compositor = c.compositor;
+    shaper.FollowCompositor();
+    EXPECT_EQ(shaper.Composited(), c.lifted);
+    Paint(10, 10);
+    shaper.FrameChanged(true);
+    EXPECT_EQ(window_system.bounding_cleared, c.lifted);
+    if (!c.lifted) {
+      EXPECT_EQ(window_system.bounding, (std::vector<core::Rect>{{10, 10, 4, 4}}));
+    }
+    shaper.DragEnded();
+    EXPECT_FALSE(window_system.bounding_cleared);
+    EXPECT_EQ(window_system.bounding, (std::vector<core::Rect>{{10, 10, 4, 4}}));
+    EXPECT_EQ(window_system.input, window_system.bounding);
+    Paint(20, 5);  // the next case starts from another frame
+    shaper.FrameChanged(false);
+  }
+}
+
+}  // namespace
+}  // namespace toolkit
