@@ -6,7 +6,7 @@
 namespace {
 
 struct Markers {
-  core::MarkerRect O, A, B;
+  core::Rect O, A, B;
 };
 
 // A scalene triangle of a few hundred pixels, as on a desktop.

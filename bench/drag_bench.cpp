@@ -32,7 +32,7 @@
 namespace {
 
 using toolkit::Canvas;
-using toolkit::OverlayForm;
+using toolkit::OverlayWindow;
 using toolkit::PaintBox;
 
 constexpr int kHalfSide = core::kMarkerSide / 2;
@@ -62,16 +62,16 @@ struct Scene {
       const QPoint b = Centre(p2);
       for (const QPoint& end : {a, b}) {
         const bool axis = end.x() == o.x() || end.y() == o.y();
-        canvas.SetPenColor(axis ? toolkit::kRed : toolkit::kSkyBlue);
+        canvas.SetPenColour(axis ? core::kRed : core::kSkyBlue);
         canvas.MoveTo(o.x(), o.y());
         canvas.LineTo(end.x(), end.y());
       }
-      canvas.SetPenColor(toolkit::kRed);
+      canvas.SetPenColour(core::kRed);
       canvas.Arc(o.x() - 10, o.y() - 10, o.x() + 10, o.y() + 10, a.x(), a.y(), b.x(), b.y());
     };
     const auto glyph = [](Canvas& canvas) {
-      canvas.SetBrushColor(toolkit::kLime);
-      canvas.SetPenColor(toolkit::kLime);
+      canvas.SetBrushColour(core::kLime);
+      canvas.SetPenColour(core::kLime);
       canvas.MoveTo(0, kHalfSide);
       canvas.LineTo(core::kMarkerSide, kHalfSide);
       canvas.MoveTo(kHalfSide, 0);
@@ -105,10 +105,10 @@ struct Scene {
   PaintBox p2{"P2"};
   PaintBox p0{"P0"};
   PaintBox p1{"P1"};
-  OverlayForm form;
+  OverlayWindow form;
 };
 
-void WaitUntilShown(OverlayForm& form) {
+void WaitUntilShown(OverlayWindow& form) {
   QElapsedTimer timer;
   timer.start();
   while (!form.isVisible() || timer.elapsed() < 300) {

@@ -3,21 +3,21 @@
 #include <cstdint>
 #include <string>
 
+#include "core/colour.h"
 #include "core/enum_array.h"
 #include "core/marker_id.h"
 #include "figure/paint_inputs.h"
 #include "figure/paint_pass.h"
 #include "figure/panel_fields.h"
 #include "toolkit/canvas.h"
-#include "core/colour.h"
 
 namespace {
 
 // Takes every call and draws nothing, so the figure measures the pass itself.
 class NullCanvas final : public toolkit::Canvas {
  public:
-  void SetPenColor(toolkit::Color) override { ++calls_; }
-  void SetBrushColor(toolkit::Color) override { ++calls_; }
+  void SetPenColour(core::Colour) override { ++calls_; }
+  void SetBrushColour(core::Colour) override { ++calls_; }
   void SetBrushStyle(toolkit::BrushStyle) override { ++calls_; }
   void MoveTo(std::int32_t, std::int32_t) override { ++calls_; }
   void LineTo(std::int32_t, std::int32_t) override { ++calls_; }
@@ -35,12 +35,12 @@ class NullCanvas final : public toolkit::Canvas {
 };
 
 // Keeps the texts like the panel's edits, since the pass reads some of them back.
-class MemoryFields final : public overlay::PanelFields {
+class MemoryFields final : public figure::PanelFields {
  public:
-  [[nodiscard]] std::string Text(overlay::Readout readout) const override {
+  [[nodiscard]] std::string Text(core::Readout readout) const override {
     return readouts_[readout];
   }
-  void SetText(overlay::Readout readout, const std::string& text) override {
+  void SetText(core::Readout readout, const std::string& text) override {
     readouts_[readout] = text;
   }
   [[nodiscard]] std::string CoordinateText(core::MarkerCoordinate field) const override {
@@ -52,18 +52,18 @@ class MemoryFields final : public overlay::PanelFields {
   void SetHint(core::MarkerId marker, const std::string& text) override { hints_[marker] = text; }
 
  private:
-  core::EnumArray<overlay::Readout, std::string, overlay::kReadoutCount> readouts_;
+  core::EnumArray<core::Readout, std::string, core::kReadoutCount> readouts_;
   core::PerMarker<core::PerAxis<std::string>> coordinates_;
   core::PerMarker<std::string> hints_;
 };
 
 void BM_PaintPassAllSwitchesOn(benchmark::State& state) {
-  overlay::PaintInputs inputs;
-  inputs.P0 = {400, 199, 14, 14};
-  inputs.P1 = {530, 8, 14, 14};
-  inputs.P2 = {248, 260, 14, 14};
-  inputs.LineColor = toolkit::kSkyBlue;
-  inputs.AxisColor = toolkit::kRed;
+  figure::PaintInputs inputs;
+  inputs.markerO = {400, 199, 14, 14};
+  inputs.markerA = {530, 8, 14, 14};
+  inputs.markerB = {248, 260, 14, 14};
+  inputs.LineColour = core::kSkyBlue;
+  inputs.AxisColour = core::kRed;
   inputs.showLineAB = inputs.showCentroid = inputs.showIncentre = inputs.showCircumcentre = true;
   inputs.showOrthocentre = inputs.showExcentres = true;
   inputs.unfolded = inputs.moving = true;
@@ -71,9 +71,9 @@ void BM_PaintPassAllSwitchesOn(benchmark::State& state) {
   NullCanvas canvas;
   MemoryFields fields;
   for (auto _ : state) {
-    overlay::RunPaintPass(inputs, canvas, fields);
-    ++inputs.P1.Left;  // a drag step: a fresh triangle each pass
-    if (inputs.P1.Left > 900) inputs.P1.Left = 530;
+    figure::RunPaintPass(inputs, canvas, fields);
+    ++inputs.markerA.x;  // a drag step: a fresh triangle each pass
+    if (inputs.markerA.x > 900) inputs.markerA.x = 530;
   }
   benchmark::DoNotOptimize(canvas.calls());
 }

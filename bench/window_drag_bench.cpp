@@ -15,15 +15,15 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/main_window.h"
 #include "app/display_check.h"
+#include "app/main_window.h"
 #include "platform/load_services.h"
-#include "window/event_cursor_position.h"
-#include "window/event_keyboard_state.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_monitor.h"
-#include "toolkit/check_box.h"
 #include "toolkit/bevel_panel.h"
+#include "toolkit/check_box.h"
+#include "window/event_cursor_position.h"
+#include "window/event_keyboard_state.h"
 
 // Last: Xlib's macros clash with Qt's names.
 #include <X11/Xlib.h>
@@ -34,15 +34,15 @@ struct Program {
   platform::Services services = platform::LoadServices();
   toolkit::EventKeyboardState keyboard;
   toolkit::EventCursorPosition pointer{*services.cursor};
-  toolkit::QtDialogs dialogs;
-  toolkit::QtMonitor monitor;
+  platform::QtDialogs dialogs;
+  platform::QtMonitor monitor;
   toolkit::Dispatcher dispatcher{"Vantor"};
-  app::TForm1 form{{*services.window_system, keyboard, pointer, *services.version, dialogs, monitor,
-                    dispatcher}};
+  app::MainWindow form{{*services.window_system, keyboard, pointer, *services.version, dialogs,
+                        monitor, dispatcher}};
 
   Program() {
-    form.Form1().SetInputState(keyboard, pointer);
-    form.FormCreate();
+    form.Window().SetInputState(keyboard, pointer);
+    form.Create();
     form.Show();
     QApplication::processEvents();
   }
@@ -60,9 +60,9 @@ void Sync() {
   if (x11 != nullptr) XSync(x11->display(), False);
 }
 
-void SetUnfolded(app::TForm1& form, bool unfolded) {
-  const bool now = form.Controls().Panel4().Caption() == "▲";
-  if (now != unfolded) form.Panel4Click(form.Controls().Panel4());
+void SetUnfolded(app::MainWindow& form, bool unfolded) {
+  const bool now = form.Controls().FoldButton().Caption() == "▲";
+  if (now != unfolded) form.Controls().FoldButton().OnClick(form.Controls().FoldButton());
   for (panel::Switch box :
        {panel::Switch::LineAB, panel::Switch::Incentre, panel::Switch::Centroid,
         panel::Switch::Circumcentre, panel::Switch::Orthocentre, panel::Switch::Excentres}) {
@@ -71,24 +71,24 @@ void SetUnfolded(app::TForm1& form, bool unfolded) {
 }
 
 void DragStep(benchmark::State& state) {
-  app::TForm1& form = TheProgram().form;
+  app::MainWindow& form = TheProgram().form;
   const int width = static_cast<int>(state.range(0));
   const int height = static_cast<int>(state.range(1));
-  form.Form1().setGeometry(0, 0, width, height);
+  form.Window().setGeometry(0, 0, width, height);
   QApplication::processEvents();
   SetUnfolded(form, state.range(2) != 0);
-  form.Form1().Repaint();
+  form.Window().Repaint();
   Sync();
 
   // A left press on A's centre, then moves, as a user's drag arrives: as mouse events that the
   // window routes to the marker holding the capture.
-  QWidget& window = form.Form1();
+  QWidget& window = form.Window();
   auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
     QMouseEvent event(type, QPointF(at), window.mapToGlobal(QPointF(at)), button, held,
                       Qt::NoModifier);
     QApplication::sendEvent(&window, &event);
   };
-  const QPoint a_centre(form.P1().Left + 7, form.P1().Top + 7);
+  const QPoint a_centre(form.MarkerA().Left + 7, form.MarkerA().Top + 7);
   send(QEvent::MouseButtonPress, a_centre, Qt::LeftButton, Qt::LeftButton);
   int step = 0;
   QPoint at = a_centre;
@@ -100,8 +100,8 @@ void DragStep(benchmark::State& state) {
   }
   send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
   // Back where it started, for the next size.
-  form.P1().Left = a_centre.x() - 7;
-  form.P1().Top = a_centre.y() - 7;
+  form.MarkerA().Left = a_centre.x() - 7;
+  form.MarkerA().Top = a_centre.y() - 7;
   QApplication::processEvents();
 }
 

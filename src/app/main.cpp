@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "app/main_window.h"
 #include "app/command_line.h"
 #include "app/display_check.h"
+#include "app/main_window.h"
 #include "core/failure.h"
 #include "core/text.h"
 #include "panel/help_message.h"
@@ -18,12 +18,12 @@
 #include "platform/executable_version_source.h"
 #include "platform/load_services.h"
 #include "platform/locale_decimal_separator.h"
-#include "toolkit/dispatcher.h"
-#include "window/event_cursor_position.h"
-#include "window/event_keyboard_state.h"
 #include "platform/platform_translations.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_monitor.h"
+#include "toolkit/dispatcher.h"
+#include "window/event_cursor_position.h"
+#include "window/event_keyboard_state.h"
 
 namespace {
 
@@ -81,47 +81,47 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   if (!command_line.monitor.isEmpty()) {
     if (const auto error =
-            toolkit::UnknownMonitorError(command_line.monitor, toolkit::MonitorNames())) {
+            platform::UnknownMonitorError(command_line.monitor, platform::MonitorNames())) {
       std::fprintf(stderr, "%s\n", error->toLocal8Bit().constData());
       return app::kUsageError;
     }
   }
   QApplication::setApplicationName("Vantor");
   QApplication::setQuitOnLastWindowClosed(true);
-  toolkit::InstallPlatformTranslations();
+  platform::InstallPlatformTranslations();
   core::SetDecimalSeparator(platform::ReadLocaleDecimalSeparator());
   LocaleWatcher locale_watcher;
   application.installEventFilter(&locale_watcher);
 
   const platform::Services services = platform::LoadServices();
   platform::WindowSystem& windows = *services.window_system;
-  toolkit::QtMonitor monitor(command_line.monitor);
-  toolkit::QtDialogs dialogs;
+  platform::QtMonitor monitor(command_line.monitor);
+  platform::QtDialogs dialogs;
   dialogs.SetMonitor(&monitor);
   toolkit::Dispatcher dispatcher("Vantor");
   dispatcher.SetDialogs(&dialogs);
 
   toolkit::EventKeyboardState keyboard;
   toolkit::EventCursorPosition pointer(*services.cursor);
-  app::TForm1 form(
+  app::MainWindow form(
       {windows, keyboard, pointer, *services.version, dialogs, monitor, dispatcher},
       panel::PanelScale(platform::DesktopScale(*services.font_resolution, user_scale)));
-  form.Form1().SetInputState(keyboard, pointer);
+  form.Window().SetInputState(keyboard, pointer);
   // While a dialog is open the overlay leaves the topmost band, so the dialog shows above it.
   dialogs.SetHooks(
       [&] {
-        if (form.Form1().StayOnTop()) windows.SetStayOnTop(form.Form1().winId(), false);
+        if (form.Window().StayOnTop()) windows.SetStayOnTop(form.Window().winId(), false);
       },
       [&] {
-        if (form.Form1().StayOnTop()) windows.SetStayOnTop(form.Form1().winId(), true);
+        if (form.Window().StayOnTop()) windows.SetStayOnTop(form.Window().winId(), true);
       });
-  dispatcher.Run([&] { form.FormCreate(); });
+  dispatcher.Run([&] { form.Create(); });
 
   // Logging out asks the same question as closing; "キャンセル" refuses the log-out.
   QObject::connect(&application, &QGuiApplication::commitDataRequest,
                    [&](QSessionManager& manager) {
                      if (manager.allowsInteraction()) {
-                       const bool may_close = form.FormCloseQuery();
+                       const bool may_close = dialogs.ConfirmClose();
                        manager.release();
                        if (!may_close) manager.cancel();
                      }

@@ -6,18 +6,18 @@
 #include "app/client_alignment.h"
 #include "core/geometry.h"
 
-#include "interaction/interaction.h"
+#include "core/colour.h"
 #include "figure/marker_glyph.h"
 #include "figure/paint_pass.h"
+#include "interaction/interaction.h"
 #include "panel/help_message.h"
 #include "panel/panel_builder.h"
 #include "panel/panel_commands.h"
 #include "panel/readout_copy.h"
-#include "core/colour.h"
-#include "toolkit/check_box.h"
-#include "toolkit/edit.h"
 #include "toolkit/bevel_panel.h"
+#include "toolkit/check_box.h"
 #include "toolkit/colour_swatch.h"
+#include "toolkit/edit.h"
 
 namespace app {
 namespace {
@@ -33,251 +33,196 @@ struct MarkerDesign {
 
 }  // namespace
 
-TForm1::TForm1(FormServices services, const panel::PanelScale& panel_scale)
+MainWindow::MainWindow(WindowServices services, const panel::PanelScale& panel_scale)
     : services_(services),
-      Form1_(std::make_unique<toolkit::OverlayForm>(services.dispatcher, services.windows)),
-      controls_(panel::BuildPanel(Form1_.get(), services.dispatcher, panel_scale)),
+      window_(std::make_unique<toolkit::OverlayWindow>(services.dispatcher, services.windows)),
+      controls_(panel::BuildPanel(window_.get(), services.dispatcher, panel_scale)),
       fields_(controls_, markers_),
-      host_(services, *Form1_, controls_, markers_) {
-  Form1_->SetTitle("Vantor");
-  Form1_->SetMonitor(&services.monitor);
+      host_(services, *window_, controls_, markers_) {
+  window_->SetTitle("Vantor");
+  window_->SetMonitor(&services.monitor);
   // Designed client size; the work area replaces it when the window is shown.
-  Form1_->resize(573, 601);
-  new FillsClientArea(*Form1_, PaintBox1_);
+  window_->resize(573, 601);
+  new FillsClientArea(*window_, background_);
   // The markers as designed, bottom to top: B, O, A. Their designed size is replaced at creation.
   for (const MarkerDesign& design :
-       {MarkerDesign{&P2_, 248, 199}, MarkerDesign{&P0_, 400, 199}, MarkerDesign{&P1_, 400, 8}}) {
+       {MarkerDesign{&marker_b_, 248, 199}, MarkerDesign{&marker_o_, 400, 199},
+        MarkerDesign{&marker_a_, 400, 8}}) {
     design.box->Left = design.left;
     design.box->Top = design.top;
     design.box->Width = 105;
     design.box->Height = 105;
   }
-  Form1_->AddPaintBox(PaintBox1_);
-  Form1_->AddPaintBox(P2_);
-  Form1_->AddPaintBox(P0_);
-  Form1_->AddPaintBox(P1_);
+  window_->AddPaintBox(background_);
+  window_->AddPaintBox(marker_b_);
+  window_->AddPaintBox(marker_o_);
+  window_->AddPaintBox(marker_a_);
   // The panel is a child window and lies above the drawing surface and the markers.
-  controls_.Panel1().raise();
-  BindHandlers();
+  controls_.Container().raise();
+  BindWindowHandlers();
+  BindMarkerHandlers();
+  BindPanelHandlers();
 }
 
-TForm1::~TForm1() {
-  Form1_->RemovePaintBox(P1_);
-  Form1_->RemovePaintBox(P0_);
-  Form1_->RemovePaintBox(P2_);
-  Form1_->RemovePaintBox(PaintBox1_);
+MainWindow::~MainWindow() {
+  window_->RemovePaintBox(marker_a_);
+  window_->RemovePaintBox(marker_o_);
+  window_->RemovePaintBox(marker_b_);
+  window_->RemovePaintBox(background_);
 }
 
-void TForm1::BindHandlers() {
-  using toolkit::Component;
-  using toolkit::MouseButton;
-  Form1_->OnCloseQuery = [this] { return FormCloseQuery(); };
-  Form1_->OnKeyDown = [this](int qt_key) {
-    FormKeyDown();
+void MainWindow::BindWindowHandlers() {
+  window_->OnCloseQuery = [this] { return services_.dialogs.ConfirmClose(); };
+  window_->OnKeyDown = [this](int qt_key) {
+    interaction::KeyPressed(state_, host_);
     if (qt_key == Qt::Key_C && services_.keyboard.IsDown(platform::Key::Control) &&
         services_.keyboard.IsDown(platform::Key::Shift)) {
       CopyReadouts();
     }
   };
-  Form1_->OnKeyUp = [this](int) { FormKeyUp(); };
+  window_->OnKeyUp = [this](int) { interaction::KeyReleased(state_); };
+  background_.OnPaint = [this](toolkit::Canvas& canvas) { PaintFigure(canvas); };
+}
 
-  PaintBox1_.OnPaint = [this](toolkit::Canvas& canvas) { PaintBox1Paint(canvas); };
-  P0_.OnPaint = [this](toolkit::Canvas& canvas) { P0Paint(canvas); };
-  P1_.OnPaint = [this](toolkit::Canvas& canvas) { P1Paint(canvas); };
-  P2_.OnPaint = [this](toolkit::Canvas& canvas) { P2Paint(canvas); };
-  for (toolkit::PaintBox* marker : {&P0_, &P1_, &P2_}) {
+void MainWindow::BindMarkerHandlers() {
+  using toolkit::Component;
+  using toolkit::MouseButton;
+  for (toolkit::PaintBox* marker : markers_.values) {
+    marker->OnPaint = [this, marker](toolkit::Canvas& canvas) { PaintMarker(*marker, canvas); };
     marker->OnMouseDown = [this](Component& s, MouseButton b, int x, int y) {
-      PMouseDown(s, b, x, y);
+      interaction::BeginDrag(state_, host_, s, b, x, y);
     };
-    marker->OnMouseMove = [this](Component& s, int x, int y) { PMouseMove(s, x, y); };
-    marker->OnMouseUp = [this](Component& s, MouseButton b, int x, int y) { PMouseUp(s, b, x, y); };
-    marker->OnMouseEnter = [this](Component& s) { PMouseEnter(s); };
-    marker->OnMouseLeave = [this](Component& s) { PMouseLeave(s); };
+    marker->OnMouseMove = [this](Component& s, int x, int y) {
+      interaction::DragTo(state_, host_, s, x, y);
+    };
+    marker->OnMouseUp = [this](Component& s, MouseButton b, int x, int y) {
+      interaction::EndDrag(state_, host_, s, b, x, y);
+    };
+    marker->OnMouseEnter = [this](Component& s) { HoverMarker(s, true); };
+    marker->OnMouseLeave = [this](Component& s) { HoverMarker(s, false); };
   }
+}
 
-  toolkit::Panel& panel1 = controls_.Panel1();
-  panel1.OnMouseDown = [this](Component& s, MouseButton b, int x, int y) {
-    PMouseDown(s, b, x, y);
+void MainWindow::BindPanelHandlers() {
+  using toolkit::Component;
+  using toolkit::MouseButton;
+  toolkit::BevelPanel& container = controls_.Container();
+  container.OnMouseDown = [this](Component& s, MouseButton b, int x, int y) {
+    interaction::BeginDrag(state_, host_, s, b, x, y);
   };
-  panel1.OnMouseMove = [this](Component& s, int x, int y) { PMouseMove(s, x, y); };
-  panel1.OnMouseUp = [this](Component& s, MouseButton b, int x, int y) { PMouseUp(s, b, x, y); };
+  container.OnMouseMove = [this](Component& s, int x, int y) {
+    interaction::DragTo(state_, host_, s, x, y);
+  };
+  container.OnMouseUp = [this](Component& s, MouseButton b, int x, int y) {
+    interaction::EndDrag(state_, host_, s, b, x, y);
+  };
 
-  controls_.Panel4().OnClick = [this](Component& s) { Panel4Click(s); };
-  controls_.Panel3().OnClick = [this](Component& s) { Panel3Click(s); };
-  controls_.Panel2().OnClick = [this](Component& s) { Panel2Click(s); };
-  for (toolkit::Panel* button : {&controls_.Panel2(), &controls_.Panel3(), &controls_.Panel4()}) {
-    button->OnMouseEnter = [this](Component& s) { PMEnt(s); };
-    button->OnMouseLeave = [this](Component& s) { PMLea(s); };
+  controls_.FoldButton().OnClick = [this](Component&) {
+    panel::ToggleFold(controls_.Container(), controls_.FoldButton(), controls_.Scale());
+    window_->Repaint();
+  };
+  controls_.HelpButton().OnClick = [this](Component&) {
+    panel::ShowHelp(services_.dialogs, services_.version, services_.dispatcher.Title());
+  };
+  controls_.CloseButton().OnClick = [this](Component&) { window_->RequestClose(); };
+  for (toolkit::BevelPanel* button :
+       {&controls_.CloseButton(), &controls_.HelpButton(), &controls_.FoldButton()}) {
+    button->OnMouseEnter = [button](Component&) { panel::SetHoverBevel(*button, true); };
+    button->OnMouseLeave = [button](Component&) { panel::SetHoverBevel(*button, false); };
   }
 
-  controls_.CheckBox(Switch::StayOnTop).OnMouseUp = [this](Component& s, MouseButton b, int x,
-                                                           int y) { CheckBox1MouseUp(s, b, x, y); };
+  controls_.CheckBox(Switch::StayOnTop).OnMouseUp = [this](Component&, MouseButton, int, int) {
+    window_->SetStayOnTop(controls_.CheckBox(Switch::StayOnTop).Checked());
+  };
   for (Switch box : {Switch::LineAB, Switch::Incentre, Switch::Centroid, Switch::Circumcentre,
                      Switch::Orthocentre, Switch::Excentres}) {
-    controls_.CheckBox(box).OnMouseUp = [this](Component& s, MouseButton b, int x, int y) {
-      CheckBox2MouseUp(s, b, x, y);
+    controls_.CheckBox(box).OnMouseUp = [this](Component&, MouseButton, int, int) {
+      window_->Repaint();
     };
   }
   for (Swatch swatch : {Swatch::Line, Swatch::Cross, Swatch::Axis}) {
-    controls_.Shape(swatch).OnMouseUp = [this](Component& s, MouseButton b, int x, int y) {
-      ShapeMUp(s, b, x, y);
+    toolkit::ColourSwatch& control = controls_.ColourSwatch(swatch);
+    control.OnMouseUp = [this, &control](Component&, MouseButton, int, int) {
+      if (panel::ChooseSwatchColour(services_.dialogs, colour_dialog_, control)) window_->Repaint();
     };
   }
   for (core::MarkerId marker : core::kAllMarkers) {
     for (core::Axis axis : core::kBothAxes) {
-      controls_.Edit({marker, axis}).OnChange = [this](Component& s) { zaChange(s); };
+      toolkit::Edit& field = controls_.Edit({marker, axis});
+      field.OnChange = [this, &field](Component& s) {
+        interaction::MoveToTypedCoordinate(state_, host_, s, field.Text());
+      };
     }
   }
 }
 
-void TForm1::Show() {
-  Form1_->ShowOverlay();
+void MainWindow::Show() {
+  window_->ShowOverlay();
 }
 
-void TForm1::FormCreate() {
-  for (toolkit::PaintBox* marker : {&P0_, &P1_, &P2_}) {
+void MainWindow::Create() {
+  for (toolkit::PaintBox* marker : markers_.values) {
     marker->Width = core::kMarkerSide;
     marker->Height = core::kMarkerSide;
   }
   state_.SnapMode = interaction::SnapMode::None;
   const panel::PanelScale& scale = controls_.Scale();
-  toolkit::Panel& panel1 = controls_.Panel1();
-  panel1.resize(panel1.width(), scale.Length(panel::kFoldedHeight));
-  toolkit::Panel& panel4 = controls_.Panel4();
-  panel4.move(panel4.x(), scale.Length(panel::kFoldedHeight - 25));
-  // The form's background is the transparency key, fuchsia: see toolkit::OverlayForm.
-  controls_.Shape(Swatch::Line).SetFillColor(toolkit::kSkyBlue);
-  controls_.Shape(Swatch::Cross).SetFillColor(toolkit::kLime);
-  controls_.Shape(Swatch::Axis).SetFillColor(toolkit::kRed);
+  toolkit::BevelPanel& container = controls_.Container();
+  container.resize(container.width(), scale.Length(panel::kFoldedHeight));
+  toolkit::BevelPanel& fold = controls_.FoldButton();
+  fold.move(fold.x(), scale.Length(panel::kFoldedHeight - 25));
+  // The window's background is the transparency key, fuchsia: see toolkit::OverlayWindow.
+  controls_.ColourSwatch(Swatch::Line).SetFillColour(core::kSkyBlue);
+  controls_.ColourSwatch(Swatch::Cross).SetFillColour(core::kLime);
+  controls_.ColourSwatch(Swatch::Axis).SetFillColour(core::kRed);
   // The window is still hidden, but the pass runs into the back buffer all the same, so the
   // readouts and hints show the start positions from the first frame on.
   state_.Moving = true;
-  RepaintOverlay();
+  window_->Repaint();
   state_.Moving = false;
   state_.Selected.reset();
 }
 
-bool TForm1::FormCloseQuery() {
-  return services_.dialogs.ConfirmClose();
-}
-
-void TForm1::FormKeyDown() {
-  interaction::FormKeyDown(state_, host_);
-}
-
-void TForm1::CopyReadouts() {
+void MainWindow::CopyReadouts() {
   QGuiApplication::clipboard()->setText(QString::fromStdString(panel::ReadoutRows(controls_)));
 }
 
-void TForm1::FormKeyUp() {
-  interaction::FormKeyUp(state_);
-}
-
-void TForm1::PaintBox1Paint(toolkit::Canvas& canvas) {
-  overlay::PaintInputs inputs;
-  inputs.P0 = {P0_.Left, P0_.Top, P0_.Width, P0_.Height};
-  inputs.P1 = {P1_.Left, P1_.Top, P1_.Width, P1_.Height};
-  inputs.P2 = {P2_.Left, P2_.Top, P2_.Width, P2_.Height};
-  inputs.LineColor = controls_.Shape(Swatch::Line).FillColor();
-  inputs.AxisColor = controls_.Shape(Swatch::Axis).FillColor();
+void MainWindow::PaintFigure(toolkit::Canvas& canvas) {
+  const auto bounds = [](const toolkit::PaintBox& box) {
+    return core::Rect{box.Left, box.Top, box.Width, box.Height};
+  };
+  figure::PaintInputs inputs;
+  inputs.markerO = bounds(marker_o_);
+  inputs.markerA = bounds(marker_a_);
+  inputs.markerB = bounds(marker_b_);
+  inputs.LineColour = controls_.ColourSwatch(Swatch::Line).FillColour();
+  inputs.AxisColour = controls_.ColourSwatch(Swatch::Axis).FillColour();
   inputs.showLineAB = controls_.CheckBox(Switch::LineAB).Checked();
   inputs.showIncentre = controls_.CheckBox(Switch::Incentre).Checked();
   inputs.showCentroid = controls_.CheckBox(Switch::Centroid).Checked();
   inputs.showCircumcentre = controls_.CheckBox(Switch::Circumcentre).Checked();
   inputs.showOrthocentre = controls_.CheckBox(Switch::Orthocentre).Checked();
   inputs.showExcentres = controls_.CheckBox(Switch::Excentres).Checked();
-  inputs.unfolded = panel::IsUnfolded(controls_.Panel4());
+  inputs.unfolded = panel::IsUnfolded(controls_.FoldButton());
   inputs.moving = state_.Moving;
-  overlay::RunPaintPass(inputs, canvas, fields_);
+  figure::RunPaintPass(inputs, canvas, fields_);
 }
 
-void TForm1::P0Paint(toolkit::Canvas& canvas) {
-  overlay::PaintMarkerGlyph(canvas, P0_.Width, P0_.Height,
-                            controls_.Shape(Swatch::Cross).FillColor());
+void MainWindow::PaintMarker(const toolkit::PaintBox& marker, toolkit::Canvas& canvas) {
+  figure::PaintMarkerGlyph(canvas, marker.Width, marker.Height,
+                           controls_.ColourSwatch(Swatch::Cross).FillColour());
 }
 
-void TForm1::P1Paint(toolkit::Canvas& canvas) {
-  overlay::PaintMarkerGlyph(canvas, P1_.Width, P1_.Height,
-                            controls_.Shape(Swatch::Cross).FillColor());
-}
-
-void TForm1::P2Paint(toolkit::Canvas& canvas) {
-  overlay::PaintMarkerGlyph(canvas, P2_.Width, P2_.Height,
-                            controls_.Shape(Swatch::Cross).FillColor());
-}
-
-void TForm1::PMouseEnter(toolkit::Component& sender) {
-  toolkit::PaintBox& marker = Marker(sender);
-  Form1_->FillBox(marker, toolkit::kAqua);
-  marker.Cursor = Qt::PointingHandCursor;
-}
-
-void TForm1::PMouseLeave(toolkit::Component& sender) {
-  toolkit::PaintBox& marker = Marker(sender);
-  Form1_->RepaintBox(marker);
-  marker.Cursor = Qt::ArrowCursor;
-}
-
-void TForm1::PMouseDown(toolkit::Component& sender, toolkit::MouseButton button, int x, int y) {
-  interaction::PMouseDown(state_, host_, sender, button, x, y);
-}
-
-void TForm1::PMouseMove(toolkit::Component& sender, int x, int y) {
-  interaction::PMouseMove(state_, host_, sender, x, y);
-}
-
-void TForm1::PMouseUp(toolkit::Component& sender, toolkit::MouseButton button, int x, int y) {
-  interaction::PMouseUp(state_, host_, sender, button, x, y);
-}
-
-void TForm1::Panel4Click(toolkit::Component&) {
-  panel::ToggleFold(controls_.Panel1(), controls_.Panel4(), controls_.Scale());
-  RepaintOverlay();
-}
-
-void TForm1::Panel3Click(toolkit::Component&) {
-  panel::ShowHelp(services_.dialogs, services_.version, services_.dispatcher.Title());
-}
-
-void TForm1::Panel2Click(toolkit::Component&) {
-  Form1_->RequestClose();
-}
-
-void TForm1::PMEnt(toolkit::Component& sender) {
-  if (auto* button = dynamic_cast<toolkit::Panel*>(&sender)) panel::SetHoverBevel(*button, true);
-}
-
-void TForm1::PMLea(toolkit::Component& sender) {
-  if (auto* button = dynamic_cast<toolkit::Panel*>(&sender)) panel::SetHoverBevel(*button, false);
-}
-
-void TForm1::CheckBox1MouseUp(toolkit::Component&, toolkit::MouseButton, int, int) {
-  Form1_->SetStayOnTop(controls_.CheckBox(Switch::StayOnTop).Checked());
-}
-
-void TForm1::CheckBox2MouseUp(toolkit::Component&, toolkit::MouseButton, int, int) {
-  RepaintOverlay();
-}
-
-void TForm1::ShapeMUp(toolkit::Component& sender, toolkit::MouseButton, int, int) {
-  auto* swatch = dynamic_cast<toolkit::Shape*>(&sender);
-  if (swatch != nullptr && panel::RunShapeMUp(services_.dialogs, ColorDialog1_, *swatch)) {
-    RepaintOverlay();
+// Bound to the three markers alone, so the sender is always one of them.
+void MainWindow::HoverMarker(toolkit::Component& sender, bool entered) {
+  toolkit::PaintBox& marker =
+      *markers_[host_.Senders().MarkerOf(sender).value_or(core::MarkerId::B)];
+  if (entered) {
+    window_->FillBox(marker, core::kAqua);
+  } else {
+    window_->RepaintBox(marker);
   }
-}
-
-void TForm1::zaChange(toolkit::Component& sender) {
-  const auto* edit = dynamic_cast<const toolkit::Edit*>(&sender);
-  interaction::zaChange(state_, host_, sender, edit != nullptr ? edit->Text() : std::string());
-}
-
-void TForm1::RepaintOverlay() {
-  Form1_->Repaint();
-}
-
-// The hover handlers are bound to the three markers alone, so the sender is always one of them.
-toolkit::PaintBox& TForm1::Marker(const toolkit::Component& sender) {
-  return *markers_[host_.Senders().MarkerOf(sender).value_or(interaction::MarkerId::P2)];
+  marker.Cursor = entered ? Qt::PointingHandCursor : Qt::ArrowCursor;
 }
 
 }  // namespace app

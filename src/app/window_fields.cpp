@@ -2,30 +2,30 @@
 
 namespace app {
 
-FormFields::FormFields(const panel::PanelControls& controls,
-                       core::PerMarker<toolkit::PaintBox*> markers)
+WindowFields::WindowFields(const panel::PanelControls& controls,
+                           core::PerMarker<toolkit::PaintBox*> markers)
     : controls_(controls), markers_(markers) {}
 
-std::string FormFields::Text(overlay::Readout readout) const {
+std::string WindowFields::Text(core::Readout readout) const {
   return controls_.Edit(readout).Text();
 }
 
-void FormFields::SetText(overlay::Readout readout, const std::string& text) {
+void WindowFields::SetText(core::Readout readout, const std::string& text) {
   // Every paint pass writes every readout: one that reads the same already is left alone, so it
   // is neither laid out nor painted again, and a selection in it stays.
   toolkit::Edit& edit = controls_.Edit(readout);
   if (edit.Text() != text) edit.SetText(text);
 }
 
-std::string FormFields::CoordinateText(core::MarkerCoordinate field) const {
+std::string WindowFields::CoordinateText(core::MarkerCoordinate field) const {
   return controls_.Edit(field).Text();
 }
 
-void FormFields::SetCoordinateText(core::MarkerCoordinate field, const std::string& text) {
+void WindowFields::SetCoordinateText(core::MarkerCoordinate field, const std::string& text) {
   controls_.Edit(field).SetText(text);
 }
 
-void FormFields::SetHint(core::MarkerId marker, const std::string& text) {
+void WindowFields::SetHint(core::MarkerId marker, const std::string& text) {
   markers_[marker]->Hint = text;
 }
 

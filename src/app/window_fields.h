@@ -6,19 +6,19 @@
 #include "core/marker_id.h"
 #include "figure/panel_fields.h"
 #include "panel/panel_controls.h"
-#include "window/paint_box.h"
 #include "toolkit/edit.h"
+#include "window/paint_box.h"
 
 namespace app {
 
 // The panel's edits and the markers' hints as the paint pass reads and writes them. Writing a
 // coordinate field fires its change handler at once, as typing would.
-class FormFields final : public overlay::PanelFields {
+class WindowFields final : public figure::PanelFields {
  public:
-  FormFields(const panel::PanelControls& controls, core::PerMarker<toolkit::PaintBox*> markers);
+  WindowFields(const panel::PanelControls& controls, core::PerMarker<toolkit::PaintBox*> markers);
 
-  [[nodiscard]] std::string Text(overlay::Readout readout) const override;
-  void SetText(overlay::Readout readout, const std::string& text) override;
+  [[nodiscard]] std::string Text(core::Readout readout) const override;
+  void SetText(core::Readout readout, const std::string& text) override;
   [[nodiscard]] std::string CoordinateText(core::MarkerCoordinate field) const override;
   void SetCoordinateText(core::MarkerCoordinate field, const std::string& text) override;
   void SetHint(core::MarkerId marker, const std::string& text) override;

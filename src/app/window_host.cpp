@@ -4,8 +4,8 @@
 
 namespace app {
 
-FormHost::FormHost(FormServices services, toolkit::OverlayForm& form,
-                   panel::PanelControls& controls, core::PerMarker<toolkit::PaintBox*> markers)
+WindowHost::WindowHost(WindowServices services, toolkit::OverlayWindow& form,
+                       panel::PanelControls& controls, core::PerMarker<toolkit::PaintBox*> markers)
     : services_(services), form_(form), controls_(controls), markers_(markers) {
   for (core::MarkerId marker : core::kAllMarkers) {
     senders_.AddMarker(marker, *markers_[marker]);
@@ -15,56 +15,56 @@ FormHost::FormHost(FormServices services, toolkit::OverlayForm& form,
   }
 }
 
-core::MarkerRect FormHost::MarkerBounds(interaction::MarkerId marker) const {
+core::Rect WindowHost::MarkerBounds(core::MarkerId marker) const {
   const toolkit::PaintBox& box = Box(marker);
   return {box.Left, box.Top, box.Width, box.Height};
 }
 
-void FormHost::SetMarkerLeft(interaction::MarkerId marker, std::int32_t left) {
+void WindowHost::SetMarkerLeft(core::MarkerId marker, std::int32_t left) {
   Box(marker).Left = left;
 }
 
-void FormHost::SetMarkerTop(interaction::MarkerId marker, std::int32_t top) {
+void WindowHost::SetMarkerTop(core::MarkerId marker, std::int32_t top) {
   Box(marker).Top = top;
 }
 
-interaction::ControlBounds FormHost::PanelBounds() const {
-  const QRect geometry = controls_.Panel1().geometry();
+core::Rect WindowHost::PanelBounds() const {
+  const QRect geometry = controls_.Container().geometry();
   return {geometry.x(), geometry.y(), geometry.width(), geometry.height()};
 }
 
-void FormHost::SetPanelLeft(std::int32_t left) {
-  toolkit::Panel& panel = controls_.Panel1();
+void WindowHost::SetPanelLeft(std::int32_t left) {
+  toolkit::BevelPanel& panel = controls_.Container();
   panel.move(left, panel.y());
 }
 
-void FormHost::SetPanelTop(std::int32_t top) {
-  toolkit::Panel& panel = controls_.Panel1();
+void WindowHost::SetPanelTop(std::int32_t top) {
+  toolkit::BevelPanel& panel = controls_.Container();
   panel.move(panel.x(), top);
 }
 
-void FormHost::RepaintOverlay() {
+void WindowHost::RepaintOverlay() {
   form_.Repaint();
 }
 
-void FormHost::RepaintMarker(interaction::MarkerId marker) {
+void WindowHost::RepaintMarker(core::MarkerId marker) {
   form_.RepaintBox(Box(marker));
 }
 
-void FormHost::FillMarker(interaction::MarkerId marker, toolkit::Color color) {
-  form_.FillBox(Box(marker), color);
+void WindowHost::FillMarker(core::MarkerId marker, core::Colour colour) {
+  form_.FillBox(Box(marker), colour);
 }
 
-core::ScreenPoint FormHost::ClientOrigin() const {
+core::Point WindowHost::ClientOrigin() const {
   const QPoint origin = form_.mapToGlobal(QPoint(0, 0));
   return {origin.x(), origin.y()};
 }
 
-std::int32_t FormHost::ScreenWidth() const {
+std::int32_t WindowHost::ScreenWidth() const {
   return services_.monitor.Geometry().width;
 }
 
-std::int32_t FormHost::ScreenHeight() const {
+std::int32_t WindowHost::ScreenHeight() const {
   return services_.monitor.Geometry().height;
 }
 

@@ -11,24 +11,24 @@ namespace app {
 
 // The window as the interaction handlers see it: the markers, the panel, the repaints and the
 // live keyboard and pointer.
-class FormHost final : public interaction::Host {
+class WindowHost final : public interaction::Host {
  public:
-  FormHost(FormServices services, toolkit::OverlayForm& form, panel::PanelControls& controls,
-           core::PerMarker<toolkit::PaintBox*> markers);
+  WindowHost(WindowServices services, toolkit::OverlayWindow& form, panel::PanelControls& controls,
+             core::PerMarker<toolkit::PaintBox*> markers);
 
-  [[nodiscard]] core::MarkerRect MarkerBounds(interaction::MarkerId marker) const override;
-  void SetMarkerLeft(interaction::MarkerId marker, std::int32_t left) override;
-  void SetMarkerTop(interaction::MarkerId marker, std::int32_t top) override;
+  [[nodiscard]] core::Rect MarkerBounds(core::MarkerId marker) const override;
+  void SetMarkerLeft(core::MarkerId marker, std::int32_t left) override;
+  void SetMarkerTop(core::MarkerId marker, std::int32_t top) override;
 
-  [[nodiscard]] interaction::ControlBounds PanelBounds() const override;
+  [[nodiscard]] core::Rect PanelBounds() const override;
   void SetPanelLeft(std::int32_t left) override;
   void SetPanelTop(std::int32_t top) override;
 
   void RepaintOverlay() override;
-  void RepaintMarker(interaction::MarkerId marker) override;
-  void FillMarker(interaction::MarkerId marker, toolkit::Color color) override;
+  void RepaintMarker(core::MarkerId marker) override;
+  void FillMarker(core::MarkerId marker, core::Colour colour) override;
 
-  [[nodiscard]] core::ScreenPoint ClientOrigin() const override;
+  [[nodiscard]] core::Point ClientOrigin() const override;
   [[nodiscard]] std::int32_t ScreenWidth() const override;
   [[nodiscard]] std::int32_t ScreenHeight() const override;
 
@@ -39,12 +39,10 @@ class FormHost final : public interaction::Host {
   [[nodiscard]] const interaction::SenderIds& Senders() const override { return senders_; }
 
  private:
-  [[nodiscard]] toolkit::PaintBox& Box(interaction::MarkerId marker) const {
-    return *markers_[marker];
-  }
+  [[nodiscard]] toolkit::PaintBox& Box(core::MarkerId marker) const { return *markers_[marker]; }
 
-  FormServices services_;
-  toolkit::OverlayForm& form_;
+  WindowServices services_;
+  toolkit::OverlayWindow& form_;
   panel::PanelControls& controls_;
   core::PerMarker<toolkit::PaintBox*> markers_;
   interaction::SenderIds senders_;

@@ -1,24 +1,24 @@
 #pragma once
 
 #include "platform/cursor_position.h"
+#include "platform/dialogs.h"
 #include "platform/keyboard_state.h"
+#include "platform/monitor.h"
 #include "platform/version_source.h"
 #include "platform/window_system.h"
-#include "platform/dialogs.h"
 #include "toolkit/dispatcher.h"
-#include "platform/monitor.h"
 
 namespace app {
 
 // The services the window depends on: X11 ones in the program, doubles in tests.
-struct FormServices {
+struct WindowServices {
   platform::WindowSystem& windows;
   platform::KeyboardState& keyboard;
   platform::CursorPosition& cursor;
   platform::VersionSource& version;
-  toolkit::Dialogs& dialogs;
+  platform::Dialogs& dialogs;
   // The monitor whose work area the window covers.
-  toolkit::Monitor& monitor;
+  platform::Monitor& monitor;
   // Runs every handler; its title is the application's.
   toolkit::Dispatcher& dispatcher;
 };

@@ -43,8 +43,8 @@ std::optional<double> AttemptReal(const auto& step) noexcept {
 }  // namespace
 
 Centroid ComputeCentroid(const Point& O, const Point& A, const Point& B) noexcept {
-  const std::int64_t sx = std::int64_t{A.X} + O.X + B.X;
-  const std::int64_t sy = std::int64_t{A.Y} + O.Y + B.Y;
+  const std::int64_t sx = std::int64_t{A.x} + O.x + B.x;
+  const std::int64_t sy = std::int64_t{A.y} + O.y + B.y;
   // |sx| < 2^34: the sums convert to extended exactly, and the quotient is rounded once.
   return {static_cast<double>(static_cast<long double>(sx) / 3.0L),
           static_cast<double>(static_cast<long double>(sy) / 3.0L)};
@@ -116,7 +116,7 @@ std::optional<Orthocentre> ComputeOrthocentre(const Centroid& G,
     return std::nullopt;
   }
   return Attempt([&] {
-    const Complex Q = 3 * Complex(Subtract(G.X, C->Real()), Subtract(G.Y, C->Imaginary()));
+    const Complex Q = 3 * Complex(Subtract(G.x, C->Real()), Subtract(G.y, C->Imaginary()));
     return Orthocentre{Add(Q.Real(), C->Real()), Add(Q.Imaginary(), C->Imaginary())};
   });
 }

@@ -13,8 +13,8 @@ namespace core {
 // a result that cannot be formed (negative Pr, a refused division, overflow) is absent.
 
 struct Centroid {
-  double X;
-  double Y;
+  double x;
+  double y;
 };
 // (A + O + B) / 3 with the integer sums formed in 64 bits.
 [[nodiscard]] Centroid ComputeCentroid(const Point& O, const Point& A, const Point& B) noexcept;
@@ -46,8 +46,8 @@ struct Circumcircle {
                                                const AreaPerimeter& ap) noexcept;
 
 struct Orthocentre {
-  double X;
-  double Y;
+  double x;
+  double y;
 };
 // H = Q + C with Q = 3 * (G - C); absent when C is absent.
 [[nodiscard]] std::optional<Orthocentre> ComputeOrthocentre(

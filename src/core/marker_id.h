@@ -6,11 +6,11 @@
 
 namespace core {
 
-// The three point markers: P0 is O, P1 is A, P2 is B.
-enum class MarkerId { P0 = 0, P1 = 1, P2 = 2 };
+// The three point markers: O is O, A is A, B is B.
+enum class MarkerId { O = 0, A = 1, B = 2 };
 
 inline constexpr std::size_t kMarkerCount = 3;
-inline constexpr MarkerId kAllMarkers[kMarkerCount] = {MarkerId::P0, MarkerId::P1, MarkerId::P2};
+inline constexpr MarkerId kAllMarkers[kMarkerCount] = {MarkerId::O, MarkerId::A, MarkerId::B};
 
 // The two coordinates of a point.
 enum class Axis { X = 0, Y = 1 };

@@ -11,14 +11,13 @@ namespace {
 constexpr long double kDegreesPerRadian = 57.295779513082320877L;
 
 struct WidePoint {
-  std::int64_t X;
-  std::int64_t Y;
+  std::int64_t x;
+  std::int64_t y;
 };
 
 // The centre of a marker in 64 bits: Left + Width div 2 cannot overflow there.
-WidePoint MarkerCentre(const MarkerRect& marker) {
-  return {std::int64_t{marker.Left} + marker.Width / 2,
-          std::int64_t{marker.Top} + marker.Height / 2};
+WidePoint MarkerCentre(const Rect& marker) {
+  return {std::int64_t{marker.x} + marker.width / 2, std::int64_t{marker.y} + marker.height / 2};
 }
 
 std::int32_t Saturate(std::int64_t value) {
@@ -27,18 +26,18 @@ std::int32_t Saturate(std::int64_t value) {
 
 // The direction from `from` to `to` in radians; zero differences convert to +0.
 double Direction(const WidePoint& from, const WidePoint& to) {
-  return Atan2(static_cast<double>(to.Y - from.Y), static_cast<double>(to.X - from.X));
+  return Atan2(static_cast<double>(to.y - from.y), static_cast<double>(to.x - from.x));
 }
 
 }  // namespace
 
-Point MarkerPoint(const MarkerRect& marker) {
+Point MarkerPoint(const Rect& marker) {
   const WidePoint centre = MarkerCentre(marker);
-  return {Saturate(centre.X), Saturate(centre.Y)};
+  return {Saturate(centre.x), Saturate(centre.y)};
 }
 
 Complex ToComplex(const Point& point) {
-  return Complex(static_cast<double>(point.X), static_cast<double>(point.Y));
+  return Complex(static_cast<double>(point.x), static_cast<double>(point.y));
 }
 
 Distances ComputeDistances(const Complex& O, const Complex& A, const Complex& B) {
@@ -48,7 +47,7 @@ Distances ComputeDistances(const Complex& O, const Complex& A, const Complex& B)
   return {ab, ob, oa};
 }
 
-double AngleAOB(const MarkerRect& O, const MarkerRect& A, const MarkerRect& B) {
+double AngleAOB(const Rect& O, const Rect& A, const Rect& B) {
   const WidePoint o = MarkerCentre(O);
   const double theta_a = Direction(o, MarkerCentre(A));
   const double theta_b = Direction(o, MarkerCentre(B));

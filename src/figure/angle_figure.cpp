@@ -5,36 +5,36 @@
 #include "core/failure.h"
 #include "figure/pixel_coordinates.h"
 
-namespace overlay {
+namespace figure {
 namespace {
 
 constexpr std::int64_t kArcRadius = 10;
 
 [[nodiscard]] bool IsAxisParallel(const core::Point& from, const core::Point& to) {
-  return from.X == to.X || from.Y == to.Y;
+  return from.x == to.x || from.y == to.y;
 }
 
 void DrawSegment(const core::Point& from, const core::Point& to, const PaintInputs& inputs,
                  toolkit::Canvas& canvas) {
-  canvas.SetPenColor(inputs.LineColor);
-  if (IsAxisParallel(from, to)) canvas.SetPenColor(inputs.AxisColor);
-  canvas.MoveTo(from.X, from.Y);
-  canvas.LineTo(to.X, to.Y);
+  canvas.SetPenColour(inputs.LineColour);
+  if (IsAxisParallel(from, to)) canvas.SetPenColour(inputs.AxisColour);
+  canvas.MoveTo(from.x, from.y);
+  canvas.LineTo(to.x, to.y);
 }
 
 void DrawArcAtO(const core::Point& O, const core::Point& A, const core::Point& B,
-                toolkit::Color axisColor, toolkit::Canvas& canvas) {
-  canvas.SetPenColor(axisColor);
+                core::Colour axisColour, toolkit::Canvas& canvas) {
+  canvas.SetPenColour(axisColour);
   std::int32_t left, top, right, bottom;
   try {
-    left = WholeToPixel(std::int64_t{O.X} - kArcRadius);
-    top = WholeToPixel(std::int64_t{O.Y} - kArcRadius);
-    right = WholeToPixel(std::int64_t{O.X} + kArcRadius);
-    bottom = WholeToPixel(std::int64_t{O.Y} + kArcRadius);
+    left = WholeToPixel(std::int64_t{O.x} - kArcRadius);
+    top = WholeToPixel(std::int64_t{O.y} - kArcRadius);
+    right = WholeToPixel(std::int64_t{O.x} + kArcRadius);
+    bottom = WholeToPixel(std::int64_t{O.y} + kArcRadius);
   } catch (const core::Failure&) {
     return;  // O lies within 10 pixels of the 32-bit edge, far off any screen: no box, no arc
   }
-  canvas.Arc(left, top, right, bottom, A.X, A.Y, B.X, B.Y);
+  canvas.Arc(left, top, right, bottom, A.x, A.y, B.x, B.y);
 }
 
 }  // namespace
@@ -43,8 +43,8 @@ void DrawAngleFigure(const PaintInputs& inputs, const core::Point& O, const core
                      const core::Point& B, toolkit::Canvas& canvas) {
   DrawSegment(O, A, inputs, canvas);
   DrawSegment(O, B, inputs, canvas);
-  DrawArcAtO(O, A, B, inputs.AxisColor, canvas);
+  DrawArcAtO(O, A, B, inputs.AxisColour, canvas);
   if (inputs.showLineAB) DrawSegment(A, B, inputs, canvas);
 }
 
-}  // namespace overlay
+}  // namespace figure

@@ -4,12 +4,12 @@
 #include "figure/paint_inputs.h"
 #include "toolkit/canvas.h"
 
-namespace overlay {
+namespace figure {
 
 // The angle figure in window client pixels: leg OA, leg OB, the arc of radius 10 at O from ray OA
 // to ray OB, and line AB when it is switched on. A leg or line whose ends share X or Y is drawn
-// in AxisColor, any other in LineColor; the arc is always AxisColor.
+// in AxisColour, any other in LineColour; the arc is always AxisColour.
 void DrawAngleFigure(const PaintInputs& inputs, const core::Point& O, const core::Point& A,
                      const core::Point& B, toolkit::Canvas& canvas);
 
-}  // namespace overlay
+}  // namespace figure

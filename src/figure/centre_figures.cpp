@@ -6,7 +6,7 @@
 #include "core/numeric.h"
 #include "figure/pixel_coordinates.h"
 
-namespace overlay {
+namespace figure {
 namespace {
 
 constexpr int kArm = 5;
@@ -28,8 +28,8 @@ void StrokeCross(toolkit::Canvas& canvas, const CrossPixels& cross) {
 void DrawCentroidCross(toolkit::Canvas& canvas, const core::Centroid& centroid) {
   CrossPixels cross;
   try {
-    const std::int64_t gx = core::RoundToInteger(centroid.X);
-    const std::int64_t gy = core::RoundToInteger(centroid.Y);
+    const std::int64_t gx = core::RoundToInteger(centroid.x);
+    const std::int64_t gy = core::RoundToInteger(centroid.y);
     cross = {WholeToPixel(gx), WholeToPixel(gy - kArm), WholeToPixel(gy + kArm),
              WholeToPixel(gy), WholeToPixel(gx - kArm), WholeToPixel(gx + kArm)};
   } catch (const core::Failure&) {
@@ -62,4 +62,4 @@ void DrawCentreCircle(toolkit::Canvas& canvas, double x, double y, double radius
   canvas.Ellipse(left, top, right, bottom);
 }
 
-}  // namespace overlay
+}  // namespace figure

@@ -3,7 +3,7 @@
 #include "core/centres.h"
 #include "toolkit/canvas.h"
 
-namespace overlay {
+namespace figure {
 
 // Crosses and circles that mark the triangle centres, in window client pixels, with the pen the
 // caller has set. A cross is its vertical stroke then its horizontal stroke, 5 pixels each way.
@@ -18,4 +18,4 @@ void DrawCentreCross(toolkit::Canvas& canvas, double x, double y);
 // Ellipse box (x - radius, y - radius)-(x + radius, y + radius), each edge converted on its own.
 void DrawCentreCircle(toolkit::Canvas& canvas, double x, double y, double radius);
 
-}  // namespace overlay
+}  // namespace figure

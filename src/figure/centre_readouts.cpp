@@ -4,7 +4,7 @@
 
 #include "core/text.h"
 
-namespace overlay {
+namespace figure {
 
 void WriteCentreReadouts(PanelFields& fields, const CentreFields& centre, double x, double y) {
   fields.SetText(centre.xField, std::string(centre.xPrefix) + core::RealToText(x));
@@ -16,4 +16,4 @@ void WriteAbsentCentreReadouts(PanelFields& fields, const CentreFields& centre) 
   fields.SetText(centre.yField, std::string(centre.yPrefix));
 }
 
-}  // namespace overlay
+}  // namespace figure

@@ -9,7 +9,7 @@
 #include "figure/centre_figures.h"
 #include "figure/centre_readouts.h"
 
-namespace overlay {
+namespace figure {
 namespace {
 
 void WriteComplexCentre(PanelFields& fields, const CentreFields& names,
@@ -35,9 +35,9 @@ void RunCentreWork(const PaintInputs& inputs, const core::Point& O, const core::
                    const core::Point& B, const core::Distances& distances, toolkit::Canvas& canvas,
                    PanelFields& fields) {
   const core::Centroid centroid = core::ComputeCentroid(O, A, B);
-  WriteCentreReadouts(fields, kCentroidFields, centroid.X, centroid.Y);
+  WriteCentreReadouts(fields, kCentroidFields, centroid.x, centroid.y);
   if (inputs.showCentroid) {
-    canvas.SetPenColor(inputs.AxisColor);
+    canvas.SetPenColour(inputs.AxisColour);
     DrawCentroidCross(canvas, centroid);
   }
 
@@ -50,7 +50,7 @@ void RunCentreWork(const PaintInputs& inputs, const core::Point& O, const core::
 
   const core::Incircle incircle = core::ComputeIncircle(o, a, b, distances, areaPerimeter);
   if (inputs.showIncentre) {
-    canvas.SetPenColor(inputs.AxisColor);
+    canvas.SetPenColour(inputs.AxisColour);
     DrawCircleWithCross(canvas, incircle.I, incircle.r);
   }
   WriteComplexCentre(fields, kIncentreFields, incircle.I);
@@ -58,7 +58,7 @@ void RunCentreWork(const PaintInputs& inputs, const core::Point& O, const core::
   const core::Circumcircle circumcircle =
       core::ComputeCircumcircle(o, a, b, distances, areaPerimeter);
   if (inputs.showCircumcentre) {
-    canvas.SetPenColor(inputs.AxisColor);
+    canvas.SetPenColour(inputs.AxisColour);
     DrawCircleWithCross(canvas, circumcircle.C, circumcircle.R);
   }
   WriteComplexCentre(fields, kCircumcentreFields, circumcircle.C);
@@ -66,13 +66,13 @@ void RunCentreWork(const PaintInputs& inputs, const core::Point& O, const core::
   const std::optional<core::Orthocentre> orthocentre =
       core::ComputeOrthocentre(centroid, circumcircle.C);
   if (orthocentre) {
-    WriteCentreReadouts(fields, kOrthocentreFields, orthocentre->X, orthocentre->Y);
+    WriteCentreReadouts(fields, kOrthocentreFields, orthocentre->x, orthocentre->y);
   } else {
     WriteAbsentCentreReadouts(fields, kOrthocentreFields);
   }
   if (inputs.showOrthocentre) {
-    canvas.SetPenColor(inputs.AxisColor);
-    if (orthocentre) DrawCentreCross(canvas, orthocentre->X, orthocentre->Y);
+    canvas.SetPenColour(inputs.AxisColour);
+    if (orthocentre) DrawCentreCross(canvas, orthocentre->x, orthocentre->y);
   }
 
   const std::array<core::Excircle, 3> excircles =
@@ -81,11 +81,11 @@ void RunCentreWork(const PaintInputs& inputs, const core::Point& O, const core::
     WriteComplexCentre(fields, kExcentreFields[i], excircles[i].E);
   }
   if (inputs.showExcentres) {
-    canvas.SetPenColor(inputs.AxisColor);
+    canvas.SetPenColour(inputs.AxisColour);
     for (const core::Excircle& excircle : excircles) {
       DrawCircleWithCross(canvas, excircle.E, excircle.rho);
     }
   }
 }
 
-}  // namespace overlay
+}  // namespace figure

@@ -1,15 +1,15 @@
 #include "figure/marker_glyph.h"
 
-namespace overlay {
+namespace figure {
 
 void PaintMarkerGlyph(toolkit::Canvas& canvas, std::int32_t width, std::int32_t height,
-                      toolkit::Color cross) {
-  canvas.SetBrushColor(cross);
-  canvas.SetPenColor(cross);
+                      core::Colour cross) {
+  canvas.SetBrushColour(cross);
+  canvas.SetPenColour(cross);
   canvas.MoveTo(0, height / 2);
   canvas.LineTo(width, height / 2);
   canvas.MoveTo(width / 2, 0);
   canvas.LineTo(width / 2, height);
 }
 
-}  // namespace overlay
+}  // namespace figure

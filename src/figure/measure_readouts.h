@@ -6,7 +6,7 @@
 #include "figure/paint_inputs.h"
 #include "figure/panel_fields.h"
 
-namespace overlay {
+namespace figure {
 
 // The whole number shown beside a real readout: IntegerToText of RoundToInteger (ties to even).
 [[nodiscard]] std::string RoundedText(long double value);
@@ -19,4 +19,4 @@ void WriteMeasureReadouts(const PaintInputs& inputs, const core::Point& O, const
                           const core::Point& B, const core::Distances& distances,
                           PanelFields& fields);
 
-}  // namespace overlay
+}  // namespace figure

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "core/measures.h"
 #include "core/colour.h"
+#include "core/measures.h"
 
-namespace overlay {
+namespace figure {
 
 // Everything one paint pass reads from the window, sampled by the caller just before the pass.
 struct PaintInputs {
-  core::MarkerRect P0{};          // marker of point O
-  core::MarkerRect P1{};          // marker of point A
-  core::MarkerRect P2{};          // marker of point B
-  toolkit::Color LineColor = 0;   // legs and line AB that are neither horizontal nor vertical
-  toolkit::Color AxisColor = 0;   // axis-parallel legs and line AB, the arc, every centre figure
+  core::Rect markerO{};           // marker of point O
+  core::Rect markerA{};           // marker of point A
+  core::Rect markerB{};           // marker of point B
+  core::Colour LineColour = 0;    // legs and line AB that are neither horizontal nor vertical
+  core::Colour AxisColour = 0;    // axis-parallel legs and line AB, the arc, every centre figure
   bool showLineAB = false;        // CheckBox2
   bool showCentroid = false;      // CheckBox4
   bool showIncentre = false;      // CheckBox3
@@ -22,4 +22,4 @@ struct PaintInputs {
   bool moving = false;            // a move is in progress: the measure readouts are refreshed
 };
 
-}  // namespace overlay
+}  // namespace figure

@@ -6,15 +6,15 @@
 #include "figure/centre_work.h"
 #include "figure/measure_readouts.h"
 
-namespace overlay {
+namespace figure {
 
 void RunPaintPass(const PaintInputs& inputs, toolkit::Canvas& canvas, PanelFields& fields) {
   // Circles are outlines only.
   canvas.SetBrushStyle(toolkit::BrushStyle::Clear);
 
-  const core::Point O = core::MarkerPoint(inputs.P0);
-  const core::Point A = core::MarkerPoint(inputs.P1);
-  const core::Point B = core::MarkerPoint(inputs.P2);
+  const core::Point O = core::MarkerPoint(inputs.markerO);
+  const core::Point A = core::MarkerPoint(inputs.markerA);
+  const core::Point B = core::MarkerPoint(inputs.markerB);
   const core::Distances distances =
       core::ComputeDistances(core::ToComplex(O), core::ToComplex(A), core::ToComplex(B));
   if (!core::FigureTest(distances)) return;
@@ -24,4 +24,4 @@ void RunPaintPass(const PaintInputs& inputs, toolkit::Canvas& canvas, PanelField
   if (inputs.moving) WriteMeasureReadouts(inputs, O, A, B, distances, fields);
 }
 
-}  // namespace overlay
+}  // namespace figure

@@ -4,7 +4,7 @@
 #include "figure/panel_fields.h"
 #include "toolkit/canvas.h"
 
-namespace overlay {
+namespace figure {
 
 // One paint pass over the whole drawing surface: clears the brush, derives O, A and B from the
 // markers and their distances, and, unless all three points coincide, draws the angle figure,
@@ -13,4 +13,4 @@ namespace overlay {
 // placed never end the pass.
 void RunPaintPass(const PaintInputs& inputs, toolkit::Canvas& canvas, PanelFields& fields);
 
-}  // namespace overlay
+}  // namespace figure

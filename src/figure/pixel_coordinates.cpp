@@ -5,7 +5,7 @@
 #include "core/failure.h"
 #include "core/numeric.h"
 
-namespace overlay {
+namespace figure {
 
 std::int32_t WholeToPixel(std::int64_t value) {
   if (value < std::numeric_limits<std::int32_t>::min() ||
@@ -19,4 +19,4 @@ std::int32_t OffsetToPixel(double centre, double offset) {
   return core::RealToPixel(core::Add(centre, offset));
 }
 
-}  // namespace overlay
+}  // namespace figure

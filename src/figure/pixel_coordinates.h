@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace overlay {
+namespace figure {
 
 // Canvas coordinates are 32-bit. Both conversions fail with core::Failure (pixel overflow, or the
 // checked arithmetic's failure) when the pixel does not fit, so a caller can leave out the whole
@@ -14,4 +14,4 @@ namespace overlay {
 // core::RealToPixel of centre + offset, the sum formed by checked real arithmetic.
 [[nodiscard]] std::int32_t OffsetToPixel(double centre, double offset);
 
-}  // namespace overlay
+}  // namespace figure

@@ -17,8 +17,8 @@ constexpr std::int32_t kHalfMarkerSide = core::kMarkerSide / 2;
 
 }  // namespace
 
-void zaChange(const InteractionState& state, Host& host, const toolkit::Component& sender,
-              std::string_view text) {
+void MoveToTypedCoordinate(const InteractionState& state, Host& host,
+                           const toolkit::Component& sender, std::string_view text) {
   if (state.Moving || sender.Kind() != toolkit::ComponentKind::Edit) return;
   if (const std::optional<core::MarkerCoordinate> field =
           host.Senders().CoordinateFieldOf(sender)) {

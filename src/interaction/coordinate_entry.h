@@ -12,7 +12,7 @@ namespace interaction {
 // marker's centre at the typed value (10 for text that is not an integer) and repaints. Ignored
 // while Moving, so values written by the readout refresh never move a marker, and for a sender
 // that is not an edit; any other edit only repaints.
-void zaChange(const InteractionState& state, Host& host, const toolkit::Component& sender,
-              std::string_view text);
+void MoveToTypedCoordinate(const InteractionState& state, Host& host,
+                           const toolkit::Component& sender, std::string_view text);
 
 }  // namespace interaction

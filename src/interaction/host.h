@@ -2,20 +2,15 @@
 
 #include <cstdint>
 
+#include "core/colour.h"
 #include "core/geometry.h"
 #include "core/marker_id.h"
 #include "core/measures.h"
 #include "interaction/senders.h"
 #include "platform/cursor_position.h"
 #include "platform/keyboard_state.h"
-#include "core/colour.h"
 
 namespace interaction {
-
-using core::kAllMarkers;
-using core::MarkerId;
-
-using core::ControlBounds;
 
 // What the interaction handlers need from the window that owns the markers and the panel.
 // Positions are window client pixels; the client area starts at the work area's corner.
@@ -23,12 +18,12 @@ class Host {
  public:
   virtual ~Host() = default;
 
-  [[nodiscard]] virtual core::MarkerRect MarkerBounds(MarkerId marker) const = 0;
-  virtual void SetMarkerLeft(MarkerId marker, std::int32_t left) = 0;
-  virtual void SetMarkerTop(MarkerId marker, std::int32_t top) = 0;
+  [[nodiscard]] virtual core::Rect MarkerBounds(core::MarkerId marker) const = 0;
+  virtual void SetMarkerLeft(core::MarkerId marker, std::int32_t left) = 0;
+  virtual void SetMarkerTop(core::MarkerId marker, std::int32_t top) = 0;
 
   // The panel as drawn: on a high-DPI screen its size is the scaled one.
-  [[nodiscard]] virtual ControlBounds PanelBounds() const = 0;
+  [[nodiscard]] virtual core::Rect PanelBounds() const = 0;
   virtual void SetPanelLeft(std::int32_t left) = 0;
   virtual void SetPanelTop(std::int32_t top) = 0;
 
@@ -36,12 +31,12 @@ class Host {
   // not reach the caller.
   virtual void RepaintOverlay() = 0;
   // Repaints one marker's square, which removes any hover or selection fill on it.
-  virtual void RepaintMarker(MarkerId marker) = 0;
+  virtual void RepaintMarker(core::MarkerId marker) = 0;
   // Fills the marker's whole square until that area is next repainted.
-  virtual void FillMarker(MarkerId marker, toolkit::Color color) = 0;
+  virtual void FillMarker(core::MarkerId marker, core::Colour colour) = 0;
 
   // The window's client origin in screen pixels.
-  [[nodiscard]] virtual platform::ScreenPoint ClientOrigin() const = 0;
+  [[nodiscard]] virtual core::Point ClientOrigin() const = 0;
   // The primary display's size in pixels, read afresh at every use.
   [[nodiscard]] virtual std::int32_t ScreenWidth() const = 0;
   [[nodiscard]] virtual std::int32_t ScreenHeight() const = 0;

@@ -3,19 +3,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/geometry.h"
 #include "core/marker_id.h"
 #include "platform/cursor_position.h"
 
 namespace interaction {
-
-using core::MarkerId;
-
-// A marker's position as Left then Top, in window client pixels.
-struct MarkerPosition {
-  std::int32_t Left = 0;
-  std::int32_t Top = 0;
-  friend bool operator==(const MarkerPosition&, const MarkerPosition&) = default;
-};
 
 // The modifier whose snapshot was taken last since the last key or button release.
 enum class SnapMode : std::int32_t { None = 0, Shift = 1, Ctrl = 2 };
@@ -29,10 +21,10 @@ struct InteractionState {
   std::int32_t GrabX = 0;
   std::int32_t GrabY = 0;
   // The markers' positions and the pointer's screen position at the last snapshot.
-  core::PerMarker<MarkerPosition> SnapP;
-  platform::ScreenPoint SnapCursor;
+  core::PerMarker<core::Point> SnapshotPositions;
+  core::Point SnapshotPointer;
   // The marker that last received a button release; none before that.
-  std::optional<MarkerId> Selected;
+  std::optional<core::MarkerId> Selected;
 };
 
 }  // namespace interaction

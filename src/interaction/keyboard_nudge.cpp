@@ -23,22 +23,22 @@ constexpr ArrowStep kArrowSteps[] = {
 
 // Each chosen marker moves by one assignment, to its Left or to its Top.
 void StepMarkers(Host& host, const MarkerGroup& group, const ArrowStep& step) {
-  for (MarkerId marker : group.Markers()) {
-    const core::MarkerRect bounds = host.MarkerBounds(marker);
+  for (core::MarkerId marker : group.Markers()) {
+    const core::Rect bounds = host.MarkerBounds(marker);
     if (step.dx != 0) {
-      SetMarkerLeftSaturated(host, marker, std::int64_t{bounds.Left} + step.dx);
+      SetMarkerLeftSaturated(host, marker, std::int64_t{bounds.x} + step.dx);
     } else {
-      SetMarkerTopSaturated(host, marker, std::int64_t{bounds.Top} + step.dy);
+      SetMarkerTopSaturated(host, marker, std::int64_t{bounds.y} + step.dy);
     }
   }
 }
 
 }  // namespace
 
-void FormKeyDown(InteractionState& state, Host& host) {
+void KeyPressed(InteractionState& state, Host& host) {
   TakeModifierSnapshots(state, host);
   if (!state.Selected) return;
-  const MarkerId selected = *state.Selected;
+  const core::MarkerId selected = *state.Selected;
   const platform::KeyboardState& keys = host.Keyboard();
   for (const ArrowStep& step : kArrowSteps) {
     if (!keys.IsDown(step.key)) continue;
@@ -49,7 +49,7 @@ void FormKeyDown(InteractionState& state, Host& host) {
   }
 }
 
-void FormKeyUp(InteractionState& state) {
+void KeyReleased(InteractionState& state) {
   state.SnapMode = SnapMode::None;
 }
 

@@ -8,13 +8,13 @@ bool ModifierDown(const platform::KeyboardState& keys) {
   return keys.IsDown(platform::Key::Shift) || keys.IsDown(platform::Key::Control);
 }
 
-MarkerGroup MarkersMoved(const platform::KeyboardState& keys, MarkerId marker) {
+MarkerGroup MarkersMoved(const platform::KeyboardState& keys, core::MarkerId marker) {
   MarkerGroup group;
   if (keys.IsDown(platform::Key::Shift)) {
-    for (MarkerId each : kAllMarkers) group.Add(each);
+    for (core::MarkerId each : core::kAllMarkers) group.Add(each);
   } else if (keys.IsDown(platform::Key::Control)) {
-    if (marker != MarkerId::P0) {
-      group.Add(MarkerId::P0);
+    if (marker != core::MarkerId::O) {
+      group.Add(core::MarkerId::O);
       group.Add(marker);
     }
   } else {
@@ -23,15 +23,15 @@ MarkerGroup MarkersMoved(const platform::KeyboardState& keys, MarkerId marker) {
   return group;
 }
 
-void SetMarkerLeftSaturated(Host& host, MarkerId marker, std::int64_t left) {
-  host.SetMarkerLeft(marker, SaturateMarkerCoordinate(left, host.MarkerBounds(marker).Width));
+void SetMarkerLeftSaturated(Host& host, core::MarkerId marker, std::int64_t left) {
+  host.SetMarkerLeft(marker, SaturateMarkerCoordinate(left, host.MarkerBounds(marker).width));
 }
 
-void SetMarkerTopSaturated(Host& host, MarkerId marker, std::int64_t top) {
-  host.SetMarkerTop(marker, SaturateMarkerCoordinate(top, host.MarkerBounds(marker).Height));
+void SetMarkerTopSaturated(Host& host, core::MarkerId marker, std::int64_t top) {
+  host.SetMarkerTop(marker, SaturateMarkerCoordinate(top, host.MarkerBounds(marker).height));
 }
 
-void PlaceMarker(Host& host, MarkerId marker, std::int64_t left, std::int64_t top) {
+void PlaceMarker(Host& host, core::MarkerId marker, std::int64_t left, std::int64_t top) {
   SetMarkerLeftSaturated(host, marker, left);
   SetMarkerTopSaturated(host, marker, top);
 }

@@ -12,11 +12,11 @@ namespace interaction {
 // The markers that one move takes along, in the order they are moved.
 class MarkerGroup {
  public:
-  void Add(MarkerId marker) { markers_[count_++] = marker; }
-  [[nodiscard]] std::span<const MarkerId> Markers() const { return {markers_, count_}; }
+  void Add(core::MarkerId marker) { markers_[count_++] = marker; }
+  [[nodiscard]] std::span<const core::MarkerId> Markers() const { return {markers_, count_}; }
 
  private:
-  MarkerId markers_[3] = {};
+  core::MarkerId markers_[3] = {};
   std::size_t count_ = 0;
 };
 
@@ -25,12 +25,12 @@ class MarkerGroup {
 
 // The markers that a move of `marker` takes along, by the keys down now: with Shift all three;
 // with Ctrl alone O together with A or B, and nothing for O itself; otherwise `marker` alone.
-[[nodiscard]] MarkerGroup MarkersMoved(const platform::KeyboardState& keys, MarkerId marker);
+[[nodiscard]] MarkerGroup MarkersMoved(const platform::KeyboardState& keys, core::MarkerId marker);
 
 // Set the marker's Left or Top, saturated so that its centre stays representable.
-void SetMarkerLeftSaturated(Host& host, MarkerId marker, std::int64_t left);
-void SetMarkerTopSaturated(Host& host, MarkerId marker, std::int64_t top);
+void SetMarkerLeftSaturated(Host& host, core::MarkerId marker, std::int64_t left);
+void SetMarkerTopSaturated(Host& host, core::MarkerId marker, std::int64_t top);
 // Sets the marker's Left, then its Top.
-void PlaceMarker(Host& host, MarkerId marker, std::int64_t left, std::int64_t top);
+void PlaceMarker(Host& host, core::MarkerId marker, std::int64_t left, std::int64_t top);
 
 }  // namespace interaction

@@ -22,7 +22,7 @@ struct PointerPosition {
 
 PointerPosition LocatePointer(const Host& host, std::int32_t left, std::int32_t top, std::int32_t x,
                               std::int32_t y) {
-  const platform::ScreenPoint origin = host.ClientOrigin();
+  const core::Point origin = host.ClientOrigin();
   const WidePoint screen{std::int64_t{origin.x} + left + x, std::int64_t{origin.y} + top + y};
   return {screen, {screen.x - origin.x, screen.y - origin.y}};
 }
@@ -31,18 +31,18 @@ PointerPosition LocatePointer(const Host& host, std::int32_t left, std::int32_t 
 // since the snapshot.
 void MoveGroup(const InteractionState& state, Host& host, const MarkerGroup& group,
                const WidePoint& screen) {
-  const std::int64_t dx = screen.x - state.SnapCursor.x;
-  const std::int64_t dy = screen.y - state.SnapCursor.y;
-  for (MarkerId marker : group.Markers()) {
-    const MarkerPosition& snap = state.SnapP[marker];
-    PlaceMarker(host, marker, snap.Left + dx, snap.Top + dy);
+  const std::int64_t dx = screen.x - state.SnapshotPointer.x;
+  const std::int64_t dy = screen.y - state.SnapshotPointer.y;
+  for (core::MarkerId marker : group.Markers()) {
+    const core::Point& snap = state.SnapshotPositions[marker];
+    PlaceMarker(host, marker, snap.x + dx, snap.y + dy);
   }
 }
 
-void DragMarker(const InteractionState& state, Host& host, MarkerId marker, std::int32_t x,
+void DragMarker(const InteractionState& state, Host& host, core::MarkerId marker, std::int32_t x,
                 std::int32_t y) {
-  const core::MarkerRect bounds = host.MarkerBounds(marker);
-  const PointerPosition pointer = LocatePointer(host, bounds.Left, bounds.Top, x, y);
+  const core::Rect bounds = host.MarkerBounds(marker);
+  const PointerPosition pointer = LocatePointer(host, bounds.x, bounds.y, x, y);
   const platform::KeyboardState& keys = host.Keyboard();
   if (ModifierDown(keys)) {
     MoveGroup(state, host, MarkersMoved(keys, marker), pointer.screen);
@@ -53,41 +53,41 @@ void DragMarker(const InteractionState& state, Host& host, MarkerId marker, std:
 }
 
 void DragPanel(const InteractionState& state, Host& host, std::int32_t x, std::int32_t y) {
-  const ControlBounds bounds = host.PanelBounds();
-  const PointerPosition pointer = LocatePointer(host, bounds.Left, bounds.Top, x, y);
-  host.SetPanelLeft(SaturatePanelCoordinate(pointer.window.x - state.GrabX, bounds.Width));
-  host.SetPanelTop(SaturatePanelCoordinate(pointer.window.y - state.GrabY, bounds.Height));
+  const core::Rect bounds = host.PanelBounds();
+  const PointerPosition pointer = LocatePointer(host, bounds.x, bounds.y, x, y);
+  host.SetPanelLeft(SaturatePanelCoordinate(pointer.window.x - state.GrabX, bounds.width));
+  host.SetPanelTop(SaturatePanelCoordinate(pointer.window.y - state.GrabY, bounds.height));
 }
 
 // Four tests in order, each on the position the one before left: the left, right, top and bottom
 // screen edges. The bottom test comes last, so a panel taller than the screen ends above its top.
 void PullPanelOntoScreen(Host& host) {
-  ControlBounds panel = host.PanelBounds();
+  core::Rect panel = host.PanelBounds();
   const std::int64_t screen_width = host.ScreenWidth();
   const std::int64_t screen_height = host.ScreenHeight();
-  if (panel.Left < 0) {
-    panel.Left = 0;
-    host.SetPanelLeft(panel.Left);
+  if (panel.x < 0) {
+    panel.x = 0;
+    host.SetPanelLeft(panel.x);
   }
-  if (std::int64_t{panel.Left} + panel.Width > screen_width) {
-    panel.Left = SaturatePanelCoordinate(screen_width - panel.Width, panel.Width);
-    host.SetPanelLeft(panel.Left);
+  if (std::int64_t{panel.x} + panel.width > screen_width) {
+    panel.x = SaturatePanelCoordinate(screen_width - panel.width, panel.width);
+    host.SetPanelLeft(panel.x);
   }
-  if (panel.Top < 0) {
-    panel.Top = 0;
-    host.SetPanelTop(panel.Top);
+  if (panel.y < 0) {
+    panel.y = 0;
+    host.SetPanelTop(panel.y);
   }
-  if (std::int64_t{panel.Top} + panel.Height > screen_height) {
-    panel.Top = SaturatePanelCoordinate(screen_height - panel.Height, panel.Height);
-    host.SetPanelTop(panel.Top);
+  if (std::int64_t{panel.y} + panel.height > screen_height) {
+    panel.y = SaturatePanelCoordinate(screen_height - panel.height, panel.height);
+    host.SetPanelTop(panel.y);
   }
 }
 
 }  // namespace
 
-void PMouseDown(InteractionState& state, Host& host, const toolkit::Component& sender,
-                toolkit::MouseButton button, std::int32_t x, std::int32_t y) {
-  const std::optional<MarkerId> marker = host.Senders().MarkerOf(sender);
+void BeginDrag(InteractionState& state, Host& host, const toolkit::Component& sender,
+               toolkit::MouseButton button, std::int32_t x, std::int32_t y) {
+  const std::optional<core::MarkerId> marker = host.Senders().MarkerOf(sender);
   if (marker) host.RepaintMarker(*marker);
   if (button != toolkit::MouseButton::Left) return;
   state.GrabX = x;
@@ -97,29 +97,29 @@ void PMouseDown(InteractionState& state, Host& host, const toolkit::Component& s
   // one the group would start from stale positions, so take it at the press, where the press
   // happened: the pointer may have moved on while the program was busy.
   if (marker && state.SnapMode == SnapMode::None) {
-    const core::MarkerRect bounds = host.MarkerBounds(*marker);
-    const WidePoint screen = LocatePointer(host, bounds.Left, bounds.Top, x, y).screen;
+    const core::Rect bounds = host.MarkerBounds(*marker);
+    const WidePoint screen = LocatePointer(host, bounds.x, bounds.y, x, y).screen;
     // A press happens on the screen, so its screen position fits the snapshot's 32 bits.
-    TakeModifierSnapshots(state, host,
-                          platform::ScreenPoint{static_cast<std::int32_t>(screen.x),
-                                                static_cast<std::int32_t>(screen.y)});
+    TakeModifierSnapshots(
+        state, host,
+        core::Point{static_cast<std::int32_t>(screen.x), static_cast<std::int32_t>(screen.y)});
   }
 }
 
-void PMouseMove(InteractionState& state, Host& host, const toolkit::Component& sender,
-                std::int32_t x, std::int32_t y) {
+void DragTo(InteractionState& state, Host& host, const toolkit::Component& sender, std::int32_t x,
+            std::int32_t y) {
   if (!state.Moving) return;
-  if (const std::optional<MarkerId> marker = host.Senders().MarkerOf(sender)) {
+  if (const std::optional<core::MarkerId> marker = host.Senders().MarkerOf(sender)) {
     DragMarker(state, host, *marker, x, y);
   } else if (IsControlPanel(sender)) {
     DragPanel(state, host, x, y);
   }
 }
 
-void PMouseUp(InteractionState& state, Host& host, const toolkit::Component& sender,
-              toolkit::MouseButton /*button*/, std::int32_t /*x*/, std::int32_t /*y*/) {
-  if (const std::optional<MarkerId> marker = host.Senders().MarkerOf(sender)) {
-    host.FillMarker(*marker, toolkit::kLime);
+void EndDrag(InteractionState& state, Host& host, const toolkit::Component& sender,
+             toolkit::MouseButton /*button*/, std::int32_t /*x*/, std::int32_t /*y*/) {
+  if (const std::optional<core::MarkerId> marker = host.Senders().MarkerOf(sender)) {
+    host.FillMarker(*marker, core::kLime);
     state.Selected = *marker;
   } else if (IsControlPanel(sender)) {
     PullPanelOntoScreen(host);

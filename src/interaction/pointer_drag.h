@@ -7,22 +7,22 @@
 #include "toolkit/component.h"
 
 // Dragging the markers and the control panel with the mouse. The sender is a marker (one of the
-// paint boxes P0, P1, P2 that the host's senders name) or the control panel; x and y are the event
+// paint boxes O, A, B that the host's senders name) or the control panel; x and y are the event
 // point in the sender's client pixels. Modifier keys are read from the host's live keyboard state.
 namespace interaction {
 
 // Repaints a pressed marker for any button; the left button starts a drag of the marker or panel.
-void PMouseDown(InteractionState& state, Host& host, const toolkit::Component& sender,
-                toolkit::MouseButton button, std::int32_t x, std::int32_t y);
+void BeginDrag(InteractionState& state, Host& host, const toolkit::Component& sender,
+               toolkit::MouseButton button, std::int32_t x, std::int32_t y);
 
 // While dragging, moves the marker (or its group or pair) and repaints the overlay, or moves the
 // panel without a repaint.
-void PMouseMove(InteractionState& state, Host& host, const toolkit::Component& sender,
-                std::int32_t x, std::int32_t y);
+void DragTo(InteractionState& state, Host& host, const toolkit::Component& sender, std::int32_t x,
+            std::int32_t y);
 
 // Ends any drag: a marker is filled lime and selected for nudging, the panel is pulled back onto
 // the screen.
-void PMouseUp(InteractionState& state, Host& host, const toolkit::Component& sender,
-              toolkit::MouseButton button, std::int32_t x, std::int32_t y);
+void EndDrag(InteractionState& state, Host& host, const toolkit::Component& sender,
+             toolkit::MouseButton button, std::int32_t x, std::int32_t y);
 
 }  // namespace interaction

@@ -30,7 +30,7 @@ std::optional<core::MarkerCoordinate> SenderIds::CoordinateFieldOf(
 }
 
 bool IsControlPanel(const toolkit::Component& sender) {
-  return sender.Kind() == toolkit::ComponentKind::Panel;
+  return sender.Kind() == toolkit::ComponentKind::BevelPanel;
 }
 
 }  // namespace interaction

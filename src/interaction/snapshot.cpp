@@ -2,17 +2,16 @@
 
 namespace interaction {
 
-void TakeSnapshot(InteractionState& state, const Host& host,
-                  std::optional<platform::ScreenPoint> pointer) {
-  state.SnapCursor = pointer ? *pointer : host.Cursor().Position();
-  for (MarkerId marker : kAllMarkers) {
-    const core::MarkerRect bounds = host.MarkerBounds(marker);
-    state.SnapP[marker] = {bounds.Left, bounds.Top};
+void TakeSnapshot(InteractionState& state, const Host& host, std::optional<core::Point> pointer) {
+  state.SnapshotPointer = pointer ? *pointer : host.Cursor().Position();
+  for (core::MarkerId marker : core::kAllMarkers) {
+    const core::Rect bounds = host.MarkerBounds(marker);
+    state.SnapshotPositions[marker] = {bounds.x, bounds.y};
   }
 }
 
 void TakeModifierSnapshots(InteractionState& state, const Host& host,
-                           std::optional<platform::ScreenPoint> pointer) {
+                           std::optional<core::Point> pointer) {
   const platform::KeyboardState& keys = host.Keyboard();
   if (keys.IsDown(platform::Key::Shift) && state.SnapMode != SnapMode::Shift) {
     TakeSnapshot(state, host, pointer);

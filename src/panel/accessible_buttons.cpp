@@ -9,9 +9,9 @@
 #include <QVariant>
 
 #include "panel/panel_commands.h"
-#include "toolkit/dispatcher.h"
 #include "toolkit/bevel_panel.h"
 #include "toolkit/colour_swatch.h"
+#include "toolkit/dispatcher.h"
 #include "toolkit/widget_events.h"
 
 namespace panel {
@@ -56,7 +56,7 @@ class FoldButtonAccessible : public ButtonAccessible {
 
   [[nodiscard]] QAccessible::State state() const override {
     QAccessible::State state = ButtonAccessible::state();
-    const bool unfolded = IsUnfolded(static_cast<const toolkit::Panel&>(*widget()));
+    const bool unfolded = IsUnfolded(static_cast<const toolkit::BevelPanel&>(*widget()));
     state.expandable = true;
     state.expanded = unfolded;
     state.collapsed = !unfolded;
@@ -64,12 +64,12 @@ class FoldButtonAccessible : public ButtonAccessible {
   }
 };
 
-std::function<void()> ClickOf(toolkit::Panel* panel) {
+std::function<void()> ClickOf(toolkit::BevelPanel* panel) {
   return [panel] { toolkit::RaiseNotify(panel->Dispatch(), panel->OnClick, *panel); };
 }
 
 // A swatch's command runs on a mouse-button release; the position is the swatch's centre.
-std::function<void()> LeftReleaseOf(toolkit::Shape* shape) {
+std::function<void()> LeftReleaseOf(toolkit::ColourSwatch* shape) {
   return [shape] {
     const toolkit::MouseButtonHandler handler = shape->OnMouseUp;
     if (!handler) return;
@@ -79,7 +79,7 @@ std::function<void()> LeftReleaseOf(toolkit::Shape* shape) {
   };
 }
 
-QAccessibleInterface* ForPanel(toolkit::Panel* panel) {
+QAccessibleInterface* ForPanel(toolkit::BevelPanel* panel) {
   switch (RoleOf(*panel)) {
     case AccessibleRole::Pane:
       return new QAccessibleWidget(panel, QAccessible::Pane);
@@ -93,18 +93,18 @@ QAccessibleInterface* ForPanel(toolkit::Panel* panel) {
   return nullptr;
 }
 
-QAccessibleInterface* ForShape(toolkit::Shape* shape) {
+QAccessibleInterface* ForShape(toolkit::ColourSwatch* shape) {
   if (RoleOf(*shape) != AccessibleRole::Button) return nullptr;
   return new ButtonAccessible(shape, LeftReleaseOf(shape));
 }
 
 // Qt asks with each class name of the object's class chain, most derived first.
 QAccessibleInterface* Factory(const QString& class_name, QObject* object) {
-  if (class_name == QLatin1String(toolkit::Panel::staticMetaObject.className())) {
-    return ForPanel(static_cast<toolkit::Panel*>(object));
+  if (class_name == QLatin1String(toolkit::BevelPanel::staticMetaObject.className())) {
+    return ForPanel(static_cast<toolkit::BevelPanel*>(object));
   }
-  if (class_name == QLatin1String(toolkit::Shape::staticMetaObject.className())) {
-    return ForShape(static_cast<toolkit::Shape*>(object));
+  if (class_name == QLatin1String(toolkit::ColourSwatch::staticMetaObject.className())) {
+    return ForShape(static_cast<toolkit::ColourSwatch*>(object));
   }
   return nullptr;
 }

@@ -10,24 +10,24 @@ namespace {
 
 }  // namespace
 
-std::optional<toolkit::Color> ChooseSwatchColour(toolkit::Dialogs& dialogs,
-                                                 ColourDialogState& state) {
-  const std::optional<toolkit::Color> chosen = dialogs.ChooseColor(state.colour);
+std::optional<core::Colour> ChooseSwatchColour(platform::Dialogs& dialogs,
+                                               ColourDialogState& state) {
+  const std::optional<core::Colour> chosen = dialogs.ChooseColour(state.colour);
   if (chosen) state.colour = *chosen;
   return chosen;
 }
 
-toolkit::Color StoredSwatchColour(toolkit::Color chosen) {
-  if (chosen != toolkit::kFuchsia) return chosen;
-  return toolkit::MakeColor(StepOffKey(toolkit::RedOf(chosen)),
-                            StepOffKey(toolkit::GreenOf(chosen)),
-                            StepOffKey(toolkit::BlueOf(chosen)));
+core::Colour StoredSwatchColour(core::Colour chosen) {
+  if (chosen != core::kFuchsia) return chosen;
+  return core::MakeColour(StepOffKey(core::RedOf(chosen)), StepOffKey(core::GreenOf(chosen)),
+                          StepOffKey(core::BlueOf(chosen)));
 }
 
-bool RunShapeMUp(toolkit::Dialogs& dialogs, ColourDialogState& state, toolkit::Shape& sender) {
-  const std::optional<toolkit::Color> chosen = ChooseSwatchColour(dialogs, state);
+bool ChooseSwatchColour(platform::Dialogs& dialogs, ColourDialogState& state,
+                        toolkit::ColourSwatch& sender) {
+  const std::optional<core::Colour> chosen = ChooseSwatchColour(dialogs, state);
   if (!chosen) return false;
-  sender.SetFillColor(StoredSwatchColour(*chosen));
+  sender.SetFillColour(StoredSwatchColour(*chosen));
   return true;
 }
 

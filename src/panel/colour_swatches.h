@@ -12,21 +12,22 @@ namespace panel {
 // The shared colour dialog's own colour: black at first, afterwards the colour last accepted. The
 // dialog opens with it whichever swatch was clicked.
 struct ColourDialogState {
-  toolkit::Color colour = toolkit::kBlack;
+  core::Colour colour = core::kBlack;
 };
 
 // Opens the colour dialog with the state's colour preselected. On acceptance the state keeps the
 // chosen colour, which is returned as chosen; nullopt when cancelled.
-[[nodiscard]] std::optional<toolkit::Color> ChooseSwatchColour(toolkit::Dialogs& dialogs,
-                                                               ColourDialogState& state);
+[[nodiscard]] std::optional<core::Colour> ChooseSwatchColour(platform::Dialogs& dialogs,
+                                                             ColourDialogState& state);
 
 // The colour a swatch stores for a chosen colour. Only the transparency key itself is moved off
 // the key, each channel on its own (255 to 254, any other value up by one): $FF00FF gives $FE01FE.
 // Every other colour is stored as chosen.
-[[nodiscard]] toolkit::Color StoredSwatchColour(toolkit::Color chosen);
+[[nodiscard]] core::Colour StoredSwatchColour(core::Colour chosen);
 
 // A mouse release on a swatch: chooses a colour and stores it in the swatch. Returns true when a
 // colour was accepted (the overlay is then to be repainted), false when cancelled.
-bool RunShapeMUp(toolkit::Dialogs& dialogs, ColourDialogState& state, toolkit::Shape& sender);
+bool ChooseSwatchColour(platform::Dialogs& dialogs, ColourDialogState& state,
+                        toolkit::ColourSwatch& sender);
 
 }  // namespace panel

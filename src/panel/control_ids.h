@@ -10,14 +10,12 @@
 // table gives every control one of these; the component names stay data of that table.
 namespace panel {
 
-// Panel1 itself and the three small buttons on it.
-enum class PanelId { Panel, HelpButton, CloseButton, FoldButton };
+// The panel's container and the three small buttons on it.
+enum class PanelId { Container, HelpButton, CloseButton, FoldButton };
 inline constexpr std::size_t kPanelIdCount = 4;
 
 // The readout edits, by what they hold. The coordinate edits of the markers are held by their
 // core::MarkerCoordinate.
-using core::kReadoutCount;
-using core::Readout;
 
 // The check boxes: stay on top, and what the overlay draws.
 enum class Switch { StayOnTop, LineAB, Incentre, Centroid, Circumcentre, Orthocentre, Excentres };
@@ -30,6 +28,6 @@ inline constexpr std::size_t kSwatchCount = 3;
 
 // Where a control is held in the typed view; a label, which no code needs, is held nowhere.
 using ControlSlot =
-    std::variant<std::monostate, PanelId, Readout, core::MarkerCoordinate, Switch, Swatch>;
+    std::variant<std::monostate, PanelId, core::Readout, core::MarkerCoordinate, Switch, Swatch>;
 
 }  // namespace panel

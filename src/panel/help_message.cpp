@@ -56,7 +56,7 @@ std::string GetFileVersionText(const platform::VersionSource& source) {
   return text.substr(0, text.find('\0'));
 }
 
-void ShowHelp(toolkit::Dialogs& dialogs, const platform::VersionSource& source,
+void ShowHelp(platform::Dialogs& dialogs, const platform::VersionSource& source,
               const std::string& title) {
   const std::string text = HelpText(GetFileVersionText(source));
   dialogs.ShowMessage(title, text);

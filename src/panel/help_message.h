@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/version_source.h"
 #include "platform/dialogs.h"
+#include "platform/version_source.h"
 
 // The usage text shown by the "?" button, with the program's version read from its own version
 // information.
@@ -19,7 +19,7 @@ namespace panel {
 
 // Reads the version afresh and shows the help text in a message box captioned `title`, the
 // application's title. A failed lookup throws before anything is shown.
-void ShowHelp(toolkit::Dialogs& dialogs, const platform::VersionSource& source,
+void ShowHelp(platform::Dialogs& dialogs, const platform::VersionSource& source,
               const std::string& title);
 
 }  // namespace panel

@@ -35,8 +35,7 @@ struct Colours {
       case DesignColour::Source::Fixed:
         break;
     }
-    return {toolkit::RedOf(colour.fixed), toolkit::GreenOf(colour.fixed),
-            toolkit::BlueOf(colour.fixed)};
+    return {core::RedOf(colour.fixed), core::GreenOf(colour.fixed), core::BlueOf(colour.fixed)};
   }
 };
 
@@ -60,14 +59,14 @@ std::string Text(const ControlDesign& design) {
   return std::string(design.text);
 }
 
-toolkit::Panel* MakePanel(const ControlDesign& design, const Colours& colours,
-                          const PanelScale& scale, QWidget* parent,
-                          const toolkit::Dispatcher& dispatcher) {
-  auto* panel = new toolkit::Panel(std::string(design.name), parent, dispatcher);
+toolkit::BevelPanel* MakePanel(const ControlDesign& design, const Colours& colours,
+                               const PanelScale& scale, QWidget* parent,
+                               const toolkit::Dispatcher& dispatcher) {
+  auto* panel = new toolkit::BevelPanel(std::string(design.name), parent, dispatcher);
   panel->SetScale(scale.Factor());
   panel->SetCaption(Text(design));
-  panel->SetColor(colours.Resolve(design.background));
-  panel->SetFontColor(colours.Resolve(design.font_colour));
+  panel->SetColour(colours.Resolve(design.background));
+  panel->SetFontColour(colours.Resolve(design.font_colour));
   panel->SetBevelOuter(design.framed ? toolkit::PanelBevel::Raised : toolkit::PanelBevel::None);
   panel->SetBevelInner(toolkit::PanelBevel::None);
   return panel;
@@ -83,15 +82,15 @@ std::pair<QWidget*, toolkit::Component*> MakeChild(const ControlDesign& design,
     case toolkit::ComponentKind::Label: {
       auto* label = new toolkit::Label(name, panel1);
       label->SetCaption(Text(design));
-      label->SetColor(colours.Resolve(design.background));
-      label->SetFontColor(colours.Resolve(design.font_colour));
+      label->SetColour(colours.Resolve(design.background));
+      label->SetFontColour(colours.Resolve(design.font_colour));
       return {label, label};
     }
     case toolkit::ComponentKind::Edit: {
       auto* edit = new toolkit::Edit(name, panel1, dispatcher);
       edit->SetText(Text(design));
-      edit->SetColor(colours.Resolve(design.background));
-      edit->SetFontColor(colours.Resolve(design.font_colour));
+      edit->SetColour(colours.Resolve(design.background));
+      edit->SetFontColour(colours.Resolve(design.font_colour));
       edit->SetFlatFrame(design.framed);
       edit->SetScale(scale.Factor());
       edit->SetInputMethodEnabled(design.input_method);
@@ -101,21 +100,21 @@ std::pair<QWidget*, toolkit::Component*> MakeChild(const ControlDesign& design,
       auto* box = new toolkit::CheckBox(name, panel1, dispatcher);
       box->SetCaption(Text(design));
       box->SetChecked(design.checked);
-      box->SetColor(colours.Resolve(design.background));
-      box->SetFontColor(colours.Resolve(design.font_colour));
+      box->SetColour(colours.Resolve(design.background));
+      box->SetFontColour(colours.Resolve(design.font_colour));
       box->SetScale(scale.Factor());
       return {box, box};
     }
-    case toolkit::ComponentKind::Shape: {
-      auto* shape = new toolkit::Shape(name, panel1, dispatcher);
+    case toolkit::ComponentKind::ColourSwatch: {
+      auto* shape = new toolkit::ColourSwatch(name, panel1, dispatcher);
       shape->SetScale(scale.Factor());
       return {shape, shape};
     }
-    case toolkit::ComponentKind::Panel: {
+    case toolkit::ComponentKind::BevelPanel: {
       auto* panel = MakePanel(design, colours, scale, panel1, dispatcher);
       return {panel, panel};
     }
-    case toolkit::ComponentKind::Form:
+    case toolkit::ComponentKind::Window:
     case toolkit::ComponentKind::PaintBox:
       break;
   }
@@ -149,10 +148,11 @@ PanelControls BuildPanel(QWidget* form, const toolkit::Dispatcher& dispatcher,
   InstallAccessibleButtons();
   PanelControls controls;
   controls.SetScale(scale);
-  const ControlDesign& panel1_design = Panel1Design();
+  const ControlDesign& panel1_design = ContainerDesign();
   const QPalette system = form->palette();
 
-  toolkit::Panel* panel1 = MakePanel(panel1_design, Colours{system, {}}, scale, form, dispatcher);
+  toolkit::BevelPanel* panel1 =
+      MakePanel(panel1_design, Colours{system, {}}, scale, form, dispatcher);
   QFont font = PanelFont();
   font.setPixelSize(scale.Length(font.pixelSize()));
   panel1->setFont(font);
@@ -162,12 +162,13 @@ PanelControls BuildPanel(QWidget* form, const toolkit::Dispatcher& dispatcher,
                      scale.Length(panel1_design.height)));
   controls.Add(panel1_design, *panel1, *panel1);
 
-  const Colours colours{system, panel1->Color()};
+  const Colours colours{system, panel1->Colour()};
   std::vector<std::pair<int, QWidget*>> tab_stops;
-  for (const ControlDesign& design : Panel1Children()) {
+  for (const ControlDesign& design : ContainerChildren()) {
     auto [widget, component] = MakeChild(design, colours, scale, panel1, dispatcher);
     if (widget == nullptr) continue;
-    PlaceAndShow(*widget, design, scale.Rect(design.left, design.top, design.width, design.height));
+    PlaceAndShow(*widget, design,
+                 scale.ScaledRect(design.left, design.top, design.width, design.height));
     controls.Add(design, *component, *widget);
     if (design.tab_stop) tab_stops.emplace_back(design.tab_order, widget);
   }

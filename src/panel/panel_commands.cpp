@@ -4,7 +4,7 @@
 
 namespace panel {
 
-void ToggleFold(toolkit::Panel& panel1, toolkit::Panel& panel4, const PanelScale& scale) {
+void ToggleFold(toolkit::BevelPanel& panel1, toolkit::BevelPanel& panel4, const PanelScale& scale) {
   if (panel4.Caption() == kFoldedCaption) {
     panel4.SetCaption(std::string(kUnfoldedCaption));
     panel1.resize(panel1.width(), scale.Length(kUnfoldedHeight));
@@ -14,11 +14,11 @@ void ToggleFold(toolkit::Panel& panel1, toolkit::Panel& panel4, const PanelScale
   }
 }
 
-bool IsUnfolded(const toolkit::Panel& panel4) {
+bool IsUnfolded(const toolkit::BevelPanel& panel4) {
   return panel4.Caption() == kUnfoldedCaption;
 }
 
-void SetHoverBevel(toolkit::Panel& button, bool hovered) {
+void SetHoverBevel(toolkit::BevelPanel& button, bool hovered) {
   button.SetBevelInner(hovered ? toolkit::PanelBevel::Raised : toolkit::PanelBevel::None);
 }
 

@@ -18,12 +18,13 @@ inline constexpr std::string_view kUnfoldedCaption = "▲";
 // Unfolds a folded panel (caption "▼": to "▲" and height 560) and folds it otherwise (to "▼" and
 // height 235), both heights at the panel's scale. The panel keeps its left, top and width. The
 // caller repaints the overlay.
-void ToggleFold(toolkit::Panel& panel1, toolkit::Panel& panel4, const PanelScale& scale = {});
+void ToggleFold(toolkit::BevelPanel& panel1, toolkit::BevelPanel& panel4,
+                const PanelScale& scale = {});
 
 // True only when Panel4's caption is exactly "▲".
-[[nodiscard]] bool IsUnfolded(const toolkit::Panel& panel4);
+[[nodiscard]] bool IsUnfolded(const toolkit::BevelPanel& panel4);
 
 // A small button shows a raised inner edge while the pointer is over it.
-void SetHoverBevel(toolkit::Panel& button, bool hovered);
+void SetHoverBevel(toolkit::BevelPanel& button, bool hovered);
 
 }  // namespace panel

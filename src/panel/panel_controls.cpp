@@ -19,13 +19,17 @@ void PanelControls::Add(const ControlDesign& design, toolkit::Component& compone
   std::visit(
       Overloaded{
           [](std::monostate) {},
-          [&](PanelId panel) { panels_[panel] = dynamic_cast<toolkit::Panel*>(&component); },
-          [&](Readout readout) { readouts_[readout] = dynamic_cast<toolkit::Edit*>(&component); },
+          [&](PanelId panel) { panels_[panel] = dynamic_cast<toolkit::BevelPanel*>(&component); },
+          [&](core::Readout readout) {
+            readouts_[readout] = dynamic_cast<toolkit::Edit*>(&component);
+          },
           [&](core::MarkerCoordinate field) {
             coordinates_[field.marker][field.axis] = dynamic_cast<toolkit::Edit*>(&component);
           },
           [&](Switch box) { switches_[box] = dynamic_cast<toolkit::CheckBox*>(&component); },
-          [&](Swatch swatch) { swatches_[swatch] = dynamic_cast<toolkit::Shape*>(&component); },
+          [&](Swatch swatch) {
+            swatches_[swatch] = dynamic_cast<toolkit::ColourSwatch*>(&component);
+          },
       },
       design.slot);
 }

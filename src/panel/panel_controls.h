@@ -10,11 +10,11 @@
 #include "panel/control_ids.h"
 #include "panel/panel_design.h"
 #include "panel/panel_scale.h"
-#include "toolkit/component.h"
-#include "toolkit/check_box.h"
-#include "toolkit/edit.h"
 #include "toolkit/bevel_panel.h"
+#include "toolkit/check_box.h"
 #include "toolkit/colour_swatch.h"
+#include "toolkit/component.h"
+#include "toolkit/edit.h"
 
 namespace panel {
 
@@ -30,18 +30,20 @@ struct PanelControl {
 // parents; this only holds them.
 class PanelControls {
  public:
-  [[nodiscard]] toolkit::Panel& Panel1() const { return Panel(PanelId::Panel); }
-  [[nodiscard]] toolkit::Panel& Panel2() const { return Panel(PanelId::CloseButton); }
-  [[nodiscard]] toolkit::Panel& Panel3() const { return Panel(PanelId::HelpButton); }
-  [[nodiscard]] toolkit::Panel& Panel4() const { return Panel(PanelId::FoldButton); }
+  [[nodiscard]] toolkit::BevelPanel& Container() const { return Panel(PanelId::Container); }
+  [[nodiscard]] toolkit::BevelPanel& CloseButton() const { return Panel(PanelId::CloseButton); }
+  [[nodiscard]] toolkit::BevelPanel& HelpButton() const { return Panel(PanelId::HelpButton); }
+  [[nodiscard]] toolkit::BevelPanel& FoldButton() const { return Panel(PanelId::FoldButton); }
 
-  [[nodiscard]] toolkit::Panel& Panel(PanelId panel) const { return *panels_[panel]; }
-  [[nodiscard]] toolkit::Edit& Edit(Readout readout) const { return *readouts_[readout]; }
+  [[nodiscard]] toolkit::BevelPanel& Panel(PanelId panel) const { return *panels_[panel]; }
+  [[nodiscard]] toolkit::Edit& Edit(core::Readout readout) const { return *readouts_[readout]; }
   [[nodiscard]] toolkit::Edit& Edit(core::MarkerCoordinate field) const {
     return *coordinates_[field.marker][field.axis];
   }
   [[nodiscard]] toolkit::CheckBox& CheckBox(Switch box) const { return *switches_[box]; }
-  [[nodiscard]] toolkit::Shape& Shape(Swatch swatch) const { return *swatches_[swatch]; }
+  [[nodiscard]] toolkit::ColourSwatch& ColourSwatch(Swatch swatch) const {
+    return *swatches_[swatch];
+  }
 
   // Panel1 first, then its children from bottom to top.
   [[nodiscard]] std::span<const PanelControl> All() const { return in_order_; }
@@ -55,11 +57,11 @@ class PanelControls {
   void SetScale(const PanelScale& scale) { scale_ = scale; }
 
  private:
-  core::EnumArray<PanelId, toolkit::Panel*, kPanelIdCount> panels_{};
-  core::EnumArray<Readout, toolkit::Edit*, kReadoutCount> readouts_{};
+  core::EnumArray<PanelId, toolkit::BevelPanel*, kPanelIdCount> panels_{};
+  core::EnumArray<core::Readout, toolkit::Edit*, core::kReadoutCount> readouts_{};
   core::PerMarker<core::PerAxis<toolkit::Edit*>> coordinates_{};
   core::EnumArray<Switch, toolkit::CheckBox*, kSwitchCount> switches_{};
-  core::EnumArray<Swatch, toolkit::Shape*, kSwatchCount> swatches_{};
+  core::EnumArray<Swatch, toolkit::ColourSwatch*, kSwatchCount> swatches_{};
   std::vector<PanelControl> in_order_;
   PanelScale scale_;
 };

@@ -3,8 +3,8 @@
 #include <span>
 #include <string_view>
 
-#include "panel/control_ids.h"
 #include "core/colour.h"
+#include "panel/control_ids.h"
 #include "toolkit/component.h"
 
 // The designed layout of the control panel Panel1 and its children, as data: one row per control
@@ -16,7 +16,7 @@ namespace panel {
 struct DesignColour {
   enum class Source { Fixed, Light3D, Window, WindowText, Parent };
   Source source = Source::Fixed;
-  toolkit::Color fixed = 0;
+  core::Colour fixed = 0;
 };
 
 inline constexpr DesignColour kCl3DLight{DesignColour::Source::Light3D};
@@ -70,9 +70,9 @@ struct ControlDesign {
 };
 
 // Panel1 itself, a child of the window.
-[[nodiscard]] const ControlDesign& Panel1Design();
+[[nodiscard]] const ControlDesign& ContainerDesign();
 
 // Every child of Panel1, in stacking order from bottom to top.
-[[nodiscard]] std::span<const ControlDesign> Panel1Children();
+[[nodiscard]] std::span<const ControlDesign> ContainerChildren();
 
 }  // namespace panel

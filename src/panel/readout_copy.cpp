@@ -9,7 +9,7 @@
 namespace panel {
 namespace {
 
-using Field = std::variant<Readout, core::MarkerCoordinate>;
+using Field = std::variant<core::Readout, core::MarkerCoordinate>;
 
 struct Row {
   std::string_view label;
@@ -23,22 +23,23 @@ constexpr core::MarkerCoordinate At(core::MarkerId marker, core::Axis axis) {
 
 // The upper half's rows as the panel lays them out, top to bottom.
 constexpr std::array<Row, 8> kRows = {{
-    {"角度", Readout::WholeAngle, Readout::Angle},
-    {"360-角度", Readout::WholeComplement, Readout::Complement},
-    {"座標O", At(core::MarkerId::P0, core::Axis::X), At(core::MarkerId::P0, core::Axis::Y)},
-    {"座標A", At(core::MarkerId::P1, core::Axis::X), At(core::MarkerId::P1, core::Axis::Y)},
-    {"座標B", At(core::MarkerId::P2, core::Axis::X), At(core::MarkerId::P2, core::Axis::Y)},
-    {"距離OA", Readout::WholeDistanceOA, Readout::DistanceOA},
-    {"距離OB", Readout::WholeDistanceOB, Readout::DistanceOB},
-    {"距離AB", Readout::WholeDistanceAB, Readout::DistanceAB},
+    {"角度", core::Readout::WholeAngle, core::Readout::Angle},
+    {"360-角度", core::Readout::WholeComplement, core::Readout::Complement},
+    {"座標O", At(core::MarkerId::O, core::Axis::X), At(core::MarkerId::O, core::Axis::Y)},
+    {"座標A", At(core::MarkerId::A, core::Axis::X), At(core::MarkerId::A, core::Axis::Y)},
+    {"座標B", At(core::MarkerId::B, core::Axis::X), At(core::MarkerId::B, core::Axis::Y)},
+    {"距離OA", core::Readout::WholeDistanceOA, core::Readout::DistanceOA},
+    {"距離OB", core::Readout::WholeDistanceOB, core::Readout::DistanceOB},
+    {"距離AB", core::Readout::WholeDistanceAB, core::Readout::DistanceAB},
 }};
 
 // The lower half's fields, top to bottom; each shows its own prefix.
-constexpr std::array<Readout, 14> kCentreFields = {
-    Readout::CentroidX,     Readout::CentroidY,     Readout::IncentreX,    Readout::IncentreY,
-    Readout::CircumcentreX, Readout::CircumcentreY, Readout::OrthocentreX, Readout::OrthocentreY,
-    Readout::ExcentreAX,    Readout::ExcentreAY,    Readout::ExcentreBX,   Readout::ExcentreBY,
-    Readout::ExcentreCX,    Readout::ExcentreCY,
+constexpr std::array<core::Readout, 14> kCentreFields = {
+    core::Readout::CentroidX,    core::Readout::CentroidY,     core::Readout::IncentreX,
+    core::Readout::IncentreY,    core::Readout::CircumcentreX, core::Readout::CircumcentreY,
+    core::Readout::OrthocentreX, core::Readout::OrthocentreY,  core::Readout::ExcentreAX,
+    core::Readout::ExcentreAY,   core::Readout::ExcentreBX,    core::Readout::ExcentreBY,
+    core::Readout::ExcentreCX,   core::Readout::ExcentreCY,
 };
 
 std::string TextOf(const PanelControls& controls, const Field& field) {
@@ -54,8 +55,9 @@ std::string ReadoutRows(const PanelControls& controls) {
     rows.append(TextOf(controls, row.left)).append("\t");
     rows.append(TextOf(controls, row.right)).append("\n");
   }
-  if (IsUnfolded(controls.Panel4())) {
-    for (const Readout field : kCentreFields) rows.append(controls.Edit(field).Text()).append("\n");
+  if (IsUnfolded(controls.FoldButton())) {
+    for (const core::Readout field : kCentreFields)
+      rows.append(controls.Edit(field).Text()).append("\n");
   }
   return rows;
 }

@@ -5,7 +5,7 @@
 
 #include "core/colour.h"
 
-namespace toolkit {
+namespace platform {
 
 // The program's modal dialogs. Each blocks input to the overlay until it is closed.
 class Dialogs {
@@ -20,7 +20,7 @@ class Dialogs {
   // An error message with the stop icon and one "OK" button.
   virtual void ShowError(const std::string& caption, const std::string& text) = 0;
   // The colour dialog opened on `initial`; the chosen colour, or nothing when cancelled.
-  [[nodiscard]] virtual std::optional<Color> ChooseColor(Color initial) = 0;
+  [[nodiscard]] virtual std::optional<core::Colour> ChooseColour(core::Colour initial) = 0;
 };
 
-}  // namespace toolkit
+}  // namespace platform

@@ -4,7 +4,7 @@
 
 #include "core/geometry.h"
 
-namespace toolkit {
+namespace platform {
 
 // The monitor the overlay covers. Rectangles are in device pixels of the X screen.
 class Monitor {
@@ -42,4 +42,4 @@ class FixedMonitor final : public Monitor {
   core::Rect geometry_{0, 0, 800, 600};
 };
 
-}  // namespace toolkit
+}  // namespace platform

@@ -16,7 +16,7 @@ namespace platform {
 
 class NullWindowSystem final : public WindowSystem {
  public:
-  void SetShape(NativeWindow, const std::vector<Rect>&, ShapeParts) override {}
+  void SetShape(NativeWindow, const std::vector<core::Rect>&, ShapeParts) override {}
   void ClearShape(NativeWindow, ShapeParts) override {}
   [[nodiscard]] bool HasAlphaChannel(NativeWindow) const override { return false; }
   [[nodiscard]] bool CompositorActive() const override { return false; }
@@ -33,7 +33,7 @@ class NullKeyboardState final : public KeyboardState {
 // The pointer rests at the screen's origin.
 class NullCursorPosition final : public CursorPosition {
  public:
-  [[nodiscard]] ScreenPoint Position() const override { return {}; }
+  [[nodiscard]] core::Point Position() const override { return {}; }
 };
 
 // Xft.dpi is not set.

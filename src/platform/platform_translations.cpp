@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-namespace toolkit {
+namespace platform {
 
 QTranslator* InstallPlatformTranslations(const QLocale& locale) {
   auto* translator = new QTranslator(QCoreApplication::instance());
@@ -22,4 +22,4 @@ QTranslator* InstallPlatformTranslations(const QLocale& locale) {
   return translator;
 }
 
-}  // namespace toolkit
+}  // namespace platform

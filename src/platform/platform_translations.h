@@ -4,7 +4,7 @@
 
 class QTranslator;
 
-namespace toolkit {
+namespace platform {
 
 // Installs Qt's own translations (qtbase) for the interface languages of `locale`, by default
 // the user's, so that the dialogs that Qt provides, such as the colour dialog, speak the user's
@@ -14,4 +14,4 @@ namespace toolkit {
 // the locale.
 QTranslator* InstallPlatformTranslations(const QLocale& locale = QLocale::system());
 
-}  // namespace toolkit
+}  // namespace platform

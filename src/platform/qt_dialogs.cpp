@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <utility>
 
-namespace toolkit {
+namespace platform {
 namespace {
 
 // The work area dialogs are placed in: the monitor's, or the primary screen's.
@@ -118,16 +118,17 @@ void QtDialogs::ShowError(const std::string& caption, const std::string& text) {
   AroundDialog([&] { ShowOkBox(QMessageBox::Critical, caption, text, monitor_); });
 }
 
-std::optional<Color> QtDialogs::ChooseColor(Color initial) {
-  return AroundDialog([this, initial]() -> std::optional<Color> {
+std::optional<core::Colour> QtDialogs::ChooseColour(core::Colour initial) {
+  return AroundDialog([this, initial]() -> std::optional<core::Colour> {
     // The dialog's custom colours are process-wide, so they last for the run.
-    QColorDialog dialog(QColor(RedOf(initial), GreenOf(initial), BlueOf(initial)));
+    QColorDialog dialog(
+        QColor(core::RedOf(initial), core::GreenOf(initial), core::BlueOf(initial)));
     Place(dialog, monitor_, Placement::UpperThird);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QColor chosen = dialog.selectedColor();
     if (!chosen.isValid()) return std::nullopt;
-    return MakeColor(chosen.red(), chosen.green(), chosen.blue());
+    return core::MakeColour(chosen.red(), chosen.green(), chosen.blue());
   });
 }
 
-}  // namespace toolkit
+}  // namespace platform

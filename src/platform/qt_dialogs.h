@@ -7,7 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/monitor.h"
 
-namespace toolkit {
+namespace platform {
 
 // The dialogs as Qt message boxes and the Qt colour dialog, placed on the monitor the overlay
 // covers (the primary screen's work area until one is given). Before
@@ -22,7 +22,7 @@ class QtDialogs final : public Dialogs {
   [[nodiscard]] bool ConfirmClose() override;
   void ShowMessage(const std::string& caption, const std::string& text) override;
   void ShowError(const std::string& caption, const std::string& text) override;
-  [[nodiscard]] std::optional<Color> ChooseColor(Color initial) override;
+  [[nodiscard]] std::optional<core::Colour> ChooseColour(core::Colour initial) override;
 
  private:
   // Runs `dialog` between the hooks; the after hook runs even when the dialog throws.
@@ -34,4 +34,4 @@ class QtDialogs final : public Dialogs {
   const Monitor* monitor_ = nullptr;
 };
 
-}  // namespace toolkit
+}  // namespace platform

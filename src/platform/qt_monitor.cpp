@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-namespace toolkit {
+namespace platform {
 namespace {
 
 [[nodiscard]] core::Rect DeviceRect(const QRect& logical, qreal ratio) {
@@ -73,4 +73,4 @@ std::optional<QString> UnknownMonitorError(const QString& wanted, const QStringL
       .arg(wanted, names.join(QStringLiteral(", ")));
 }
 
-}  // namespace toolkit
+}  // namespace platform

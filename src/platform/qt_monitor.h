@@ -10,7 +10,7 @@
 
 #include "platform/monitor.h"
 
-namespace toolkit {
+namespace platform {
 
 // A monitor from Qt's screen model, which follows RandR and intersects the desktop's work area
 // with each monitor. It follows the monitor with the given name (as `xrandr --listmonitors`
@@ -40,4 +40,4 @@ class QtMonitor final : public QObject, public Monitor {
 [[nodiscard]] std::optional<QString> UnknownMonitorError(const QString& wanted,
                                                          const QStringList& names);
 
-}  // namespace toolkit
+}  // namespace platform

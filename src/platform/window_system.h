@@ -8,8 +8,6 @@
 
 namespace platform {
 
-using core::Rect;
-
 // An opaque native window id (an X11 Window).
 using NativeWindow = std::uint64_t;
 
@@ -23,7 +21,8 @@ class WindowSystem {
   virtual ~WindowSystem() = default;
   // Sets the window's shapes to the union of rects (window coordinates, device pixels, sorted
   // top to bottom then left to right, y-x banded).
-  virtual void SetShape(NativeWindow window, const std::vector<Rect>& rects, ShapeParts parts) = 0;
+  virtual void SetShape(NativeWindow window, const std::vector<core::Rect>& rects,
+                        ShapeParts parts) = 0;
   // Removes the window's shapes: all of the window is shown again, or takes input again.
   virtual void ClearShape(NativeWindow window, ShapeParts parts) = 0;
   // Whether the window's pixels carry an alpha channel (a 32-bit visual on X11).

@@ -22,7 +22,7 @@ X11CursorPosition::X11CursorPosition(_XDisplay& display) : display_(&display) {
 
 X11CursorPosition::~X11CursorPosition() = default;
 
-ScreenPoint X11CursorPosition::Position() const {
+core::Point X11CursorPosition::Position() const {
   Window root = 0;
   Window child = 0;
   int root_x = 0;
@@ -35,7 +35,7 @@ ScreenPoint X11CursorPosition::Position() const {
   return {root_x, root_y};
 }
 
-std::optional<ScreenPoint> X11CursorPosition::AtKeyEvent(std::uint64_t time) const {
+std::optional<core::Point> X11CursorPosition::AtKeyEvent(std::uint64_t time) const {
   // Qt stamps its key events with the X server's 32-bit time. From the newest back, so that of
   // two keys in the same millisecond the later one answers.
   for (std::size_t age = 1; age <= key_events_.size(); ++age) {
@@ -46,7 +46,7 @@ std::optional<ScreenPoint> X11CursorPosition::AtKeyEvent(std::uint64_t time) con
   return std::nullopt;
 }
 
-void X11CursorPosition::RememberKeyEvent(std::uint32_t time, ScreenPoint point) {
+void X11CursorPosition::RememberKeyEvent(std::uint32_t time, core::Point point) {
   key_events_[next_] = KeyEvent{time, point};
   next_ = (next_ + 1) % key_events_.size();
 }

@@ -22,17 +22,17 @@ class X11CursorPosition final : public CursorPosition {
   X11CursorPosition(const X11CursorPosition&) = delete;
   X11CursorPosition& operator=(const X11CursorPosition&) = delete;
 
-  [[nodiscard]] ScreenPoint Position() const override;
-  [[nodiscard]] std::optional<ScreenPoint> AtKeyEvent(std::uint64_t time) const override;
+  [[nodiscard]] core::Point Position() const override;
+  [[nodiscard]] std::optional<core::Point> AtKeyEvent(std::uint64_t time) const override;
 
   // Remembers a key event of the X server's time TIME with the pointer at POINT; the oldest of
   // the remembered ones gives way.
-  void RememberKeyEvent(std::uint32_t time, ScreenPoint point);
+  void RememberKeyEvent(std::uint32_t time, core::Point point);
 
  private:
   struct KeyEvent {
     std::uint32_t time = 0;
-    ScreenPoint point;
+    core::Point point;
   };
 
   _XDisplay* display_;

@@ -28,7 +28,7 @@ constexpr long kSourceApplication = 1;
 
 // The overlap of two rectangles, in 64 bits so that rectangles reaching the ends of the 32-bit
 // range cannot overflow; nothing when they do not overlap.
-[[nodiscard]] std::optional<Rect> Intersect(const Rect& a, const Rect& b) {
+[[nodiscard]] std::optional<core::Rect> Intersect(const core::Rect& a, const core::Rect& b) {
   const std::int64_t left = std::max<std::int64_t>(a.x, b.x);
   const std::int64_t top = std::max<std::int64_t>(a.y, b.y);
   const std::int64_t right =
@@ -36,18 +36,19 @@ constexpr long kSourceApplication = 1;
   const std::int64_t bottom =
       std::min<std::int64_t>(std::int64_t{a.y} + a.height, std::int64_t{b.y} + b.height);
   if (right <= left || bottom <= top) return std::nullopt;
-  return Rect{static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
-              static_cast<std::int32_t>(right - left), static_cast<std::int32_t>(bottom - top)};
+  return core::Rect{static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
+                    static_cast<std::int32_t>(right - left),
+                    static_cast<std::int32_t>(bottom - top)};
 }
 
 // X rectangles hold 16-bit coordinates. Each rectangle is clipped to that coordinate space rather
 // than truncated; clipping keeps y-x banding, and rectangles left empty are dropped.
-[[nodiscard]] std::vector<XRectangle> ToXRectangles(const std::vector<Rect>& rects) {
-  constexpr Rect kCoordinateSpace{INT16_MIN, INT16_MIN, INT16_MAX - INT16_MIN,
-                                  INT16_MAX - INT16_MIN};
+[[nodiscard]] std::vector<XRectangle> ToXRectangles(const std::vector<core::Rect>& rects) {
+  constexpr core::Rect kCoordinateSpace{INT16_MIN, INT16_MIN, INT16_MAX - INT16_MIN,
+                                        INT16_MAX - INT16_MIN};
   std::vector<XRectangle> result;
   result.reserve(rects.size());
-  for (const Rect& rect : rects) {
+  for (const core::Rect& rect : rects) {
     if (auto clipped = Intersect(rect, kCoordinateSpace)) {
       result.push_back(XRectangle{static_cast<short>(clipped->x), static_cast<short>(clipped->y),
                                   static_cast<unsigned short>(clipped->width),
@@ -106,7 +107,7 @@ void X11WindowSystem::WatchCompositor(std::function<void()> changed) {
       });
 }
 
-void X11WindowSystem::SetShape(NativeWindow window, const std::vector<Rect>& rects,
+void X11WindowSystem::SetShape(NativeWindow window, const std::vector<core::Rect>& rects,
                                ShapeParts parts) {
   std::vector<XRectangle> x_rects = ToXRectangles(rects);
   // ShapeSet with no rectangles gives an empty shape: nothing shown, every click passes through.

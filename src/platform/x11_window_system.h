@@ -22,7 +22,8 @@ class X11WindowSystem final : public WindowSystem {
   X11WindowSystem(const X11WindowSystem&) = delete;
   X11WindowSystem& operator=(const X11WindowSystem&) = delete;
 
-  void SetShape(NativeWindow window, const std::vector<Rect>& rects, ShapeParts parts) override;
+  void SetShape(NativeWindow window, const std::vector<core::Rect>& rects,
+                ShapeParts parts) override;
   void ClearShape(NativeWindow window, ShapeParts parts) override;
   void SetStayOnTop(NativeWindow window, bool on_top) override;
   [[nodiscard]] bool HasAlphaChannel(NativeWindow window) const override;

@@ -29,22 +29,22 @@ void DrawRaisedEdge(QPainter& painter, const QRect& rect, const QPalette& palett
 
 }  // namespace
 
-Panel::Panel(std::string name, QWidget* parent, const Dispatcher& dispatcher)
+BevelPanel::BevelPanel(std::string name, QWidget* parent, const Dispatcher& dispatcher)
     : QWidget(parent),
-      Component(std::move(name), ComponentKind::Panel),
-      color_(palette().color(QPalette::Window)),
-      font_color_(palette().color(QPalette::WindowText)),
+      Component(std::move(name), ComponentKind::BevelPanel),
+      colour_(palette().color(QPalette::Window)),
+      font_colour_(palette().color(QPalette::WindowText)),
       dispatcher_(dispatcher) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Pointer moves are reported with no button down as well.
   setMouseTracking(true);
 }
 
-std::string Panel::Caption() const {
+std::string BevelPanel::Caption() const {
   return caption_.toStdString();
 }
 
-void Panel::SetCaption(const std::string& caption) {
+void BevelPanel::SetCaption(const std::string& caption) {
   caption_ = QString::fromStdString(caption);
   update();
   // A caption can carry state (the fold button's ▼/▲); tell a screen reader to read it again.
@@ -57,34 +57,34 @@ void Panel::SetCaption(const std::string& caption) {
   }
 }
 
-void Panel::SetColor(const QColor& color) {
-  color_ = color;
+void BevelPanel::SetColour(const QColor& colour) {
+  colour_ = colour;
   update();
 }
 
-void Panel::SetFontColor(const QColor& color) {
-  font_color_ = color;
+void BevelPanel::SetFontColour(const QColor& colour) {
+  font_colour_ = colour;
   update();
 }
 
-void Panel::SetBevelOuter(PanelBevel bevel) {
+void BevelPanel::SetBevelOuter(PanelBevel bevel) {
   bevel_outer_ = bevel;
   update();
 }
 
-void Panel::SetBevelInner(PanelBevel bevel) {
+void BevelPanel::SetBevelInner(PanelBevel bevel) {
   bevel_inner_ = bevel;
   update();
 }
 
-void Panel::SetScale(double scale) {
+void BevelPanel::SetScale(double scale) {
   bevel_width_ = std::max(1, ScaledLength(1, scale));
   update();
 }
 
-void Panel::paintEvent(QPaintEvent* /*event*/) {
+void BevelPanel::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  painter.fillRect(rect(), color_);
+  painter.fillRect(rect(), colour_);
   QRect edge = rect();
   if (bevel_outer_ == PanelBevel::Raised) {
     DrawRaisedEdge(painter, edge, palette(), bevel_width_);
@@ -94,25 +94,25 @@ void Panel::paintEvent(QPaintEvent* /*event*/) {
     DrawRaisedEdge(painter, edge, palette(), bevel_width_);
   }
   if (!caption_.isEmpty()) {
-    painter.setPen(font_color_);
+    painter.setPen(font_colour_);
     painter.setFont(font());
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, caption_);
   }
 }
 
-void Panel::mousePressEvent(QMouseEvent* event) {
+void BevelPanel::mousePressEvent(QMouseEvent* event) {
   // Accepted whatever the button, so a press on a panel never reaches the panel beneath it.
   event->accept();
   if (event->button() == Qt::LeftButton) left_pressed_ = true;
   RaiseMouseButton(dispatcher_, OnMouseDown, *this, *event);
 }
 
-void Panel::mouseMoveEvent(QMouseEvent* event) {
+void BevelPanel::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
   RaiseMouseMove(dispatcher_, OnMouseMove, *this, *event);
 }
 
-void Panel::mouseReleaseEvent(QMouseEvent* event) {
+void BevelPanel::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
   if (event->button() == Qt::LeftButton) {
     const bool clicked = left_pressed_ && rect().contains(event->position().toPoint());
@@ -122,11 +122,11 @@ void Panel::mouseReleaseEvent(QMouseEvent* event) {
   RaiseMouseButton(dispatcher_, OnMouseUp, *this, *event);
 }
 
-void Panel::enterEvent(QEnterEvent* /*event*/) {
+void BevelPanel::enterEvent(QEnterEvent* /*event*/) {
   RaiseNotify(dispatcher_, OnMouseEnter, *this);
 }
 
-void Panel::leaveEvent(QEvent* /*event*/) {
+void BevelPanel::leaveEvent(QEvent* /*event*/) {
   RaiseNotify(dispatcher_, OnMouseLeave, *this);
 }
 

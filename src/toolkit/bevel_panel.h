@@ -16,12 +16,12 @@ enum class PanelBevel { None, Raised };
 // A panel: a child window with a background colour, an optional caption centred in its font, an
 // outer and an inner bevel (one pixel wide at scale 1), and mouse events for its bare background.
 // Children take their own mouse events and are clipped to the panel's rectangle.
-class Panel : public QWidget, public Component {
+class BevelPanel : public QWidget, public Component {
   Q_OBJECT
 
  public:
   // Runs its event handlers through `dispatcher`, which must outlive it.
-  Panel(std::string name, QWidget* parent, const Dispatcher& dispatcher);
+  BevelPanel(std::string name, QWidget* parent, const Dispatcher& dispatcher);
 
   [[nodiscard]] const Dispatcher& Dispatch() const { return dispatcher_; }
 
@@ -29,10 +29,10 @@ class Panel : public QWidget, public Component {
   [[nodiscard]] std::string Caption() const;
   void SetCaption(const std::string& caption);
 
-  [[nodiscard]] QColor Color() const { return color_; }
-  void SetColor(const QColor& color);
-  [[nodiscard]] QColor FontColor() const { return font_color_; }
-  void SetFontColor(const QColor& color);
+  [[nodiscard]] QColor Colour() const { return colour_; }
+  void SetColour(const QColor& colour);
+  [[nodiscard]] QColor FontColour() const { return font_colour_; }
+  void SetFontColour(const QColor& colour);
 
   [[nodiscard]] PanelBevel BevelOuter() const { return bevel_outer_; }
   void SetBevelOuter(PanelBevel bevel);
@@ -60,8 +60,8 @@ class Panel : public QWidget, public Component {
 
  private:
   QString caption_;
-  QColor color_;
-  QColor font_color_;
+  QColor colour_;
+  QColor font_colour_;
   PanelBevel bevel_outer_ = PanelBevel::None;
   PanelBevel bevel_inner_ = PanelBevel::None;
   int bevel_width_ = 1;

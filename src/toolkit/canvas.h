@@ -18,8 +18,8 @@ class Canvas {
  public:
   virtual ~Canvas() = default;
 
-  virtual void SetPenColor(Color color) = 0;
-  virtual void SetBrushColor(Color color) = 0;
+  virtual void SetPenColour(core::Colour colour) = 0;
+  virtual void SetBrushColour(core::Colour colour) = 0;
   virtual void SetBrushStyle(BrushStyle style) = 0;
   virtual void MoveTo(std::int32_t x, std::int32_t y) = 0;
   virtual void LineTo(std::int32_t x, std::int32_t y) = 0;

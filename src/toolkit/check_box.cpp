@@ -51,20 +51,20 @@ void CheckBox::SetCaption(const std::string& caption) {
   setText(QString::fromStdString(caption));
 }
 
-QColor CheckBox::Color() const {
+QColor CheckBox::Colour() const {
   return palette().color(backgroundRole());
 }
 
-void CheckBox::SetColor(const QColor& color) {
-  SetPaletteColour(*this, QPalette::Window, color);
+void CheckBox::SetColour(const QColor& colour) {
+  SetPaletteColour(*this, QPalette::Window, colour);
 }
 
-QColor CheckBox::FontColor() const {
+QColor CheckBox::FontColour() const {
   return palette().color(QPalette::WindowText);
 }
 
-void CheckBox::SetFontColor(const QColor& color) {
-  SetPaletteColour(*this, QPalette::WindowText, color);
+void CheckBox::SetFontColour(const QColor& colour) {
+  SetPaletteColour(*this, QPalette::WindowText, colour);
 }
 
 void CheckBox::SetScale(double scale) {

@@ -32,10 +32,10 @@ class CheckBox : public QCheckBox, public Component {
   void SetChecked(bool checked) { setChecked(checked); }
 
   // The colour the background is filled with.
-  [[nodiscard]] QColor Color() const;
-  void SetColor(const QColor& color);
-  [[nodiscard]] QColor FontColor() const;
-  void SetFontColor(const QColor& color);
+  [[nodiscard]] QColor Colour() const;
+  void SetColour(const QColor& colour);
+  [[nodiscard]] QColor FontColour() const;
+  void SetFontColour(const QColor& colour);
 
   // Draws the box and its check mark at this multiple of the style's 96-dpi look; the caption
   // takes the widget's font. At 1 the style draws the whole control as usual.

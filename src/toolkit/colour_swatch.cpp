@@ -10,24 +10,27 @@
 
 namespace toolkit {
 
-Shape::Shape(std::string name, QWidget* parent, const Dispatcher& dispatcher)
-    : QWidget(parent), Component(std::move(name), ComponentKind::Shape), dispatcher_(dispatcher) {
+ColourSwatch::ColourSwatch(std::string name, QWidget* parent, const Dispatcher& dispatcher)
+    : QWidget(parent),
+      Component(std::move(name), ComponentKind::ColourSwatch),
+      dispatcher_(dispatcher) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Shape::SetFillColor(Color color) {
-  fill_color_ = color;
+void ColourSwatch::SetFillColour(core::Colour colour) {
+  fill_colour_ = colour;
   update();
 }
 
-void Shape::SetScale(double scale) {
+void ColourSwatch::SetScale(double scale) {
   outline_width_ = std::max(1, ScaledLength(1, scale));
   update();
 }
 
-void Shape::paintEvent(QPaintEvent* /*event*/) {
+void ColourSwatch::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  painter.fillRect(rect(), QColor(RedOf(fill_color_), GreenOf(fill_color_), BlueOf(fill_color_)));
+  painter.fillRect(rect(), QColor(core::RedOf(fill_colour_), core::GreenOf(fill_colour_),
+                                  core::BlueOf(fill_colour_)));
   painter.setPen(Qt::black);
   painter.setBrush(Qt::NoBrush);
   for (int ring = 0; ring < outline_width_; ++ring) {
@@ -35,11 +38,11 @@ void Shape::paintEvent(QPaintEvent* /*event*/) {
   }
 }
 
-void Shape::mousePressEvent(QMouseEvent* event) {
+void ColourSwatch::mousePressEvent(QMouseEvent* event) {
   event->accept();
 }
 
-void Shape::mouseReleaseEvent(QMouseEvent* event) {
+void ColourSwatch::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
   RaiseMouseButton(dispatcher_, OnMouseUp, *this, *event);
 }

@@ -14,17 +14,17 @@ namespace toolkit {
 // A rectangle with a black outline on its edge pixels (one pixel wide at scale 1), filled with its
 // fill colour. It takes every mouse button's press; OnMouseUp runs at the release of any button,
 // wherever the pointer is then.
-class Shape : public QWidget, public Component {
+class ColourSwatch : public QWidget, public Component {
   Q_OBJECT
 
  public:
   // Runs its event handlers through `dispatcher`, which must outlive it.
-  Shape(std::string name, QWidget* parent, const Dispatcher& dispatcher);
+  ColourSwatch(std::string name, QWidget* parent, const Dispatcher& dispatcher);
 
   [[nodiscard]] const Dispatcher& Dispatch() const { return dispatcher_; }
 
-  [[nodiscard]] Color FillColor() const { return fill_color_; }
-  void SetFillColor(Color color);
+  [[nodiscard]] core::Colour FillColour() const { return fill_colour_; }
+  void SetFillColour(core::Colour colour);
 
   // Draws the outline at this multiple of its one-pixel width, rounded to whole pixels.
   void SetScale(double scale);
@@ -37,7 +37,7 @@ class Shape : public QWidget, public Component {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  Color fill_color_ = kWhite;
+  core::Colour fill_colour_ = core::kWhite;
   int outline_width_ = 1;
   const Dispatcher& dispatcher_;
 };

@@ -6,7 +6,7 @@
 namespace toolkit {
 
 // The kinds of control a shared handler tells its senders apart by.
-enum class ComponentKind { Form, PaintBox, Panel, Label, Edit, CheckBox, Shape };
+enum class ComponentKind { Window, PaintBox, BevelPanel, Label, Edit, CheckBox, ColourSwatch };
 
 // A named control of the window. Shared handlers test the sender's kind first, then which control
 // it is.

@@ -5,9 +5,11 @@
 
 #include "core/failure.h"
 
-namespace toolkit {
-
+namespace platform {
 class Dialogs;
+}  // namespace platform
+
+namespace toolkit {
 
 // Runs every event handler of the program. A failure inside a handler (a core::Failure, or any
 // other std::exception that escapes it) ends that handler at the failing step and is reported;
@@ -32,7 +34,7 @@ class Dispatcher {
   // core::ErrorBoxText(message)) through the dialogs, or writes it to standard error while there
   // are none. A reporter replaces it; an empty one restores it.
   void SetReporter(Reporter reporter) { reporter_ = std::move(reporter); }
-  void SetDialogs(Dialogs* dialogs) { dialogs_ = dialogs; }
+  void SetDialogs(platform::Dialogs* dialogs) { dialogs_ = dialogs; }
   void SetCaptureCanceller(std::function<void()> cancel_capture) {
     cancel_capture_ = std::move(cancel_capture);
   }
@@ -42,7 +44,7 @@ class Dispatcher {
 
   std::string title_;
   Reporter reporter_;
-  Dialogs* dialogs_ = nullptr;
+  platform::Dialogs* dialogs_ = nullptr;
   std::function<void()> cancel_capture_;
 };
 

@@ -37,20 +37,20 @@ void Edit::SetText(const std::string& text) {
   setCursorPosition(0);
 }
 
-QColor Edit::Color() const {
+QColor Edit::Colour() const {
   return palette().color(backgroundRole());
 }
 
-void Edit::SetColor(const QColor& color) {
-  SetPaletteColour(*this, QPalette::Base, color);
+void Edit::SetColour(const QColor& colour) {
+  SetPaletteColour(*this, QPalette::Base, colour);
 }
 
-QColor Edit::FontColor() const {
+QColor Edit::FontColour() const {
   return palette().color(QPalette::Text);
 }
 
-void Edit::SetFontColor(const QColor& color) {
-  SetPaletteColour(*this, QPalette::Text, color);
+void Edit::SetFontColour(const QColor& colour) {
+  SetPaletteColour(*this, QPalette::Text, colour);
 }
 
 void Edit::SetFlatFrame(bool on) {

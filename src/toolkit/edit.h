@@ -27,10 +27,10 @@ class Edit : public QLineEdit, public Component {
   void SetText(const std::string& text);
 
   // The colour the background is filled with.
-  [[nodiscard]] QColor Color() const;
-  void SetColor(const QColor& color);
-  [[nodiscard]] QColor FontColor() const;
-  void SetFontColor(const QColor& color);
+  [[nodiscard]] QColor Colour() const;
+  void SetColour(const QColor& colour);
+  [[nodiscard]] QColor FontColour() const;
+  void SetFontColour(const QColor& colour);
 
   [[nodiscard]] bool HasFlatFrame() const { return flat_frame_; }
   void SetFlatFrame(bool on);

@@ -23,20 +23,20 @@ void Label::SetCaption(const std::string& caption) {
   setText(QString::fromStdString(caption));
 }
 
-QColor Label::Color() const {
+QColor Label::Colour() const {
   return palette().color(backgroundRole());
 }
 
-void Label::SetColor(const QColor& color) {
-  SetPaletteColour(*this, QPalette::Window, color);
+void Label::SetColour(const QColor& colour) {
+  SetPaletteColour(*this, QPalette::Window, colour);
 }
 
-QColor Label::FontColor() const {
+QColor Label::FontColour() const {
   return palette().color(QPalette::WindowText);
 }
 
-void Label::SetFontColor(const QColor& color) {
-  SetPaletteColour(*this, QPalette::WindowText, color);
+void Label::SetFontColour(const QColor& colour) {
+  SetPaletteColour(*this, QPalette::WindowText, colour);
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {

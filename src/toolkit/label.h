@@ -22,10 +22,10 @@ class Label : public QLabel, public Component {
   void SetCaption(const std::string& caption);
 
   // The colour the background is filled with.
-  [[nodiscard]] QColor Color() const;
-  void SetColor(const QColor& color);
-  [[nodiscard]] QColor FontColor() const;
-  void SetFontColor(const QColor& color);
+  [[nodiscard]] QColor Colour() const;
+  void SetColour(const QColor& colour);
+  [[nodiscard]] QColor FontColour() const;
+  void SetFontColour(const QColor& colour);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

@@ -12,17 +12,17 @@
 namespace toolkit {
 
 // A Canvas that draws into a 32-bit image (Format_ARGB32_Premultiplied, the key colour as
-// kKeyPixel) with its own rasteriser, so every pixel follows the desktop toolkit's conventions and
-// coordinates anywhere in the 32-bit range cost only what lands inside the clip. Canvas (0, 0) lies
-// at `origin` of the image; only pixels inside `clip` (image coordinates, cut to the image) are
-// written, and added to `touched_rows` when one is given. The pen starts black at (0, 0), the brush
-// white and solid.
+// core::kKeyPixel) with its own rasteriser, so every pixel follows the desktop toolkit's
+// conventions and coordinates anywhere in the 32-bit range cost only what lands inside the clip.
+// Canvas (0, 0) lies at `origin` of the image; only pixels inside `clip` (image coordinates, cut to
+// the image) are written, and added to `touched_rows` when one is given. The pen starts black at
+// (0, 0), the brush white and solid.
 class RasterCanvas final : public Canvas {
  public:
   RasterCanvas(QImage& image, QPoint origin, QRect clip, DirtyRows* touched_rows = nullptr);
 
-  void SetPenColor(Color color) override { pen_.SetColor(color); }
-  void SetBrushColor(Color color) override { brush_.SetColor(color); }
+  void SetPenColour(core::Colour colour) override { pen_.SetColour(colour); }
+  void SetBrushColour(core::Colour colour) override { brush_.SetColour(colour); }
   void SetBrushStyle(BrushStyle style) override { brush_style_ = style; }
   void MoveTo(std::int32_t x, std::int32_t y) override;
   void LineTo(std::int32_t x, std::int32_t y) override;
@@ -36,8 +36,9 @@ class RasterCanvas final : public Canvas {
   // Writes the runs it receives in one colour and adds them to the touched rows.
   class Ink final : public raster::SpanSink {
    public:
-    Ink(RasterCanvas& canvas, Color color) : canvas_(canvas), argb_(ToFramePixel(color)) {}
-    void SetColor(Color color) { argb_ = ToFramePixel(color); }
+    Ink(RasterCanvas& canvas, core::Colour colour)
+        : canvas_(canvas), argb_(core::ToFramePixel(colour)) {}
+    void SetColour(core::Colour colour) { argb_ = core::ToFramePixel(colour); }
     void Span(std::int64_t y, std::int64_t x0, std::int64_t x1) override;
 
    private:
@@ -54,8 +55,8 @@ class RasterCanvas final : public Canvas {
   QPoint origin_;
   raster::Clip clip_;
   DirtyRows* touched_rows_;
-  Ink pen_{*this, kBlack};
-  Ink brush_{*this, kWhite};
+  Ink pen_{*this, core::kBlack};
+  Ink brush_{*this, core::kWhite};
   BrushStyle brush_style_ = BrushStyle::Solid;
   raster::Point pen_position_;
 };

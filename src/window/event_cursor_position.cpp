@@ -5,9 +5,9 @@
 
 namespace toolkit {
 
-platform::ScreenPoint EventCursorPosition::Position() const {
+core::Point EventCursorPosition::Position() const {
   if (key_time_) {
-    if (const std::optional<platform::ScreenPoint> at_key = source_.AtKeyEvent(*key_time_)) {
+    if (const std::optional<core::Point> at_key = source_.AtKeyEvent(*key_time_)) {
       return *at_key;
     }
   }

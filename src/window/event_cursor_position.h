@@ -20,8 +20,8 @@ class EventCursorPosition final : public platform::CursorPosition {
  public:
   explicit EventCursorPosition(const platform::CursorPosition& source) : source_(source) {}
 
-  [[nodiscard]] platform::ScreenPoint Position() const override;
-  [[nodiscard]] std::optional<platform::ScreenPoint> AtKeyEvent(std::uint64_t time) const override {
+  [[nodiscard]] core::Point Position() const override;
+  [[nodiscard]] std::optional<core::Point> AtKeyEvent(std::uint64_t time) const override {
     return source_.AtKeyEvent(time);
   }
 

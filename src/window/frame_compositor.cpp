@@ -14,7 +14,7 @@ namespace {
 // An image of `size` all key colour. A large zeroed allocation comes as fresh pages that the
 // system maps on first write, so the frame takes memory only where something was ever drawn.
 QImage ZeroedFrame(QSize size) {
-  static_assert(kKeyPixel == 0, "zeroed memory reads as key pixels");
+  static_assert(core::kKeyPixel == 0, "zeroed memory reads as key pixels");
   const auto pixels =
       static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height());
   if (pixels == 0) return QImage(size, QImage::Format_ARGB32_Premultiplied);
@@ -46,7 +46,7 @@ void FrameCompositor::ClearToKey(const DirtyRows& area) {
   for (int y = area.FirstRow(); y < area.EndRow(); ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(frame_.scanLine(y));
     for (const DirtyRows::Span& span : area.Row(y)) {
-      std::fill(row + span.x0, row + span.x1, kKeyPixel);
+      std::fill(row + span.x0, row + span.x1, core::kKeyPixel);
     }
   }
 }
@@ -81,12 +81,12 @@ const DirtyRows& FrameCompositor::PaintArea(const QRect& area, const Painter& pa
   return changed_;
 }
 
-const DirtyRows& FrameCompositor::Fill(const QRect& square, Color color) {
+const DirtyRows& FrameCompositor::Fill(const QRect& square, core::Colour colour) {
   changed_.Clear();
   const QRect clipped = square.intersected(frame_.rect());
   if (clipped.isEmpty()) return changed_;
   changed_.AddRect(ToRowsRect(clipped));
-  const std::uint32_t argb = ToFramePixel(color);
+  const std::uint32_t argb = core::ToFramePixel(colour);
   for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(frame_.scanLine(y));
     std::fill(row + clipped.left(), row + clipped.left() + clipped.width(), argb);

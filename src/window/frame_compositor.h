@@ -8,17 +8,17 @@
 #include <span>
 #include <vector>
 
-#include "core/geometry.h"
 #include "core/colour.h"
+#include "core/geometry.h"
 #include "toolkit/dirty_rows.h"
 #include "window/shape_scanner.h"
 
 namespace toolkit {
 
-// The overlay's frame: one image of device pixels on a background of the key colour (kKeyPixel,
-// transparent), a superset of what is drawn on it, and the window shape of its non-key pixels. A
-// repaint clears and redraws only the rows it touches and reports them, for the present; the shape
-// is scanned again only where frames changed since it was last asked for.
+// The overlay's frame: one image of device pixels on a background of the key colour
+// (core::kKeyPixel, transparent), a superset of what is drawn on it, and the window shape of its
+// non-key pixels. A repaint clears and redraws only the rows it touches and reports them, for the
+// present; the shape is scanned again only where frames changed since it was last asked for.
 class FrameCompositor {
  public:
   // Draws inside `area` of the frame (frame pixels) and records every pixel it writes in
@@ -35,7 +35,7 @@ class FrameCompositor {
   // The same within `area` only; what is drawn elsewhere stays.
   const DirtyRows& PaintArea(const QRect& area, const Painter& paint);
   // Fills `square` with one colour on top of the frame.
-  const DirtyRows& Fill(const QRect& square, Color color);
+  const DirtyRows& Fill(const QRect& square, core::Colour colour);
 
   // The non-key pixels plus `children` (frame pixels) as y-x banded rectangles, when they differ
   // from the shape last handed out; nothing when they do not.

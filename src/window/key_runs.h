@@ -9,13 +9,13 @@
 namespace toolkit::key_runs {
 
 [[nodiscard]] inline bool IsKey(std::uint32_t pixel) {
-  return pixel == kKeyPixel;
+  return pixel == core::kKeyPixel;
 }
 
 // The first pixel at or after x, before end, that is not a key pixel; end when there is none.
 [[nodiscard]] inline int SkipKey(const std::uint32_t* row, int x, int end) {
-  static_assert(kKeyPixel == 0, "four key pixels or together to a key pixel");
-  while (x + 4 <= end && (row[x] | row[x + 1] | row[x + 2] | row[x + 3]) == kKeyPixel) x += 4;
+  static_assert(core::kKeyPixel == 0, "four key pixels or together to a key pixel");
+  while (x + 4 <= end && (row[x] | row[x + 1] | row[x + 2] | row[x + 3]) == core::kKeyPixel) x += 4;
   while (x < end && IsKey(row[x])) ++x;
   return x;
 }

@@ -30,10 +30,10 @@ constexpr int kPresentBandRows = 16;
 
 }  // namespace
 
-OverlayForm::OverlayForm(Dispatcher& dispatcher, platform::WindowSystem& window_system,
-                         std::string name)
+OverlayWindow::OverlayWindow(Dispatcher& dispatcher, platform::WindowSystem& window_system,
+                             std::string name)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      Component(std::move(name), ComponentKind::Form),
+      Component(std::move(name), ComponentKind::Window),
       dispatcher_(dispatcher),
       window_system_(window_system),
       router_(PointerRouter::Surface{
@@ -65,30 +65,30 @@ OverlayForm::OverlayForm(Dispatcher& dispatcher, platform::WindowSystem& window_
   window_system_.WatchCompositor([this] { shaper_.FollowCompositor(); });
 }
 
-OverlayForm::~OverlayForm() {
+OverlayWindow::~OverlayWindow() {
   window_system_.WatchCompositor({});
   SetMonitor(nullptr);
   dispatcher_.SetCaptureCanceller({});
   if (qApp != nullptr) qApp->removeEventFilter(this);
 }
 
-void OverlayForm::SetTitle(const std::string& title) {
+void OverlayWindow::SetTitle(const std::string& title) {
   setWindowTitle(QString::fromStdString(title));
 }
 
-QSize OverlayForm::DeviceSize() const {
+QSize OverlayWindow::DeviceSize() const {
   const qreal ratio = devicePixelRatioF();
   return QSize(static_cast<int>(std::lround(width() * ratio)),
                static_cast<int>(std::lround(height() * ratio)));
 }
 
-QPoint OverlayForm::DevicePoint(QPointF logical) const {
+QPoint OverlayWindow::DevicePoint(QPointF logical) const {
   const qreal ratio = devicePixelRatioF();
   return QPoint(static_cast<int>(std::floor(logical.x() * ratio)),
                 static_cast<int>(std::floor(logical.y() * ratio)));
 }
 
-QRect OverlayForm::BoxRect(const PaintBox& box) const {
+QRect OverlayWindow::BoxRect(const PaintBox& box) const {
   // Cut to the frame in 64 bits: a box far outside the window must not wrap around.
   const QRect bounds = frame_.Bounds();
   const std::int64_t left = std::max<std::int64_t>(box.Left, 0);
@@ -102,7 +102,7 @@ QRect OverlayForm::BoxRect(const PaintBox& box) const {
                static_cast<int>(bottom - top));
 }
 
-bool OverlayForm::CoveredByChild(QPoint point) const {
+bool OverlayWindow::CoveredByChild(QPoint point) const {
   const qreal ratio = devicePixelRatioF();
   const QPoint logical(static_cast<int>(point.x() / ratio), static_cast<int>(point.y() / ratio));
   for (const QObject* object : children()) {
@@ -115,7 +115,7 @@ bool OverlayForm::CoveredByChild(QPoint point) const {
   return false;
 }
 
-void OverlayForm::PaintBoxes(QImage& frame, const QRect& area, DirtyRows& painted) {
+void OverlayWindow::PaintBoxes(QImage& frame, const QRect& area, DirtyRows& painted) {
   cycle_.BeginPass();
   for (PaintBox* box : router_.Boxes()) {
     const QRect clip = BoxRect(*box).intersected(area);
@@ -126,7 +126,7 @@ void OverlayForm::PaintBoxes(QImage& frame, const QRect& area, DirtyRows& painte
   if (cycle_.EndPass()) RequestRepaint();
 }
 
-void OverlayForm::Repaint() {
+void OverlayWindow::Repaint() {
   if (!cycle_.MayRepaintNow()) return;
   frame_.Resize(DeviceSize());
   ShapeAndPresent(frame_.PaintAll([this](QImage& frame, const QRect& area, DirtyRows& painted) {
@@ -134,7 +134,7 @@ void OverlayForm::Repaint() {
   }));
 }
 
-void OverlayForm::RepaintBox(PaintBox& box) {
+void OverlayWindow::RepaintBox(PaintBox& box) {
   if (!cycle_.MayRepaintNow()) return;
   if (frame_.Resize(DeviceSize())) {
     Repaint();
@@ -148,15 +148,15 @@ void OverlayForm::RepaintBox(PaintBox& box) {
       }));
 }
 
-void OverlayForm::FillBox(PaintBox& box, Color color) {
+void OverlayWindow::FillBox(PaintBox& box, core::Colour colour) {
   // A repaint asked for before the fill runs first: run later, it would wipe the fill at once.
   if (cycle_.RunPostedEarly() || frame_.Resize(DeviceSize())) Repaint();
   const QRect square = BoxRect(box);
   if (square.isEmpty()) return;
-  ShapeAndPresent(frame_.Fill(square, color));
+  ShapeAndPresent(frame_.Fill(square, colour));
 }
 
-void OverlayForm::RequestRepaint() {
+void OverlayWindow::RequestRepaint() {
   if (!cycle_.Post()) return;
   QMetaObject::invokeMethod(
       this,
@@ -166,36 +166,36 @@ void OverlayForm::RequestRepaint() {
       Qt::QueuedConnection);
 }
 
-std::vector<platform::Rect> OverlayForm::ChildRects() const {
-  std::vector<platform::Rect> rects;
+std::vector<core::Rect> OverlayWindow::ChildRects() const {
+  std::vector<core::Rect> rects;
   const qreal ratio = devicePixelRatioF();
   for (const QObject* object : children()) {
     if (!object->isWidgetType()) continue;
     const auto* child = static_cast<const QWidget*>(object);
     if (child->isWindow() || !child->isVisibleTo(this)) continue;
     const QRect g = child->geometry();
-    rects.push_back(platform::Rect{static_cast<std::int32_t>(std::lround(g.x() * ratio)),
-                                   static_cast<std::int32_t>(std::lround(g.y() * ratio)),
-                                   static_cast<std::int32_t>(std::lround(g.width() * ratio)),
-                                   static_cast<std::int32_t>(std::lround(g.height() * ratio))});
+    rects.push_back(core::Rect{static_cast<std::int32_t>(std::lround(g.x() * ratio)),
+                               static_cast<std::int32_t>(std::lround(g.y() * ratio)),
+                               static_cast<std::int32_t>(std::lround(g.width() * ratio)),
+                               static_cast<std::int32_t>(std::lround(g.height() * ratio))});
   }
   return rects;
 }
 
-void OverlayForm::ShapeAndPresent(const DirtyRows& changed) {
+void OverlayWindow::ShapeAndPresent(const DirtyRows& changed) {
   shaper_.FrameChanged(router_.Captured() != nullptr);
   Present(changed);
 }
 
-void OverlayForm::EndDragShapes() {
+void OverlayWindow::EndDragShapes() {
   if (router_.Captured() == nullptr) shaper_.DragEnded();
 }
 
-platform::NativeWindow OverlayForm::NativeId() const {
+platform::NativeWindow OverlayWindow::NativeId() const {
   return static_cast<platform::NativeWindow>(internalWinId());
 }
 
-void OverlayForm::Present(const DirtyRows& changed) {
+void OverlayWindow::Present(const DirtyRows& changed) {
   if (!isVisible() || changed.Empty()) return;
   const std::vector<DirtyRows::Rect> bands = changed.Coarsened(kPresentBandRows);
   const qreal ratio = devicePixelRatioF();
@@ -221,7 +221,7 @@ void OverlayForm::Present(const DirtyRows& changed) {
   cycle_.EndPresent();
 }
 
-void OverlayForm::paintEvent(QPaintEvent* event) {
+void OverlayWindow::paintEvent(QPaintEvent* event) {
   // Only copies the frame; the paint pass itself never runs inside Qt's paint event.
   const QImage& image = frame_.Image();
   if (!image.isNull() && !CopyToStore(event->region())) {
@@ -248,14 +248,14 @@ void OverlayForm::paintEvent(QPaintEvent* event) {
   }
 }
 
-QRect OverlayForm::DeviceRect(const QRect& logical) const {
+QRect OverlayWindow::DeviceRect(const QRect& logical) const {
   const qreal ratio = devicePixelRatioF();
   return QRect(DevicePoint(logical.topLeft()),
                QSize(static_cast<int>(std::lround(logical.width() * ratio)),
                      static_cast<int>(std::lround(logical.height() * ratio))));
 }
 
-bool OverlayForm::CopyToStore(const QRegion& region) {
+bool OverlayWindow::CopyToStore(const QRegion& region) {
   // Only when the window's own backing store is painted, from its origin.
   QPoint offset;
   QPaintDevice* target = redirected(&offset);
@@ -280,12 +280,12 @@ bool OverlayForm::CopyToStore(const QRegion& region) {
   return true;
 }
 
-void OverlayForm::resizeEvent(QResizeEvent* event) {
+void OverlayWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   RequestRepaint();
 }
 
-void OverlayForm::showEvent(QShowEvent* event) {
+void OverlayWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (frame_.Image().size() != DeviceSize() || shaper_.Pending()) {
     (void)winId();
@@ -295,7 +295,7 @@ void OverlayForm::showEvent(QShowEvent* event) {
   }
 }
 
-void OverlayForm::ShowOverlay() {
+void OverlayWindow::ShowOverlay() {
   FitToWorkArea();
   (void)winId();
   shaper_.FollowCompositor();
@@ -304,7 +304,7 @@ void OverlayForm::ShowOverlay() {
   show();
 }
 
-void OverlayForm::SetMonitor(Monitor* monitor) {
+void OverlayWindow::SetMonitor(platform::Monitor* monitor) {
   if (monitor_ != nullptr) monitor_->OnChanged = nullptr;
   monitor_ = monitor;
   if (monitor_ != nullptr) {
@@ -314,25 +314,25 @@ void OverlayForm::SetMonitor(Monitor* monitor) {
   }
 }
 
-void OverlayForm::FitToWorkArea() {
+void OverlayWindow::FitToWorkArea() {
   follows_work_area_ = true;
-  platform::Rect area = monitor_ != nullptr ? monitor_->WorkArea() : platform::Rect{};
+  core::Rect area = monitor_ != nullptr ? monitor_->WorkArea() : core::Rect{};
   if (area.width <= 0 || area.height <= 0) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
     const QRect available = screen->availableGeometry();
     const qreal ratio = screen->devicePixelRatio();
-    area = platform::Rect{static_cast<std::int32_t>(available.x() * ratio),
-                          static_cast<std::int32_t>(available.y() * ratio),
-                          static_cast<std::int32_t>(available.width() * ratio),
-                          static_cast<std::int32_t>(available.height() * ratio)};
+    area = core::Rect{static_cast<std::int32_t>(available.x() * ratio),
+                      static_cast<std::int32_t>(available.y() * ratio),
+                      static_cast<std::int32_t>(available.width() * ratio),
+                      static_cast<std::int32_t>(available.height() * ratio)};
   }
   const qreal ratio = devicePixelRatioF();
   setGeometry(QRectF(area.x / ratio, area.y / ratio, area.width / ratio, area.height / ratio)
                   .toAlignedRect());
 }
 
-void OverlayForm::SetStayOnTop(bool on_top) {
+void OverlayWindow::SetStayOnTop(bool on_top) {
   stay_on_top_ = on_top;
   if (internalWinId() == 0) {
     // Not created yet: the flag takes effect when the native window is made.
@@ -342,11 +342,11 @@ void OverlayForm::SetStayOnTop(bool on_top) {
   window_system_.SetStayOnTop(NativeId(), on_top);
 }
 
-void OverlayForm::RequestClose() {
+void OverlayWindow::RequestClose() {
   close();
 }
 
-void OverlayForm::closeEvent(QCloseEvent* event) {
+void OverlayWindow::closeEvent(QCloseEvent* event) {
   bool can_close = true;
   if (OnCloseQuery) {
     can_close = false;
@@ -355,35 +355,35 @@ void OverlayForm::closeEvent(QCloseEvent* event) {
   event->setAccepted(can_close);
 }
 
-void OverlayForm::UpdateCursor() {
+void OverlayWindow::UpdateCursor() {
   const Qt::CursorShape shape = router_.Cursor();
   if (cursor().shape() != shape) setCursor(shape);
 }
 
-void OverlayForm::mousePressEvent(QMouseEvent* event) {
+void OverlayWindow::mousePressEvent(QMouseEvent* event) {
   router_.Press(DevicePoint(event->position()), MouseButtonOf(*event));
   UpdateCursor();
 }
 
-void OverlayForm::mouseMoveEvent(QMouseEvent* event) {
+void OverlayWindow::mouseMoveEvent(QMouseEvent* event) {
   router_.Move(DevicePoint(event->position()));
   UpdateCursor();
 }
 
-void OverlayForm::mouseReleaseEvent(QMouseEvent* event) {
+void OverlayWindow::mouseReleaseEvent(QMouseEvent* event) {
   router_.Release(DevicePoint(event->position()), MouseButtonOf(*event),
                   event->buttons() != Qt::NoButton);
   EndDragShapes();
   UpdateCursor();
 }
 
-void OverlayForm::leaveEvent(QEvent* event) {
+void OverlayWindow::leaveEvent(QEvent* event) {
   QWidget::leaveEvent(event);
   router_.Leave(DevicePoint(mapFromGlobal(QCursor::pos())));
   UpdateCursor();
 }
 
-bool OverlayForm::event(QEvent* event) {
+bool OverlayWindow::event(QEvent* event) {
   if (event->type() == QEvent::Enter) {
     // The pointer can arrive without moving (a window above closed, the overlay mapped under
     // it): a marker under it is entered all the same.
@@ -402,7 +402,7 @@ bool OverlayForm::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-bool OverlayForm::eventFilter(QObject* watched, QEvent* event) {
+bool OverlayWindow::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::Enter:
       // The pointer went onto a child widget (the panel), which lies above every box.

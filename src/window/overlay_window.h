@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/window_system.h"
 #include "core/colour.h"
+#include "platform/monitor.h"
+#include "platform/window_system.h"
 #include "toolkit/component.h"
 #include "toolkit/dispatcher.h"
 #include "window/frame_compositor.h"
 #include "window/key_preview.h"
-#include "platform/monitor.h"
 #include "window/paint_box.h"
 #include "window/pointer_router.h"
 #include "window/repaint_cycle.h"
@@ -25,15 +25,15 @@ namespace toolkit {
 // frame, the pointer router hands the pointer to the boxes, the repaint cycle says when a repaint
 // may run, and a monitor gives the area to cover. Every pixel coordinate here is a device pixel of
 // the window's client area.
-class OverlayForm final : public QWidget, public Component {
+class OverlayWindow final : public QWidget, public Component {
   Q_OBJECT
 
  public:
   // Runs its event handlers through `dispatcher`; neither it nor the window system is owned, and
   // both must outlive the form.
-  explicit OverlayForm(Dispatcher& dispatcher, platform::WindowSystem& window_system,
-                       std::string name = "Form1");
-  ~OverlayForm() override;
+  explicit OverlayWindow(Dispatcher& dispatcher, platform::WindowSystem& window_system,
+                         std::string name = "Form1");
+  ~OverlayWindow() override;
 
   void SetTitle(const std::string& title);
 
@@ -47,9 +47,9 @@ class OverlayForm final : public QWidget, public Component {
   void Repaint();
   // The same, limited to the box's square: every box overlapping it is painted clipped to it.
   void RepaintBox(PaintBox& box);
-  // Fills the box's whole square with `color` on top of the current frame, until that area is
+  // Fills the box's whole square with `colour` on top of the current frame, until that area is
   // next repainted by something that happens after the fill.
-  void FillBox(PaintBox& box, Color color);
+  void FillBox(PaintBox& box, core::Colour colour);
   // Repaints soon, from the event loop; several requests before then give one repaint.
   void RequestRepaint();
 
@@ -58,7 +58,7 @@ class OverlayForm final : public QWidget, public Component {
   void ShowOverlay();
   // The monitor whose work area the window covers; the primary screen's when none is given. The
   // form does not own it.
-  void SetMonitor(Monitor* monitor);
+  void SetMonitor(platform::Monitor* monitor);
   // Sets the geometry to the monitor's work area and keeps following its changes.
   void FitToWorkArea();
   // Moves the window between the topmost and the normal band without re-creating it.
@@ -121,12 +121,12 @@ class OverlayForm final : public QWidget, public Component {
   // not such an image.
   bool CopyToStore(const QRegion& region);
   void Present(const DirtyRows& changed);
-  [[nodiscard]] std::vector<platform::Rect> ChildRects() const;
+  [[nodiscard]] std::vector<core::Rect> ChildRects() const;
   void UpdateCursor();
 
   Dispatcher& dispatcher_;
   platform::WindowSystem& window_system_;
-  Monitor* monitor_ = nullptr;
+  platform::Monitor* monitor_ = nullptr;
   FrameCompositor frame_;
   PointerRouter router_;
   RepaintCycle cycle_;

@@ -11,7 +11,7 @@ namespace toolkit {
 
 // The window shape of a colour-keyed frame: which pixels are not the key colour, kept per row as
 // runs so that only changed parts of rows are scanned again, and handed out as y-x banded
-// rectangles. Frame pixels, Format_ARGB32_Premultiplied, key pixels kKeyPixel.
+// rectangles. Frame pixels, Format_ARGB32_Premultiplied, key pixels core::kKeyPixel.
 class ShapeScanner {
  public:
   struct Run {

@@ -45,8 +45,8 @@ TEST(CommandLineTest, ReadsTheOptions) {
 
 TEST(CommandLineTest, AnUnknownMonitorIsRefusedWithTheNamesThereAre) {
   const QStringList names{"eDP-1", "HDMI-1"};
-  EXPECT_FALSE(toolkit::UnknownMonitorError("HDMI-1", names).has_value());
-  EXPECT_EQ(toolkit::UnknownMonitorError("hdmi-1", names).value_or(""),
+  EXPECT_FALSE(platform::UnknownMonitorError("HDMI-1", names).has_value());
+  EXPECT_EQ(platform::UnknownMonitorError("hdmi-1", names).value_or(""),
             "vantor: no monitor is named \"hdmi-1\"; the monitors are: eDP-1, HDMI-1");
 }
 

@@ -18,7 +18,7 @@
 namespace app_test {
 namespace {
 
-class EventStormTest : public FormTest {
+class EventStormTest : public MainWindowTest {
  protected:
   std::mt19937 random_{20261215};
   // The buttons pressed on the window and not yet released.
@@ -29,7 +29,8 @@ class EventStormTest : public FormTest {
   QPoint RandomPoint() {
     switch (Pick(4)) {
       case 0: {  // on a marker's centre, where its cross catches the pointer
-        const toolkit::PaintBox* markers[] = {&Form().P0(), &Form().P1(), &Form().P2()};
+        const toolkit::PaintBox* markers[] = {&Form().MarkerO(), &Form().MarkerA(),
+                                              &Form().MarkerB()};
         const toolkit::PaintBox& m = *markers[Pick(3)];
         constexpr std::int64_t kHalf = core::kMarkerSide / 2;
         return {static_cast<int>(std::clamp<std::int64_t>(m.Left + kHalf, -1000000, 1000000)),
@@ -62,7 +63,7 @@ class EventStormTest : public FormTest {
 
   QWidget* KeyTarget() {
     QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr ? focus : &Form().Form1();
+    return focus != nullptr ? focus : &Form().Window();
   }
 
   void RandomKey() {
@@ -88,12 +89,12 @@ class EventStormTest : public FormTest {
       return;
     }
     held_.setFlag(button);
-    QTest::mousePress(&Form().Form1(), button, Qt::NoModifier, RandomPoint());
+    QTest::mousePress(&Form().Window(), button, Qt::NoModifier, RandomPoint());
   }
 
   void Release(Qt::MouseButton button) {
     held_.setFlag(button, false);
-    QTest::mouseRelease(&Form().Form1(), button, Qt::NoModifier, RandomPoint());
+    QTest::mouseRelease(&Form().Window(), button, Qt::NoModifier, RandomPoint());
   }
 
   // One of the held buttons, picked at random.
@@ -107,7 +108,7 @@ class EventStormTest : public FormTest {
 
   // Returns true for a pointer move, after which a marker drag has refreshed the readouts.
   bool RandomEvent() {
-    QWidget& window = Form().Form1();
+    QWidget& window = Form().Window();
     const int kind = Pick(10);
     // Under the grab no click can land elsewhere, and without it no button is down to be
     // released: the pointer moves instead.
@@ -134,14 +135,14 @@ class EventStormTest : public FormTest {
         break;
       case 7: {
         static const core::MarkerCoordinate kFields[] = {
-            {core::MarkerId::P0, core::Axis::X}, {core::MarkerId::P0, core::Axis::Y},
-            {core::MarkerId::P1, core::Axis::X}, {core::MarkerId::P1, core::Axis::Y},
-            {core::MarkerId::P2, core::Axis::X}, {core::MarkerId::P2, core::Axis::Y}};
+            {core::MarkerId::O, core::Axis::X}, {core::MarkerId::O, core::Axis::Y},
+            {core::MarkerId::A, core::Axis::X}, {core::MarkerId::A, core::Axis::Y},
+            {core::MarkerId::B, core::Axis::X}, {core::MarkerId::B, core::Axis::Y}};
         Controls().Edit(kFields[Pick(6)]).SetText(RandomCoordinateText());
         break;
       }
       case 8:
-        Click(Controls().Panel4());
+        Click(Controls().FoldButton());
         break;
       default: {
         static const panel::Switch kBoxes[] = {
@@ -156,15 +157,15 @@ class EventStormTest : public FormTest {
 
   void CheckInvariants(int step, bool moved) {
     for (const auto& call : dialogs_.calls()) {
-      ASSERT_NE(call.kind, toolkit::ScriptedDialogs::Kind::Error)
+      ASSERT_NE(call.kind, platform::ScriptedDialogs::Kind::Error)
           << "step " << step << ": " << call.text;
     }
-    const toolkit::PaintBox* markers[] = {&Form().P0(), &Form().P1(), &Form().P2()};
+    const toolkit::PaintBox* markers[] = {&Form().MarkerO(), &Form().MarkerA(), &Form().MarkerB()};
     for (const toolkit::PaintBox* m : markers) {
       ASSERT_LE(std::int64_t{m->Left} + m->Width / 2, std::numeric_limits<std::int32_t>::max());
       ASSERT_LE(std::int64_t{m->Top} + m->Height / 2, std::numeric_limits<std::int32_t>::max());
     }
-    if (moved && Form().State().Moving && Form().Form1().CapturedBox() != nullptr) {
+    if (moved && Form().State().Moving && Form().Window().CapturedBox() != nullptr) {
       const auto centre = [](const toolkit::PaintBox* m) {
         return core::MarkerPoint({m->Left, m->Top, core::kMarkerSide, core::kMarkerSide});
       };
@@ -172,12 +173,12 @@ class EventStormTest : public FormTest {
       const core::Point a = centre(markers[1]);
       const core::Point b = centre(markers[2]);
       if (o == a && a == b) return;  // nothing is refreshed while all three coincide
-      ASSERT_EQ(Text({core::MarkerId::P0, core::Axis::X}), std::to_string(o.X)) << "step " << step;
-      ASSERT_EQ(Text({core::MarkerId::P0, core::Axis::Y}), std::to_string(o.Y)) << "step " << step;
-      ASSERT_EQ(Text({core::MarkerId::P1, core::Axis::X}), std::to_string(a.X)) << "step " << step;
-      ASSERT_EQ(Text({core::MarkerId::P1, core::Axis::Y}), std::to_string(a.Y)) << "step " << step;
-      ASSERT_EQ(Text({core::MarkerId::P2, core::Axis::X}), std::to_string(b.X)) << "step " << step;
-      ASSERT_EQ(Text({core::MarkerId::P2, core::Axis::Y}), std::to_string(b.Y)) << "step " << step;
+      ASSERT_EQ(Text({core::MarkerId::O, core::Axis::X}), std::to_string(o.x)) << "step " << step;
+      ASSERT_EQ(Text({core::MarkerId::O, core::Axis::Y}), std::to_string(o.y)) << "step " << step;
+      ASSERT_EQ(Text({core::MarkerId::A, core::Axis::X}), std::to_string(a.x)) << "step " << step;
+      ASSERT_EQ(Text({core::MarkerId::A, core::Axis::Y}), std::to_string(a.y)) << "step " << step;
+      ASSERT_EQ(Text({core::MarkerId::B, core::Axis::X}), std::to_string(b.x)) << "step " << step;
+      ASSERT_EQ(Text({core::MarkerId::B, core::Axis::Y}), std::to_string(b.y)) << "step " << step;
     }
   }
 };

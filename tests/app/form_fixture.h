@@ -9,18 +9,18 @@
 #include <memory>
 
 #include "app/main_window.h"
+#include "core/colour.h"
 #include "core/marker_id.h"
 #include "panel/control_ids.h"
-#include "tests/doubles/platform_doubles.h"
-#include "tests/panel/controls_by_name.h"
-#include "core/colour.h"
-#include "toolkit/dispatcher.h"
 #include "platform/monitor.h"
+#include "tests/doubles/platform_doubles.h"
 #include "tests/doubles/scripted_dialogs.h"
-#include "toolkit/check_box.h"
-#include "toolkit/edit.h"
+#include "tests/panel/controls_by_name.h"
 #include "toolkit/bevel_panel.h"
+#include "toolkit/check_box.h"
 #include "toolkit/colour_swatch.h"
+#include "toolkit/dispatcher.h"
+#include "toolkit/edit.h"
 
 namespace app_test {
 
@@ -35,33 +35,34 @@ inline platform::VersionResource ShippedVersion() {
 }
 
 // The whole window, created and shown offscreen with doubles for every service.
-class FormTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     version_.resource = ShippedVersion();
     dispatcher_.SetDialogs(&dialogs_);
-    form_ = std::make_unique<app::TForm1>(
-        app::FormServices{windows_, keyboard_, cursor_, version_, dialogs_, monitor_, dispatcher_},
+    form_ = std::make_unique<app::MainWindow>(
+        app::WindowServices{windows_, keyboard_, cursor_, version_, dialogs_, monitor_,
+                            dispatcher_},
         panel_scale_);
-    dispatcher_.Run([&] { form_->FormCreate(); });
+    dispatcher_.Run([&] { form_->Create(); });
     form_->Show();
     QApplication::processEvents();
   }
 
   void TearDown() override { form_.reset(); }
 
-  [[nodiscard]] app::TForm1& Form() { return *form_; }
+  [[nodiscard]] app::MainWindow& Form() { return *form_; }
   [[nodiscard]] panel::PanelControls& Controls() { return form_->Controls(); }
-  [[nodiscard]] std::string Text(panel::Readout readout) { return Controls().Edit(readout).Text(); }
+  [[nodiscard]] std::string Text(core::Readout readout) { return Controls().Edit(readout).Text(); }
   [[nodiscard]] std::string Text(core::MarkerCoordinate field) {
     return Controls().Edit(field).Text();
   }
 
   // The back buffer's colour at a window pixel, as $BBGGRR; a key pixel reads as the key colour.
-  [[nodiscard]] toolkit::Color PixelAt(int x, int y) {
-    const QRgb rgb = form_->Form1().BackBuffer().pixel(x, y);
-    if (rgb == toolkit::kKeyPixel) return toolkit::kFuchsia;
-    return toolkit::MakeColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
+  [[nodiscard]] core::Colour PixelAt(int x, int y) {
+    const QRgb rgb = form_->Window().BackBuffer().pixel(x, y);
+    if (rgb == core::kKeyPixel) return core::kFuchsia;
+    return core::MakeColour(qRed(rgb), qGreen(rgb), qBlue(rgb));
   }
 
   // A click on a panel control, at its centre.
@@ -73,12 +74,12 @@ class FormTest : public ::testing::Test {
   doubles::FakeKeyboardState keyboard_;
   doubles::FakeCursorPosition cursor_;
   doubles::FakeVersionSource version_;
-  toolkit::ScriptedDialogs dialogs_;
+  platform::ScriptedDialogs dialogs_;
   toolkit::Dispatcher dispatcher_{"Vantor"};
-  toolkit::FixedMonitor monitor_{{0, 0, 800, 600}, {0, 0, 800, 600}};
+  platform::FixedMonitor monitor_{{0, 0, 800, 600}, {0, 0, 800, 600}};
   // The scale the panel is drawn at; a derived fixture may change it before SetUp.
   panel::PanelScale panel_scale_;
-  std::unique_ptr<app::TForm1> form_;
+  std::unique_ptr<app::MainWindow> form_;
 };
 
 }  // namespace app_test

@@ -6,9 +6,9 @@
 namespace app_test {
 namespace {
 
-class PointerAndKeysTest : public FormTest {
+class PointerAndKeysTest : public MainWindowTest {
  protected:
-  QWidget& Window() { return Form().Form1(); }
+  QWidget& Window() { return Form().Window(); }
 
   // Key events go where the keyboard focus is, as on a real display.
   QWidget* KeyTarget() {
@@ -29,16 +29,16 @@ TEST_F(PointerAndKeysTest, DraggingMarkerAMovesItRefreshesReadoutsAndSelectsIt) 
   EXPECT_TRUE(Form().State().Moving);
   QTest::mouseMove(&Window(), QPoint(450, 60));
   QTest::mouseMove(&Window(), QPoint(500, 100));
-  EXPECT_EQ(Form().P1().Left, 493);
-  EXPECT_EQ(Form().P1().Top, 93);
-  EXPECT_EQ(Text({core::MarkerId::P1, core::Axis::X}), "500");
-  EXPECT_EQ(Text({core::MarkerId::P1, core::Axis::Y}), "100");
-  EXPECT_EQ(Form().P1().Hint, "(500,100)");
+  EXPECT_EQ(Form().MarkerA().Left, 493);
+  EXPECT_EQ(Form().MarkerA().Top, 93);
+  EXPECT_EQ(Text({core::MarkerId::A, core::Axis::X}), "500");
+  EXPECT_EQ(Text({core::MarkerId::A, core::Axis::Y}), "100");
+  EXPECT_EQ(Form().MarkerA().Hint, "(500,100)");
   QTest::mouseRelease(&Window(), Qt::LeftButton, Qt::NoModifier, QPoint(500, 100));
   EXPECT_FALSE(Form().State().Moving);
-  EXPECT_EQ(Form().State().Selected, interaction::MarkerId::P1);
-  EXPECT_EQ(PixelAt(494, 94), toolkit::kLime) << "the released marker is filled lime";
-  EXPECT_EQ(PixelAt(407, 15), toolkit::kFuchsia) << "nothing is left where A was";
+  EXPECT_EQ(Form().State().Selected, core::MarkerId::A);
+  EXPECT_EQ(PixelAt(494, 94), core::kLime) << "the released marker is filled lime";
+  EXPECT_EQ(PixelAt(407, 15), core::kFuchsia) << "nothing is left where A was";
 }
 
 TEST_F(PointerAndKeysTest, KeyPixelsOfAMarkerDoNotCatchThePointer) {
@@ -50,15 +50,15 @@ TEST_F(PointerAndKeysTest, KeyPixelsOfAMarkerDoNotCatchThePointer) {
 
 TEST_F(PointerAndKeysTest, RightClickSelectsWithoutDraggingAndArrowsThenNudge) {
   QTest::mouseClick(&Window(), Qt::RightButton, Qt::NoModifier, QPoint(255, 206));
-  EXPECT_EQ(Form().State().Selected, interaction::MarkerId::P2);
-  EXPECT_EQ(Form().P2().Left, 248);
+  EXPECT_EQ(Form().State().Selected, core::MarkerId::B);
+  EXPECT_EQ(Form().MarkerB().Left, 248);
   PressArrow(platform::Key::Right, Qt::Key_Right);
   PressArrow(platform::Key::Right, Qt::Key_Right);
   PressArrow(platform::Key::Up, Qt::Key_Up);
-  EXPECT_EQ(Form().P2().Left, 250);
-  EXPECT_EQ(Form().P2().Top, 198);
-  EXPECT_EQ(Text({core::MarkerId::P2, core::Axis::X}), "257");
-  EXPECT_EQ(Text({core::MarkerId::P2, core::Axis::Y}), "205");
+  EXPECT_EQ(Form().MarkerB().Left, 250);
+  EXPECT_EQ(Form().MarkerB().Top, 198);
+  EXPECT_EQ(Text({core::MarkerId::B, core::Axis::X}), "257");
+  EXPECT_EQ(Text({core::MarkerId::B, core::Axis::Y}), "205");
   EXPECT_FALSE(Form().State().Moving);
 }
 
@@ -66,8 +66,8 @@ TEST_F(PointerAndKeysTest, CtrlShiftCCopiesEveryReadoutAsShownAndChangesNothingE
   QTest::mousePress(&Window(), Qt::LeftButton, Qt::NoModifier, QPoint(407, 15));
   QTest::mouseMove(&Window(), QPoint(507, 106));
   QTest::mouseRelease(&Window(), Qt::LeftButton, Qt::NoModifier, QPoint(507, 106));
-  const QImage before = Form().Form1().BackBuffer();
-  const std::string o_x = Text({core::MarkerId::P0, core::Axis::X});
+  const QImage before = Form().Window().BackBuffer();
+  const std::string o_x = Text({core::MarkerId::O, core::Axis::X});
   keyboard_.Press(platform::Key::Control);
   keyboard_.Press(platform::Key::Shift);
   QTest::keyClick(KeyTarget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
@@ -82,11 +82,11 @@ TEST_F(PointerAndKeysTest, CtrlShiftCCopiesEveryReadoutAsShownAndChangesNothingE
             "距離OA\t141\t141.42135623731\n"
             "距離OB\t152\t152\n"
             "距離AB\t271\t271.116211245289\n");
-  EXPECT_EQ(Form().Form1().BackBuffer(), before) << "nothing moves and nothing is repainted";
-  EXPECT_EQ(Text({core::MarkerId::P0, core::Axis::X}), o_x);
+  EXPECT_EQ(Form().Window().BackBuffer(), before) << "nothing moves and nothing is repainted";
+  EXPECT_EQ(Text({core::MarkerId::O, core::Axis::X}), o_x);
 
   // Unfolded, the centre fields follow, one line each, as they read.
-  Click(Controls().Panel4());
+  Click(Controls().FoldButton());
   QGuiApplication::clipboard()->clear();
   keyboard_.Press(platform::Key::Control);
   keyboard_.Press(platform::Key::Shift);
@@ -96,8 +96,8 @@ TEST_F(PointerAndKeysTest, CtrlShiftCCopiesEveryReadoutAsShownAndChangesNothingE
   const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
   ASSERT_EQ(lines.size(), 8 + 14);
   EXPECT_EQ(lines[8].toStdString(),
-            "重心座標x" + Text(panel::Readout::CentroidX).substr(std::string("重心座標x").size()));
-  EXPECT_EQ(lines[21].toStdString(), Text(panel::Readout::ExcentreCY));
+            "重心座標x" + Text(core::Readout::CentroidX).substr(std::string("重心座標x").size()));
+  EXPECT_EQ(lines[21].toStdString(), Text(core::Readout::ExcentreCY));
 
   // C alone, or with only one modifier, copies nothing.
   QGuiApplication::clipboard()->clear();
@@ -112,36 +112,36 @@ TEST_F(PointerAndKeysTest, ShiftArrowMovesAllThreeMarkers) {
   keyboard_.Press(platform::Key::Shift);
   PressArrow(platform::Key::Down, Qt::Key_Down);
   keyboard_.Release(platform::Key::Shift);
-  EXPECT_EQ(Form().P0().Top, 200);
-  EXPECT_EQ(Form().P1().Top, 9);
-  EXPECT_EQ(Form().P2().Top, 200);
+  EXPECT_EQ(Form().MarkerO().Top, 200);
+  EXPECT_EQ(Form().MarkerA().Top, 9);
+  EXPECT_EQ(Form().MarkerB().Top, 200);
 }
 
 TEST_F(PointerAndKeysTest, TypingACoordinateMovesTheMarkerAndLeavesMeasureReadouts) {
-  toolkit::Edit& field = Controls().Edit({core::MarkerId::P1, core::Axis::X});
+  toolkit::Edit& field = Controls().Edit({core::MarkerId::A, core::Axis::X});
   field.setFocus();
   field.selectAll();
   QTest::keyClicks(&field, "500");
-  EXPECT_EQ(Form().P1().Left, 493);
-  EXPECT_EQ(Text({core::MarkerId::P1, core::Axis::X}), "500");
-  EXPECT_EQ(Text(panel::Readout::Angle), "90")
+  EXPECT_EQ(Form().MarkerA().Left, 493);
+  EXPECT_EQ(Text({core::MarkerId::A, core::Axis::X}), "500");
+  EXPECT_EQ(Text(core::Readout::Angle), "90")
       << "measure readouts wait for the next drag or arrow step";
-  EXPECT_EQ(Form().P1().Hint, "(407,15)");
+  EXPECT_EQ(Form().MarkerA().Hint, "(407,15)");
   field.clear();
-  EXPECT_EQ(Form().P1().Left, 3) << "an empty field places the centre at 10";
+  EXPECT_EQ(Form().MarkerA().Left, 3) << "an empty field places the centre at 10";
 }
 
 TEST_F(PointerAndKeysTest, ArrowWhileEditingACoordinateRewritesTheField) {
   QTest::mouseClick(&Window(), Qt::LeftButton, Qt::NoModifier, QPoint(407, 15));
-  toolkit::Edit& field = Controls().Edit({core::MarkerId::P1, core::Axis::Y});
+  toolkit::Edit& field = Controls().Edit({core::MarkerId::A, core::Axis::Y});
   field.setFocus();
   PressArrow(platform::Key::Down, Qt::Key_Down);
-  EXPECT_EQ(Form().P1().Top, 9);
-  EXPECT_EQ(Text({core::MarkerId::P1, core::Axis::Y}), "16");
+  EXPECT_EQ(Form().MarkerA().Top, 9);
+  EXPECT_EQ(Text({core::MarkerId::A, core::Axis::Y}), "16");
 }
 
 TEST_F(PointerAndKeysTest, PanelDraggedByItsBackgroundIsPulledBackOnRelease) {
-  toolkit::Panel& panel = Controls().Panel1();
+  toolkit::BevelPanel& panel = Controls().Container();
   QTest::mousePress(&panel, Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
   QTest::mouseMove(&panel, QPoint(60, 12));
   EXPECT_EQ(panel.x(), -32);

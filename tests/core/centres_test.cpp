@@ -24,7 +24,7 @@ struct Evaluation {
   std::array<Excircle, 3> ex;
 };
 
-Evaluation Evaluate(Point o, Point a, Point b) {
+Evaluation Evaluate(core::Point o, core::Point a, core::Point b) {
   Evaluation e;
   e.O = ToComplex(o);
   e.A = ToComplex(a);
@@ -64,8 +64,8 @@ TEST(Centres, RightTriangleThreeFourFive) {
   EXPECT_EQ(e.d.AB, 50);
   EXPECT_EQ(e.d.OB, 40);
   EXPECT_EQ(e.d.OA, 30);
-  EXPECT_EQ(RealToText(e.G.X), "113.333333333333");
-  EXPECT_EQ(e.G.Y, 110);
+  EXPECT_EQ(RealToText(e.G.x), "113.333333333333");
+  EXPECT_EQ(e.G.y, 110);
   ASSERT_TRUE(e.ap.S.has_value());
   EXPECT_EQ(*e.ap.S, 2400);
   EXPECT_EQ(e.ap.p, 120);
@@ -77,8 +77,8 @@ TEST(Centres, RightTriangleThreeFourFive) {
   EXPECT_EQ(e.circum.R, 25);
   ExpectPoint(e.circum.C, 120, 115);
   ASSERT_TRUE(e.H.has_value());
-  EXPECT_EQ(e.H->X, 99.99999999999999);
-  EXPECT_EQ(e.H->Y, 100);
+  EXPECT_EQ(e.H->x, 99.99999999999999);
+  EXPECT_EQ(e.H->y, 100);
 
   const struct { double x, y, rho; } excentres[] = {{160, 160, 60}, {130, 70, 30}, {80, 120, 20}};
   for (int i = 0; i < 3; ++i) {
@@ -102,7 +102,7 @@ TEST(Centres, ScaleneTriangleMeetsTheDefiningProperties) {
     EXPECT_NEAR(Distance(*e.circum.C, vertex), *e.circum.R, kTolerance);
   }
   // The orthocentre lies on each altitude: H - O is perpendicular to B - A, H - A to B - O.
-  const double hx = e.H->X, hy = e.H->Y;
+  const double hx = e.H->x, hy = e.H->y;
   EXPECT_NEAR((hx - e.O.Real()) * (e.B.Real() - e.A.Real()) +
                   (hy - e.O.Imaginary()) * (e.B.Imaginary() - e.A.Imaginary()),
               0, 1E-6);
@@ -123,7 +123,7 @@ TEST(Centres, ScaleneTriangleMeetsTheDefiningProperties) {
 TEST(Centres, DegenerateTrianglesLeaveOnlyTheCentroid) {
   const struct {
     const char* name;
-    Point o, a, b;
+    core::Point o, a, b;
   } cases[] = {
       {"all on one spot", {50, 60}, {50, 60}, {50, 60}},
       {"O on A", {100, 100}, {100, 100}, {140, 100}},
@@ -138,7 +138,7 @@ TEST(Centres, DegenerateTrianglesLeaveOnlyTheCentroid) {
     ASSERT_TRUE(e.ap.S.has_value());
     EXPECT_EQ(*e.ap.S, 0);
     EXPECT_FALSE(e.triangle);
-    EXPECT_EQ(e.G.X, (c.o.X + c.a.X + c.b.X) / 3.0);
+    EXPECT_EQ(e.G.x, (c.o.x + c.a.x + c.b.x) / 3.0);
   }
 }
 
@@ -175,12 +175,12 @@ TEST(Centres, FlatTriangleGivesValidResultsBeyondThePixelRange) {
   ASSERT_TRUE(e.circum.R.has_value());
   EXPECT_NEAR(*e.circum.R, 3.4E9, 0.05E9);
   ASSERT_TRUE(e.H.has_value());
-  EXPECT_NEAR(e.H->Y, -6.75E9, 0.01E9);
-  EXPECT_THROW((void)RealToPixel(e.H->Y), Failure);
+  EXPECT_NEAR(e.H->y, -6.75E9, 0.01E9);
+  EXPECT_THROW((void)RealToPixel(e.H->y), Failure);
 }
 
 TEST(Centres, SwappingAAndBSwapsTheSecondAndThirdExcentres) {
-  const Point o{10, 20}, a{200, 50}, b{90, 170};
+  const core::Point o{10, 20}, a{200, 50}, b{90, 170};
   const Evaluation e = Evaluate(o, a, b);
   const Evaluation swapped = Evaluate(o, b, a);
   ASSERT_TRUE(e.triangle && swapped.triangle);
@@ -200,13 +200,13 @@ TEST(Centres, SwappingAAndBSwapsTheSecondAndThirdExcentres) {
   expect_same(swapped.in.I, e.in.I);
   expect_same(swapped.circum.C, e.circum.C);
   ASSERT_TRUE(swapped.H && e.H);
-  EXPECT_NEAR(swapped.H->X, e.H->X, kTolerance);
-  EXPECT_NEAR(swapped.H->Y, e.H->Y, kTolerance);
+  EXPECT_NEAR(swapped.H->x, e.H->x, kTolerance);
+  EXPECT_NEAR(swapped.H->y, e.H->y, kTolerance);
 }
 
 TEST(Centres, LatticeTrianglesAlwaysHaveACircumcentre) {
   const struct {
-    Point o, a, b;
+    core::Point o, a, b;
   } cases[] = {
       {{0, 0}, {1, 0}, {0, 1}},
       {{0, 0}, {3000, 1}, {1, 2000}},
@@ -221,12 +221,12 @@ TEST(Centres, LatticeTrianglesAlwaysHaveACircumcentre) {
 }
 
 TEST(Centres, CentroidSumsDoNotOverflowAtTheEndsOfTheIntegerRange) {
-  const Point top{INT32_MAX, INT32_MAX};
+  const core::Point top{INT32_MAX, INT32_MAX};
   const Centroid g = ComputeCentroid(top, top, top);
-  EXPECT_EQ(g.X, INT32_MAX);
-  EXPECT_EQ(g.Y, INT32_MAX);
-  const Point bottom{INT32_MIN, INT32_MIN};
-  EXPECT_EQ(ComputeCentroid(bottom, bottom, bottom).X, INT32_MIN);
+  EXPECT_EQ(g.x, INT32_MAX);
+  EXPECT_EQ(g.y, INT32_MAX);
+  const core::Point bottom{INT32_MIN, INT32_MIN};
+  EXPECT_EQ(ComputeCentroid(bottom, bottom, bottom).x, INT32_MIN);
 }
 
 TEST(Centres, FarApartMarkersEvaluateWithoutFailing) {

@@ -10,19 +10,19 @@ namespace {
 constexpr std::int32_t kMarkerSize = 14;
 
 // The 14 x 14 marker whose centre is (x, y).
-MarkerRect MarkerAt(std::int32_t x, std::int32_t y) {
+core::Rect MarkerAt(std::int32_t x, std::int32_t y) {
   return {x - kMarkerSize / 2, y - kMarkerSize / 2, kMarkerSize, kMarkerSize};
 }
 
-Distances DistancesOf(const MarkerRect& o, const MarkerRect& a, const MarkerRect& b) {
+Distances DistancesOf(const core::Rect& o, const core::Rect& a, const core::Rect& b) {
   return ComputeDistances(ToComplex(MarkerPoint(o)), ToComplex(MarkerPoint(a)),
                           ToComplex(MarkerPoint(b)));
 }
 
 TEST(MarkerPoint, IsTheCentreWithTruncatingHalves) {
   const struct {
-    MarkerRect marker;
-    Point point;
+    core::Rect marker;
+    core::Point point;
   } cases[] = {
       {{400, 199, 14, 14}, {407, 206}},
       {{-10, -20, 14, 14}, {-3, -13}},
@@ -31,12 +31,12 @@ TEST(MarkerPoint, IsTheCentreWithTruncatingHalves) {
       {{INT32_MAX, INT32_MIN, 14, -14}, {INT32_MAX, INT32_MIN}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(MarkerPoint(c.marker), c.point) << c.marker.Left << ", " << c.marker.Top;
+    EXPECT_EQ(MarkerPoint(c.marker), c.point) << c.marker.x << ", " << c.marker.y;
   }
 }
 
 TEST(BasicMeasures, StartPositions) {
-  const MarkerRect o = MarkerAt(407, 206), a = MarkerAt(407, 15), b = MarkerAt(255, 206);
+  const core::Rect o = MarkerAt(407, 206), a = MarkerAt(407, 15), b = MarkerAt(255, 206);
   const double angle = AngleAOB(o, a, b);
   EXPECT_EQ(angle, 90);
   EXPECT_EQ(Complement(angle), 270);
@@ -52,7 +52,7 @@ TEST(BasicMeasures, StartPositions) {
 TEST(AngleAOB, TurnsClockwiseOnScreenFromOBToOA) {
   const struct {
     const char* name;
-    Point a, b;  // offsets from O
+    core::Point a, b;  // offsets from O
     double degrees;
   } cases[] = {
       {"A right, B below", {50, 0}, {0, 50}, 270},
@@ -65,16 +65,16 @@ TEST(AngleAOB, TurnsClockwiseOnScreenFromOBToOA) {
       {"A on O, B left", {0, 0}, {-40, 0}, 180},
       {"A above, B right", {0, -30}, {30, 0}, 270},
   };
-  const Point o{500, 400};
+  const core::Point o{500, 400};
   for (const auto& c : cases) {
-    const double angle = AngleAOB(MarkerAt(o.X, o.Y), MarkerAt(o.X + c.a.X, o.Y + c.a.Y),
-                                  MarkerAt(o.X + c.b.X, o.Y + c.b.Y));
+    const double angle = AngleAOB(MarkerAt(o.x, o.y), MarkerAt(o.x + c.a.x, o.y + c.a.y),
+                                  MarkerAt(o.x + c.b.x, o.y + c.b.y));
     EXPECT_EQ(angle, c.degrees) << c.name;
   }
 }
 
 TEST(AngleAOB, StaysInRangeForAnyMarkerPositions) {
-  const MarkerRect corners[] = {
+  const core::Rect corners[] = {
       {INT32_MIN, INT32_MIN, 14, 14},
       {INT32_MAX, INT32_MIN, 14, 14},
       {INT32_MIN, INT32_MAX, 14, 14},
@@ -95,7 +95,7 @@ TEST(AngleAOB, StaysInRangeForAnyMarkerPositions) {
 }
 
 TEST(FigureTest, FailsOnlyWhenAllThreePointsCoincide) {
-  const MarkerRect o = MarkerAt(100, 100);
+  const core::Rect o = MarkerAt(100, 100);
   EXPECT_FALSE(FigureTest(DistancesOf(o, o, o)));
   EXPECT_TRUE(FigureTest(DistancesOf(o, o, MarkerAt(130, 100))));
   EXPECT_TRUE(FigureTest(DistancesOf(o, MarkerAt(101, 100), o)));

@@ -33,12 +33,12 @@ class FakeKeyboardState final : public platform::KeyboardState {
 
 class FakeCursorPosition final : public platform::CursorPosition {
  public:
-  [[nodiscard]] core::ScreenPoint Position() const override {
+  [[nodiscard]] core::Point Position() const override {
     ++reads;
     return position;
   }
 
-  core::ScreenPoint position;
+  core::Point position;
   // How often Position was asked.
   mutable int reads = 0;
 };

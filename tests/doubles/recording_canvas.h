@@ -16,8 +16,8 @@ namespace toolkit {
 // "move 1 2", "line 3 4", "arc 1 2 3 4 5 6 7 8", "ellipse 1 2 3 4", "fill 1 2 3 4".
 class RecordingCanvas final : public Canvas {
  public:
-  void SetPenColor(Color color) override { Record("pen " + Hex(color)); }
-  void SetBrushColor(Color color) override { Record("brush " + Hex(color)); }
+  void SetPenColour(core::Colour colour) override { Record("pen " + Hex(colour)); }
+  void SetBrushColour(core::Colour colour) override { Record("brush " + Hex(colour)); }
   void SetBrushStyle(BrushStyle style) override {
     Record(style == BrushStyle::Clear ? "brushstyle clear" : "brushstyle solid");
   }
@@ -40,9 +40,9 @@ class RecordingCanvas final : public Canvas {
 
  private:
   void Record(std::string call) { calls_.push_back(std::move(call)); }
-  static std::string Hex(Color color) {
+  static std::string Hex(core::Colour colour) {
     char text[8];
-    std::snprintf(text, sizeof text, "%06X", static_cast<unsigned>(color & 0xFFFFFF));
+    std::snprintf(text, sizeof text, "%06X", static_cast<unsigned>(colour & 0xFFFFFF));
     return text;
   }
   static std::string Join(const char* verb, std::initializer_list<std::int64_t> values) {

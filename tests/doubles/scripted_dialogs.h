@@ -7,22 +7,22 @@
 
 #include "platform/dialogs.h"
 
-namespace toolkit {
+namespace platform {
 
 // A Dialogs test double: answers from queues filled by the test and a record of every call.
-// Without a queued answer ConfirmClose refuses and ChooseColor is cancelled.
+// Without a queued answer ConfirmClose refuses and ChooseColour is cancelled.
 class ScriptedDialogs final : public Dialogs {
  public:
-  enum class Kind { ConfirmClose, Message, Error, ChooseColor };
+  enum class Kind { ConfirmClose, Message, Error, ChooseColour };
   struct Call {
     Kind kind;
     std::string caption;
     std::string text;
-    std::optional<Color> initial;  // ChooseColor only
+    std::optional<core::Colour> initial;  // ChooseColour only
   };
 
   void QueueConfirm(bool ok) { confirms_.push_back(ok); }
-  void QueueColor(std::optional<Color> choice) { colors_.push_back(choice); }
+  void QueueColour(std::optional<core::Colour> choice) { colors_.push_back(choice); }
 
   bool ConfirmClose() override {
     calls_.push_back(Call{Kind::ConfirmClose, "確認", "Close?", std::nullopt});
@@ -34,8 +34,8 @@ class ScriptedDialogs final : public Dialogs {
   void ShowError(const std::string& caption, const std::string& text) override {
     calls_.push_back(Call{Kind::Error, caption, text, std::nullopt});
   }
-  std::optional<Color> ChooseColor(Color initial) override {
-    calls_.push_back(Call{Kind::ChooseColor, {}, {}, initial});
+  std::optional<core::Colour> ChooseColour(core::Colour initial) override {
+    calls_.push_back(Call{Kind::ChooseColour, {}, {}, initial});
     return Pop(colors_).value_or(std::nullopt);
   }
 
@@ -52,8 +52,8 @@ class ScriptedDialogs final : public Dialogs {
   }
 
   std::deque<bool> confirms_;
-  std::deque<std::optional<Color>> colors_;
+  std::deque<std::optional<core::Colour>> colors_;
   std::vector<Call> calls_;
 };
 
-}  // namespace toolkit
+}  // namespace platform

@@ -13,10 +13,10 @@ namespace {
 using overlay_test::FakePanelFields;
 using overlay_test::InputsFor;
 
-std::vector<std::string> PaintCalls(const overlay::PaintInputs& inputs) {
+std::vector<std::string> PaintCalls(const figure::PaintInputs& inputs) {
   toolkit::RecordingCanvas canvas;
   FakePanelFields fields;
-  overlay::RunPaintPass(inputs, canvas, fields);
+  figure::RunPaintPass(inputs, canvas, fields);
   return canvas.calls();
 }
 
@@ -32,12 +32,12 @@ std::vector<std::string> StrokePens(const std::vector<std::string>& calls) {
 }
 
 TEST(AngleFigure, StartPositionsDrawAxisLegsAndTheUpperLeftQuarterArc) {
-  overlay::PaintInputs inputs;
-  inputs.P0 = {400, 199, 14, 14};
-  inputs.P1 = {400, 8, 14, 14};
-  inputs.P2 = {248, 199, 14, 14};
-  inputs.LineColor = overlay_test::kLineColor;
-  inputs.AxisColor = overlay_test::kAxisColor;
+  figure::PaintInputs inputs;
+  inputs.markerO = {400, 199, 14, 14};
+  inputs.markerA = {400, 8, 14, 14};
+  inputs.markerB = {248, 199, 14, 14};
+  inputs.LineColour = overlay_test::kLineColour;
+  inputs.AxisColour = overlay_test::kAxisColour;
 
   const std::vector<std::string> figure{
       "brushstyle clear", "pen F0CAA6",
@@ -67,7 +67,7 @@ class StrokeColours : public testing::TestWithParam<PenCase> {};
 
 TEST_P(StrokeColours, AxisColourExactlyForSharedXOrY) {
   const PenCase& c = GetParam();
-  overlay::PaintInputs inputs = InputsFor(c.O, c.A, c.B);
+  figure::PaintInputs inputs = InputsFor(c.O, c.A, c.B);
   inputs.showLineAB = c.lineAB;
   EXPECT_EQ(StrokePens(PaintCalls(inputs)), c.pens);
 }
@@ -120,7 +120,7 @@ TEST(AngleFigure, AAndBOnOneRayGiveAnArcWhoseStartAndEndCoincide) {
 }
 
 TEST(AngleFigure, CoincidingMarkersDrawAndWriteNothingEvenWhileMoving) {
-  overlay::PaintInputs inputs = InputsFor({300, 300}, {300, 300}, {300, 300});
+  figure::PaintInputs inputs = InputsFor({300, 300}, {300, 300}, {300, 300});
   overlay_test::SwitchAllCentresOn(inputs);
   inputs.showLineAB = inputs.unfolded = inputs.moving = true;
   toolkit::RecordingCanvas canvas;
@@ -128,7 +128,7 @@ TEST(AngleFigure, CoincidingMarkersDrawAndWriteNothingEvenWhileMoving) {
   fields.texts = {{"Angle", "90"}, {"P0.x", "407"}, {"CentroidX", "重心座標x1"}};
   const auto textsBefore = fields.texts;
 
-  overlay::RunPaintPass(inputs, canvas, fields);
+  figure::RunPaintPass(inputs, canvas, fields);
 
   EXPECT_EQ(canvas.calls(), std::vector<std::string>{"brushstyle clear"});
   EXPECT_TRUE(fields.writes.empty());
@@ -137,12 +137,12 @@ TEST(AngleFigure, CoincidingMarkersDrawAndWriteNothingEvenWhileMoving) {
 }
 
 TEST(AngleFigure, FoldedPanelComputesWritesAndDrawsNoCentre) {
-  overlay::PaintInputs inputs = InputsFor({100, 100}, {100, 130}, {140, 100});
+  figure::PaintInputs inputs = InputsFor({100, 100}, {100, 130}, {140, 100});
   overlay_test::SwitchAllCentresOn(inputs);
   toolkit::RecordingCanvas canvas;
   FakePanelFields fields;
 
-  overlay::RunPaintPass(inputs, canvas, fields);
+  figure::RunPaintPass(inputs, canvas, fields);
 
   ASSERT_FALSE(canvas.calls().empty());
   EXPECT_EQ(canvas.calls().back().rfind("arc ", 0), 0u);

@@ -27,14 +27,14 @@ struct PassResult {
   FakePanelFields fields;
 };
 
-PassResult Paint(const overlay::PaintInputs& inputs, FakePanelFields fields = {}) {
+PassResult Paint(const figure::PaintInputs& inputs, FakePanelFields fields = {}) {
   toolkit::RecordingCanvas canvas;
-  overlay::RunPaintPass(inputs, canvas, fields);
+  figure::RunPaintPass(inputs, canvas, fields);
   return {canvas.calls(), std::move(fields)};
 }
 
-overlay::PaintInputs Unfolded(core::Point O, core::Point A, core::Point B) {
-  overlay::PaintInputs inputs = InputsFor(O, A, B);
+figure::PaintInputs Unfolded(core::Point O, core::Point A, core::Point B) {
+  figure::PaintInputs inputs = InputsFor(O, A, B);
   inputs.unfolded = true;
   return inputs;
 }
@@ -71,7 +71,7 @@ const Calls kRightTriangleReadouts{
 
 struct SwitchCase {
   const char* name;
-  bool overlay::PaintInputs::*centreSwitch;
+  bool figure::PaintInputs::*centreSwitch;
   const Calls* figures;
   friend void PrintTo(const SwitchCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -79,7 +79,7 @@ struct SwitchCase {
 class CentreSwitch : public testing::TestWithParam<SwitchCase> {};
 
 TEST_P(CentreSwitch, DrawsOnlyItsOwnFiguresAndLeavesTheReadoutsAlone) {
-  overlay::PaintInputs inputs = Unfolded(kRightO, kRightA, kRightB);
+  figure::PaintInputs inputs = Unfolded(kRightO, kRightA, kRightB);
   inputs.*GetParam().centreSwitch = true;
   const PassResult result = Paint(inputs);
   EXPECT_EQ(CallsAfterArc(result.calls), *GetParam().figures);
@@ -89,15 +89,15 @@ TEST_P(CentreSwitch, DrawsOnlyItsOwnFiguresAndLeavesTheReadoutsAlone) {
 INSTANTIATE_TEST_SUITE_P(
     RightTriangle, CentreSwitch,
     testing::Values(
-        SwitchCase{"Centroid", &overlay::PaintInputs::showCentroid, &kCentroidFigure},
-        SwitchCase{"Incentre", &overlay::PaintInputs::showIncentre, &kIncentreFigures},
-        SwitchCase{"Circumcentre", &overlay::PaintInputs::showCircumcentre, &kCircumcentreFigures},
-        SwitchCase{"Orthocentre", &overlay::PaintInputs::showOrthocentre, &kOrthocentreFigure},
-        SwitchCase{"Excentres", &overlay::PaintInputs::showExcentres, &kExcentreFigures}),
+        SwitchCase{"Centroid", &figure::PaintInputs::showCentroid, &kCentroidFigure},
+        SwitchCase{"Incentre", &figure::PaintInputs::showIncentre, &kIncentreFigures},
+        SwitchCase{"Circumcentre", &figure::PaintInputs::showCircumcentre, &kCircumcentreFigures},
+        SwitchCase{"Orthocentre", &figure::PaintInputs::showOrthocentre, &kOrthocentreFigure},
+        SwitchCase{"Excentres", &figure::PaintInputs::showExcentres, &kExcentreFigures}),
     [](const testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
 
 TEST(CentreWork, RightTriangleWithEverySwitchDrawsTheGroupsInPanelOrder) {
-  overlay::PaintInputs inputs = Unfolded(kRightO, kRightA, kRightB);
+  figure::PaintInputs inputs = Unfolded(kRightO, kRightA, kRightB);
   overlay_test::SwitchAllCentresOn(inputs);
   const PassResult result = Paint(inputs);
   EXPECT_EQ(CallsAfterArc(result.calls),
@@ -116,17 +116,17 @@ TEST(CentreWork, WithNoSwitchTheReadoutsAreStillWrittenAndNothingIsDrawn) {
 // real converted with ties to even, so the horizontal stroke sits at 116 while the vertical one
 // runs from 110 to 120.
 TEST(CentreWork, EachPointOfACentreFigureIsConvertedFromItsExactRealSum) {
-  overlay::PaintInputs inputs = Unfolded({100, 100}, {100, 131}, {140, 100});
+  figure::PaintInputs inputs = Unfolded({100, 100}, {100, 131}, {140, 100});
   inputs.showCircumcentre = true;
   const PassResult result = Paint(inputs);
   EXPECT_EQ(CallsAfterArc(result.calls),
             (Calls{"pen 0000FF", "ellipse 95 90 145 141", "move 120 110", "line 120 120",
                    "move 115 116", "line 125 116"}));
-  EXPECT_EQ(result.fields.Text(overlay::Readout::CircumcentreY), "外心座標y115.5");
+  EXPECT_EQ(result.fields.Text(core::Readout::CircumcentreY), "外心座標y115.5");
 }
 
 TEST(CentreWork, TwoMarkersOnOneSpotGiveOnlyTheCentroid) {
-  overlay::PaintInputs inputs = Unfolded({100, 100}, {100, 100}, {150, 130});
+  figure::PaintInputs inputs = Unfolded({100, 100}, {100, 100}, {150, 130});
   overlay_test::SwitchAllCentresOn(inputs);
   FakePanelFields fields;
   fields.texts = {{"IncentreX", "内心座標x5"}, {"ExcentreCY", "傍心座標Cy9"}};
@@ -136,8 +136,8 @@ TEST(CentreWork, TwoMarkersOnOneSpotGiveOnlyTheCentroid) {
   EXPECT_EQ(CallsAfterArc(result.calls), Concat({kAxisPen, Cross(117, 110)}));
   EXPECT_EQ(result.fields.writes,
             (Calls{"CentroidX=重心座標x116.666666666667", "CentroidY=重心座標y110"}));
-  EXPECT_EQ(result.fields.Text(overlay::Readout::IncentreX), "内心座標x5");
-  EXPECT_EQ(result.fields.Text(overlay::Readout::ExcentreCY), "傍心座標Cy9");
+  EXPECT_EQ(result.fields.Text(core::Readout::IncentreX), "内心座標x5");
+  EXPECT_EQ(result.fields.Text(core::Readout::ExcentreCY), "傍心座標Cy9");
 }
 
 }  // namespace

@@ -31,12 +31,12 @@ struct PassResult {
   FakePanelFields fields;
 };
 
-PassResult PaintAllCentres(overlay::PaintInputs inputs, bool moving, FakePanelFields fields = {}) {
+PassResult PaintAllCentres(figure::PaintInputs inputs, bool moving, FakePanelFields fields = {}) {
   overlay_test::SwitchAllCentresOn(inputs);
   inputs.unfolded = true;
   inputs.moving = moving;
   toolkit::RecordingCanvas canvas;
-  EXPECT_NO_THROW(overlay::RunPaintPass(inputs, canvas, fields));
+  EXPECT_NO_THROW(figure::RunPaintPass(inputs, canvas, fields));
   return {canvas.calls(), std::move(fields)};
 }
 
@@ -47,20 +47,20 @@ std::string Text(std::int64_t value) {
 void ExpectMeasureReadoutsWritten(const FakePanelFields& fields, const std::string& hintP0) {
   ASSERT_FALSE(fields.writes.empty());
   EXPECT_EQ(fields.writes.back().rfind("WholeDistanceAB=", 0), 0u);
-  EXPECT_NE(fields.Text(overlay::Readout::Angle), "");
+  EXPECT_NE(fields.Text(core::Readout::Angle), "");
   EXPECT_EQ(fields.hints.at("P0"), hintP0);
 }
 
 TEST(DegenerateTriangles, FlatTriangleShowsBarePrefixesForTheExcentreThatCannotBeFormed) {
   const PassResult result = PaintAllCentres(InputsFor({0, 0}, {501, 1}, {1001, 2}), true);
 
-  EXPECT_EQ(result.fields.Text(overlay::Readout::ExcentreBX), "傍心座標Bx");
-  EXPECT_EQ(result.fields.Text(overlay::Readout::ExcentreBY), "傍心座標By");
+  EXPECT_EQ(result.fields.Text(core::Readout::ExcentreBX), "傍心座標Bx");
+  EXPECT_EQ(result.fields.Text(core::Readout::ExcentreBY), "傍心座標By");
   // The circumcentre, near (-250008, 125379578), is ill-conditioned: only its leading digits hold.
-  EXPECT_EQ(result.fields.Text(overlay::Readout::CircumcentreX).rfind("外心座標x-2500", 0), 0u);
-  EXPECT_EQ(result.fields.Text(overlay::Readout::CircumcentreY).rfind("外心座標y1253", 0), 0u);
-  EXPECT_NE(result.fields.Text(overlay::Readout::ExcentreAX), "傍心座標Ax");
-  EXPECT_NE(result.fields.Text(overlay::Readout::ExcentreCX), "傍心座標Cx");
+  EXPECT_EQ(result.fields.Text(core::Readout::CircumcentreX).rfind("外心座標x-2500", 0), 0u);
+  EXPECT_EQ(result.fields.Text(core::Readout::CircumcentreY).rfind("外心座標y1253", 0), 0u);
+  EXPECT_NE(result.fields.Text(core::Readout::ExcentreAX), "傍心座標Ax");
+  EXPECT_NE(result.fields.Text(core::Readout::ExcentreCX), "傍心座標Cx");
   ExpectMeasureReadoutsWritten(result.fields, "(0,0)");
 }
 
@@ -77,8 +77,8 @@ TEST(DegenerateTriangles, CentresBeyondThe32BitRangeAreWrittenButNotDrawn) {
       Concat({kAxisPen, Circle(3001, 2, 3001, 2), Cross(3001, 2), Circle(0, 0, 0, 0), Cross(0, 0)});
   EXPECT_EQ(CallsAfterArc(result.calls),
             Concat({centroid, incentre, circumcentre, orthocentre, excentres}));
-  EXPECT_EQ(result.fields.Text(overlay::Readout::CircumcentreY).rfind("外心座標y33", 0), 0u);
-  EXPECT_EQ(result.fields.Text(overlay::Readout::OrthocentreY).rfind("垂心座標y-67", 0), 0u);
+  EXPECT_EQ(result.fields.Text(core::Readout::CircumcentreY).rfind("外心座標y33", 0), 0u);
+  EXPECT_EQ(result.fields.Text(core::Readout::OrthocentreY).rfind("垂心座標y-67", 0), 0u);
   ExpectMeasureReadoutsWritten(result.fields, "(0,0)");
 }
 
@@ -123,7 +123,7 @@ TEST(DegenerateTriangles, CentresThatCannotBeFormedShowBarePrefixes) {
 // The right triangle with sides 50, 40, 30 pushed against the right edge of the 32-bit range:
 // exactly the figures with a pixel beyond it are left out, each as a whole.
 TEST(DegenerateTriangles, EachFigureWithAPixelBeyondTheRangeIsLeftOutWhole) {
-  constexpr std::int64_t x = kMax - 44;  // O.X; the circumcircle's right edge would be x + 45
+  constexpr std::int64_t x = kMax - 44;  // O.x; the circumcircle's right edge would be x + 45
   const auto X = [](std::int64_t offset) { return static_cast<std::int32_t>(x + offset); };
   const PassResult result =
       PaintAllCentres(InputsFor({X(0), 100}, {X(0), 130}, {X(40), 100}), false);
@@ -137,14 +137,14 @@ TEST(DegenerateTriangles, EachFigureWithAPixelBeyondTheRangeIsLeftOutWhole) {
       Concat({kAxisPen, Cross(x + 30, 70), Circle(x - 40, 100, x, 140), Cross(x - 20, 120)});
   EXPECT_EQ(CallsAfterArc(result.calls),
             Concat({centroid, incentre, circumcentre, orthocentre, excentres}));
-  EXPECT_EQ(result.fields.Text(overlay::Readout::CircumcentreX), "外心座標x" + Text(x + 20));
-  EXPECT_EQ(result.fields.Text(overlay::Readout::ExcentreAX), "傍心座標Ax" + Text(x + 60));
+  EXPECT_EQ(result.fields.Text(core::Readout::CircumcentreX), "外心座標x" + Text(x + 20));
+  EXPECT_EQ(result.fields.Text(core::Readout::ExcentreAX), "傍心座標Ax" + Text(x + 60));
 }
 
 TEST(DegenerateTriangles, MarkersAtTheEndsOfThe32BitRangeStillRefreshTheReadouts) {
-  overlay::PaintInputs inputs = InputsFor({0, 0}, {0, 0}, {0, 0});
-  inputs.P0 = {kMax, kMax, 14, 14};  // its centre saturates to (kMax, kMax)
-  inputs.P1 = {kMin, kMin, 14, 14};
+  figure::PaintInputs inputs = InputsFor({0, 0}, {0, 0}, {0, 0});
+  inputs.markerO = {kMax, kMax, 14, 14};  // its centre saturates to (kMax, kMax)
+  inputs.markerA = {kMin, kMin, 14, 14};
   const PassResult result = PaintAllCentres(inputs, true);
 
   const auto drew = [&result](const std::string& call) {
@@ -155,8 +155,8 @@ TEST(DegenerateTriangles, MarkersAtTheEndsOfThe32BitRangeStillRefreshTheReadouts
   EXPECT_TRUE(std::none_of(result.calls.begin(), result.calls.end(), [](const std::string& call) {
     return call.rfind("arc ", 0) == 0;
   })) << "the arc's box around O does not fit the 32-bit range";
-  EXPECT_EQ(result.fields.CoordinateText({core::MarkerId::P0, core::Axis::X}), Text(kMax));
-  EXPECT_EQ(result.fields.CoordinateText({core::MarkerId::P1, core::Axis::Y}), Text(kMin + 7));
+  EXPECT_EQ(result.fields.CoordinateText({core::MarkerId::O, core::Axis::X}), Text(kMax));
+  EXPECT_EQ(result.fields.CoordinateText({core::MarkerId::A, core::Axis::Y}), Text(kMin + 7));
   ExpectMeasureReadoutsWritten(result.fields, "(" + Text(kMax) + "," + Text(kMax) + ")");
 }
 

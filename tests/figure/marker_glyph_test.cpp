@@ -12,7 +12,7 @@ namespace {
 
 struct GlyphCase {
   std::int32_t width, height;
-  toolkit::Color cross;
+  core::Colour cross;
   std::vector<std::string> calls;
   friend void PrintTo(const GlyphCase& c, std::ostream* out) {
     *out << c.width << " x " << c.height;
@@ -24,14 +24,14 @@ class MarkerGlyph : public testing::TestWithParam<GlyphCase> {};
 TEST_P(MarkerGlyph, HorizontalStrokeThenVerticalStrokeThroughTheMiddle) {
   const GlyphCase& c = GetParam();
   toolkit::RecordingCanvas canvas;
-  overlay::PaintMarkerGlyph(canvas, c.width, c.height, c.cross);
+  figure::PaintMarkerGlyph(canvas, c.width, c.height, c.cross);
   EXPECT_EQ(canvas.calls(), c.calls);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MarkerGlyph,
                          testing::Values(GlyphCase{14,
                                                    14,
-                                                   toolkit::kLime,
+                                                   core::kLime,
                                                    {"brush 00FF00", "pen 00FF00", "move 0 7",
                                                     "line 14 7", "move 7 0", "line 7 14"}},
                                          GlyphCase{15,

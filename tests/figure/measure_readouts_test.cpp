@@ -16,11 +16,11 @@ namespace {
 using overlay_test::FakePanelFields;
 using overlay_test::InputsFor;
 
-FakePanelFields PaintWhileMoving(overlay::PaintInputs inputs) {
+FakePanelFields PaintWhileMoving(figure::PaintInputs inputs) {
   inputs.moving = true;
   toolkit::RecordingCanvas canvas;
   FakePanelFields fields;
-  overlay::RunPaintPass(inputs, canvas, fields);
+  figure::RunPaintPass(inputs, canvas, fields);
   return fields;
 }
 
@@ -66,10 +66,10 @@ class AngleReadouts : public testing::TestWithParam<AngleCase> {};
 TEST_P(AngleReadouts, ShowTheAngleItsComplementAndTheirWholeNumbers) {
   const AngleCase& c = GetParam();
   const FakePanelFields fields = PaintWhileMoving(InputsFor(c.O, c.A, c.B));
-  EXPECT_EQ(fields.Text(overlay::Readout::Angle), c.angle);
-  EXPECT_EQ(fields.Text(overlay::Readout::WholeAngle), c.wholeAngle);
-  EXPECT_EQ(fields.Text(overlay::Readout::Complement), c.complement);
-  EXPECT_EQ(fields.Text(overlay::Readout::WholeComplement), c.wholeComplement);
+  EXPECT_EQ(fields.Text(core::Readout::Angle), c.angle);
+  EXPECT_EQ(fields.Text(core::Readout::WholeAngle), c.wholeAngle);
+  EXPECT_EQ(fields.Text(core::Readout::Complement), c.complement);
+  EXPECT_EQ(fields.Text(core::Readout::WholeComplement), c.wholeComplement);
 }
 
 // The whole angle and whole complement are rounded, ties to even, from the angle's text as read
@@ -122,35 +122,35 @@ INSTANTIATE_TEST_SUITE_P(ComplementInExtended, AngleReadouts,
 TEST(MeasureReadouts, ReadBackTheAngleWithASeparatorOfSeveralBytes) {
   const core::DecimalSeparatorGuard separator(U'\u066B');
   const FakePanelFields half = PaintWhileMoving(InputsFor({0, 0}, {80829467, 79430896}, {1000, 0}));
-  EXPECT_EQ(half.Text(overlay::Readout::Angle), "44\u066B5");
-  EXPECT_EQ(half.Text(overlay::Readout::WholeAngle), "44");
-  EXPECT_EQ(half.Text(overlay::Readout::Complement), "315\u066B5");
-  EXPECT_EQ(half.Text(overlay::Readout::WholeComplement), "316");
+  EXPECT_EQ(half.Text(core::Readout::Angle), "44\u066B5");
+  EXPECT_EQ(half.Text(core::Readout::WholeAngle), "44");
+  EXPECT_EQ(half.Text(core::Readout::Complement), "315\u066B5");
+  EXPECT_EQ(half.Text(core::Readout::WholeComplement), "316");
   const FakePanelFields start = PaintWhileMoving(InputsFor({407, 206}, {407, 15}, {255, 206}));
-  EXPECT_EQ(start.Text(overlay::Readout::DistanceAB), "244\u066B10038918445");
-  EXPECT_EQ(start.Text(overlay::Readout::WholeDistanceAB), "244");
+  EXPECT_EQ(start.Text(core::Readout::DistanceAB), "244\u066B10038918445");
+  EXPECT_EQ(start.Text(core::Readout::WholeDistanceAB), "244");
 }
 
 TEST(MeasureReadouts, RoundedTextSendsHalvesToTheEvenNeighbour) {
-  EXPECT_EQ(overlay::RoundedText(44.5L), "44");
-  EXPECT_EQ(overlay::RoundedText(315.5L), "316");
-  EXPECT_EQ(overlay::RoundedText(244.10038918445008L), "244");
-  EXPECT_EQ(overlay::RoundedText(-2.5L), "-2");
+  EXPECT_EQ(figure::RoundedText(44.5L), "44");
+  EXPECT_EQ(figure::RoundedText(315.5L), "316");
+  EXPECT_EQ(figure::RoundedText(244.10038918445008L), "244");
+  EXPECT_EQ(figure::RoundedText(-2.5L), "-2");
 }
 
 TEST(MeasureReadouts, NotMovingLeavesMeasureFieldsAndHintsUntouched) {
-  overlay::PaintInputs inputs = InputsFor({100, 100}, {100, 130}, {140, 100});
+  figure::PaintInputs inputs = InputsFor({100, 100}, {100, 130}, {140, 100});
   inputs.unfolded = true;
   toolkit::RecordingCanvas canvas;
   FakePanelFields fields;
   fields.texts = {{"Angle", "12"}, {"WholeAngle", "12"}, {"P0.x", "5"}, {"DistanceAB", "7"}};
 
-  overlay::RunPaintPass(inputs, canvas, fields);
+  figure::RunPaintPass(inputs, canvas, fields);
 
-  EXPECT_EQ(fields.Text(overlay::Readout::Angle), "12");
-  EXPECT_EQ(fields.Text(overlay::Readout::WholeAngle), "12");
-  EXPECT_EQ(fields.CoordinateText({core::MarkerId::P0, core::Axis::X}), "5");
-  EXPECT_EQ(fields.Text(overlay::Readout::DistanceAB), "7");
+  EXPECT_EQ(fields.Text(core::Readout::Angle), "12");
+  EXPECT_EQ(fields.Text(core::Readout::WholeAngle), "12");
+  EXPECT_EQ(fields.CoordinateText({core::MarkerId::O, core::Axis::X}), "5");
+  EXPECT_EQ(fields.Text(core::Readout::DistanceAB), "7");
   EXPECT_TRUE(fields.hints.empty());
   const std::set<std::string> measureFields{"Angle",
                                             "DistanceAB",

@@ -9,17 +9,17 @@
 #include <string_view>
 #include <vector>
 
+#include "core/colour.h"
 #include "core/measures.h"
 #include "figure/paint_inputs.h"
 #include "figure/panel_fields.h"
-#include "core/colour.h"
 
 namespace overlay_test {
 
 // How the fake below names a field in its log: a readout by what it holds ("Angle",
-// "WholeDistanceOA"), a coordinate field by its marker and axis ("P1.y"), a marker "P2".
-[[nodiscard]] inline std::string NameOf(overlay::Readout readout) {
-  static constexpr const char* kNames[overlay::kReadoutCount] = {
+// "WholeDistanceOA"), a coordinate field by its marker and axis ("A.y"), a marker "B".
+[[nodiscard]] inline std::string NameOf(core::Readout readout) {
+  static constexpr const char* kNames[core::kReadoutCount] = {
       "WholeAngle",    "Angle",           "WholeComplement", "Complement",      "WholeDistanceOA",
       "DistanceOA",    "WholeDistanceOB", "DistanceOB",      "WholeDistanceAB", "DistanceAB",
       "CentroidX",     "CentroidY",       "IncentreX",       "IncentreY",       "CircumcentreX",
@@ -37,12 +37,12 @@ namespace overlay_test {
 // A field store like the panel's edits: a field reads back what was last written to it. Texts
 // and hints are kept under the names above, and every write is logged in order as "field=text"
 // or "hint marker=text".
-class FakePanelFields final : public overlay::PanelFields {
+class FakePanelFields final : public figure::PanelFields {
  public:
-  [[nodiscard]] std::string Text(overlay::Readout readout) const override {
+  [[nodiscard]] std::string Text(core::Readout readout) const override {
     return Stored(NameOf(readout));
   }
-  void SetText(overlay::Readout readout, const std::string& text) override {
+  void SetText(core::Readout readout, const std::string& text) override {
     Store(NameOf(readout), text);
   }
   [[nodiscard]] std::string CoordinateText(core::MarkerCoordinate field) const override {
@@ -71,31 +71,31 @@ class FakePanelFields final : public overlay::PanelFields {
   }
 };
 
-inline constexpr toolkit::Color kLineColor = toolkit::kSkyBlue;  // recorded as "pen F0CAA6"
-inline constexpr toolkit::Color kAxisColor = toolkit::kRed;      // recorded as "pen 0000FF"
+inline constexpr core::Colour kLineColour = core::kSkyBlue;  // recorded as "pen F0CAA6"
+inline constexpr core::Colour kAxisColour = core::kRed;      // recorded as "pen 0000FF"
 
 // A 14 x 14 marker whose centre point is (x, y).
-[[nodiscard]] inline core::MarkerRect MarkerAt(std::int32_t x, std::int32_t y) {
+[[nodiscard]] inline core::Rect MarkerAt(std::int32_t x, std::int32_t y) {
   return {x - 7, y - 7, 14, 14};
 }
 
 // Markers on O, A and B with the start colours, everything switched off, folded, not moving.
-[[nodiscard]] inline overlay::PaintInputs InputsFor(core::Point O, core::Point A, core::Point B) {
-  overlay::PaintInputs inputs;
-  inputs.P0 = MarkerAt(O.X, O.Y);
-  inputs.P1 = MarkerAt(A.X, A.Y);
-  inputs.P2 = MarkerAt(B.X, B.Y);
-  inputs.LineColor = kLineColor;
-  inputs.AxisColor = kAxisColor;
+[[nodiscard]] inline figure::PaintInputs InputsFor(core::Point O, core::Point A, core::Point B) {
+  figure::PaintInputs inputs;
+  inputs.markerO = MarkerAt(O.x, O.y);
+  inputs.markerA = MarkerAt(A.x, A.y);
+  inputs.markerB = MarkerAt(B.x, B.y);
+  inputs.LineColour = kLineColour;
+  inputs.AxisColour = kAxisColour;
   return inputs;
 }
 
-inline void SwitchAllCentresOn(overlay::PaintInputs& inputs) {
+inline void SwitchAllCentresOn(figure::PaintInputs& inputs) {
   inputs.showCentroid = inputs.showIncentre = inputs.showCircumcentre = true;
   inputs.showOrthocentre = inputs.showExcentres = true;
 }
 
-// What the recording canvas lists for the pen set to kAxisColor, for a centre cross around a
+// What the recording canvas lists for the pen set to kAxisColour, for a centre cross around a
 // whole pixel, and for a circle's box.
 inline const std::vector<std::string> kAxisPen{"pen 0000FF"};
 

@@ -21,19 +21,19 @@ class CoordinateFieldTest : public InteractionTest,
                             public ::testing::WithParamInterface<FieldCase> {};
 
 TEST_P(CoordinateFieldTest, SetsItsMarkersEdgeSoTheCentreLiesAtTheValue) {
-  zaChange(state, host, Field(GetParam().field), "100");
+  MoveToTypedCoordinate(state, host, Field(GetParam().field), "100");
   EXPECT_EQ(host.log, (std::vector<std::string>{GetParam().assignment, "repaint"}));
   EXPECT_EQ(host.moving_at_repaint, std::vector<bool>{false});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EachField, CoordinateFieldTest,
-    ::testing::Values(FieldCase{"zah0x", {MarkerId::P0, Axis::X}, "P0.Left=93"},
-                      FieldCase{"zah0y", {MarkerId::P0, Axis::Y}, "P0.Top=93"},
-                      FieldCase{"zah1x", {MarkerId::P1, Axis::X}, "P1.Left=93"},
-                      FieldCase{"zah1y", {MarkerId::P1, Axis::Y}, "P1.Top=93"},
-                      FieldCase{"zah2x", {MarkerId::P2, Axis::X}, "P2.Left=93"},
-                      FieldCase{"zah2y", {MarkerId::P2, Axis::Y}, "P2.Top=93"}),
+    ::testing::Values(FieldCase{"zah0x", {core::MarkerId::O, Axis::X}, "P0.x=93"},
+                      FieldCase{"zah0y", {core::MarkerId::O, Axis::Y}, "P0.y=93"},
+                      FieldCase{"zah1x", {core::MarkerId::A, Axis::X}, "P1.x=93"},
+                      FieldCase{"zah1y", {core::MarkerId::A, Axis::Y}, "P1.y=93"},
+                      FieldCase{"zah2x", {core::MarkerId::B, Axis::X}, "P2.x=93"},
+                      FieldCase{"zah2y", {core::MarkerId::B, Axis::Y}, "P2.y=93"}),
     [](const ::testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
 
 struct TextCase {
@@ -46,8 +46,8 @@ class CoordinateTextTest : public InteractionTest,
                            public ::testing::WithParamInterface<TextCase> {};
 
 TEST_P(CoordinateTextTest, TypedTextPlacesTheCentre) {
-  zaChange(state, host, Field({MarkerId::P1, Axis::X}), GetParam().text);
-  EXPECT_EQ(host.PositionOf(MarkerId::P1).Left, GetParam().left);
+  MoveToTypedCoordinate(state, host, Field({core::MarkerId::A, Axis::X}), GetParam().text);
+  EXPECT_EQ(host.PositionOf(core::MarkerId::A).x, GetParam().left);
   EXPECT_EQ(host.OverlayRepaints(), 1);
 }
 
@@ -62,26 +62,30 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; });
 
 TEST_F(InteractionTest, TypingDigitByDigitMovesAtEachKeystroke) {
-  const toolkit::Component& field = Field({MarkerId::P2, Axis::Y});
-  for (const char* text : {"", "2", "25", "250"}) zaChange(state, host, field, text);
-  EXPECT_EQ(host.log, (std::vector<std::string>{"P2.Top=3", "repaint", "P2.Top=-5", "repaint",
-                                                "P2.Top=18", "repaint", "P2.Top=243", "repaint"}));
+  const toolkit::Component& field = Field({core::MarkerId::B, Axis::Y});
+  for (const char* text : {"", "2", "25", "250"}) MoveToTypedCoordinate(state, host, field, text);
+  EXPECT_EQ(host.log, (std::vector<std::string>{"P2.y=3", "repaint", "P2.y=-5", "repaint",
+                                                "P2.y=18", "repaint", "P2.y=243", "repaint"}));
 }
 
 TEST_F(InteractionTest, ChangesAreIgnoredWhileMovingOrFromOtherControls) {
   state.Moving = true;
-  zaChange(state, host, Field({MarkerId::P0, Axis::X}), "50");
+  MoveToTypedCoordinate(state, host, Field({core::MarkerId::O, Axis::X}), "50");
   state.Moving = false;
-  zaChange(state, host, toolkit::Component{"zah0x", toolkit::ComponentKind::Label}, "50");
-  zaChange(state, host, toolkit::Component{"P0", toolkit::ComponentKind::PaintBox}, "50");
+  MoveToTypedCoordinate(state, host, toolkit::Component{"zah0x", toolkit::ComponentKind::Label},
+                        "50");
+  MoveToTypedCoordinate(state, host, toolkit::Component{"P0", toolkit::ComponentKind::PaintBox},
+                        "50");
   EXPECT_TRUE(host.log.empty());
 }
 
 // A field is known by which control it is, so an edit that merely carries a field's name is not
 // that field.
 TEST_F(InteractionTest, AnEditOtherThanTheSixFieldsOnlyRepaints) {
-  zaChange(state, host, toolkit::Component{"zahx", toolkit::ComponentKind::Edit}, "50");
-  zaChange(state, host, toolkit::Component{"zah0x", toolkit::ComponentKind::Edit}, "50");
+  MoveToTypedCoordinate(state, host, toolkit::Component{"zahx", toolkit::ComponentKind::Edit},
+                        "50");
+  MoveToTypedCoordinate(state, host, toolkit::Component{"zah0x", toolkit::ComponentKind::Edit},
+                        "50");
   EXPECT_EQ(host.log, (std::vector<std::string>{"repaint", "repaint"}));
 }
 

@@ -13,7 +13,7 @@ namespace interaction::testing {
 class InteractionTest : public ::testing::Test {
  protected:
   InteractionTest() {
-    for (MarkerId marker : kAllMarkers) {
+    for (core::MarkerId marker : core::kAllMarkers) {
       host.senders.AddMarker(marker, Sender(marker));
       for (core::Axis axis : core::kBothAxes) {
         host.senders.AddCoordinateField({marker, axis}, Field({marker, axis}));
@@ -21,7 +21,7 @@ class InteractionTest : public ::testing::Test {
     }
   }
 
-  const toolkit::Component& Sender(MarkerId marker) const {
+  const toolkit::Component& Sender(core::MarkerId marker) const {
     return markers_[static_cast<int>(marker)];
   }
   const toolkit::Component& Field(core::MarkerCoordinate field) const {
@@ -29,24 +29,24 @@ class InteractionTest : public ::testing::Test {
   }
   // Presses, moves and releases with the event point given in screen pixels, as the pointer is
   // seen by the cursor service; the handlers receive it in the sender's client pixels.
-  void PressLeftAt(MarkerId marker, platform::ScreenPoint screen) {
-    const platform::ScreenPoint local = LocalPoint(marker, screen);
+  void PressLeftAt(core::MarkerId marker, core::Point screen) {
+    const core::Point local = LocalPoint(marker, screen);
     host.cursor.position = screen;
-    PMouseDown(state, host, Sender(marker), toolkit::MouseButton::Left, local.x, local.y);
+    BeginDrag(state, host, Sender(marker), toolkit::MouseButton::Left, local.x, local.y);
   }
-  void MoveTo(MarkerId marker, platform::ScreenPoint screen) {
-    const platform::ScreenPoint local = LocalPoint(marker, screen);
+  void MoveTo(core::MarkerId marker, core::Point screen) {
+    const core::Point local = LocalPoint(marker, screen);
     host.cursor.position = screen;
-    PMouseMove(state, host, Sender(marker), local.x, local.y);
+    DragTo(state, host, Sender(marker), local.x, local.y);
   }
-  platform::ScreenPoint LocalPoint(MarkerId marker, platform::ScreenPoint screen) const {
-    const platform::ScreenPoint corner = host.ScreenPointOn(marker, 0, 0);
+  core::Point LocalPoint(core::MarkerId marker, core::Point screen) const {
+    const core::Point corner = host.ScreenPointOn(marker, 0, 0);
     return {screen.x - corner.x, screen.y - corner.y};
   }
 
   InteractionState state;
   FakeHost host{state};
-  const toolkit::Component panel{"Panel1", toolkit::ComponentKind::Panel};
+  const toolkit::Component panel{"Panel1", toolkit::ComponentKind::BevelPanel};
 
  private:
   const toolkit::Component markers_[3] = {{"P0", toolkit::ComponentKind::PaintBox},

@@ -7,38 +7,39 @@
 namespace interaction::testing {
 namespace {
 
+using core::Point;
 using platform::Key;
-using platform::ScreenPoint;
 using toolkit::MouseButton;
 
-std::string MarkerTestName(const ::testing::TestParamInfo<MarkerId>& info) {
+std::string MarkerTestName(const ::testing::TestParamInfo<core::MarkerId>& info) {
   return FakeHost::Name(info.param);
 }
 
-class PlainDragTest : public InteractionTest, public ::testing::WithParamInterface<MarkerId> {};
+class PlainDragTest : public InteractionTest,
+                      public ::testing::WithParamInterface<core::MarkerId> {};
 
 TEST_P(PlainDragTest, MarkerFollowsThePointerAtTheGrabOffsetAndIsSelectedOnRelease) {
-  const MarkerId marker = GetParam();
+  const core::MarkerId marker = GetParam();
   const std::string name = FakeHost::Name(marker);
-  const MarkerPosition start = host.PositionOf(marker);
+  const core::Point start = host.PositionOf(marker);
 
-  PMouseDown(state, host, Sender(marker), MouseButton::Left, 3, 5);
+  BeginDrag(state, host, Sender(marker), MouseButton::Left, 3, 5);
   EXPECT_TRUE(state.Moving);
   EXPECT_EQ(state.GrabX, 3);
   EXPECT_EQ(state.GrabY, 5);
   EXPECT_EQ(host.log, std::vector<std::string>{"repaint " + name});
 
   host.log.clear();
-  PMouseMove(state, host, Sender(marker), 13, -5);
-  const MarkerPosition moved{start.Left + 10, start.Top - 10};
+  DragTo(state, host, Sender(marker), 13, -5);
+  const core::Point moved{start.x + 10, start.y - 10};
   EXPECT_EQ(host.PositionOf(marker), moved);
   EXPECT_EQ(host.log,
-            (std::vector<std::string>{name + ".Left=" + std::to_string(moved.Left),
-                                      name + ".Top=" + std::to_string(moved.Top), "repaint"}));
+            (std::vector<std::string>{name + ".x=" + std::to_string(moved.x),
+                                      name + ".y=" + std::to_string(moved.y), "repaint"}));
   EXPECT_EQ(host.moving_at_repaint, std::vector<bool>{true});
 
   host.log.clear();
-  PMouseUp(state, host, Sender(marker), MouseButton::Left, 3, 5);
+  EndDrag(state, host, Sender(marker), MouseButton::Left, 3, 5);
   EXPECT_EQ(host.log, std::vector<std::string>{"fill " + name + " 00FF00"});
   EXPECT_EQ(state.Selected, marker);
   EXPECT_FALSE(state.Moving);
@@ -46,11 +47,11 @@ TEST_P(PlainDragTest, MarkerFollowsThePointerAtTheGrabOffsetAndIsSelectedOnRelea
 }
 
 INSTANTIATE_TEST_SUITE_P(EachMarker, PlainDragTest,
-                         ::testing::Values(MarkerId::P0, MarkerId::P1, MarkerId::P2),
+                         ::testing::Values(core::MarkerId::O, core::MarkerId::A, core::MarkerId::B),
                          MarkerTestName);
 
 struct OtherButtonCase {
-  MarkerId marker;
+  core::MarkerId marker;
   MouseButton button;
 };
 
@@ -60,13 +61,13 @@ class OtherButtonTest : public InteractionTest,
 TEST_P(OtherButtonTest, RepaintsAndSelectsWithoutDragging) {
   const auto [marker, button] = GetParam();
   const std::string name = FakeHost::Name(marker);
-  const MarkerPosition start = host.PositionOf(marker);
+  const core::Point start = host.PositionOf(marker);
 
-  PMouseDown(state, host, Sender(marker), button, 3, 5);
+  BeginDrag(state, host, Sender(marker), button, 3, 5);
   EXPECT_FALSE(state.Moving);
   EXPECT_EQ(state.GrabX, 0);
-  PMouseMove(state, host, Sender(marker), 30, 30);
-  PMouseUp(state, host, Sender(marker), button, 30, 30);
+  DragTo(state, host, Sender(marker), 30, 30);
+  EndDrag(state, host, Sender(marker), button, 30, 30);
 
   EXPECT_EQ(host.log, (std::vector<std::string>{"repaint " + name, "fill " + name + " 00FF00"}));
   EXPECT_EQ(host.PositionOf(marker), start);
@@ -74,10 +75,10 @@ TEST_P(OtherButtonTest, RepaintsAndSelectsWithoutDragging) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, OtherButtonTest,
-                         ::testing::Values(OtherButtonCase{MarkerId::P0, MouseButton::Right},
-                                           OtherButtonCase{MarkerId::P1, MouseButton::Right},
-                                           OtherButtonCase{MarkerId::P2, MouseButton::Right},
-                                           OtherButtonCase{MarkerId::P1, MouseButton::Middle}),
+                         ::testing::Values(OtherButtonCase{core::MarkerId::O, MouseButton::Right},
+                                           OtherButtonCase{core::MarkerId::A, MouseButton::Right},
+                                           OtherButtonCase{core::MarkerId::B, MouseButton::Right},
+                                           OtherButtonCase{core::MarkerId::A, MouseButton::Middle}),
                          [](const ::testing::TestParamInfo<OtherButtonCase>& info) {
                            const char* button =
                                info.param.button == MouseButton::Middle ? "Middle" : "Right";
@@ -85,24 +86,24 @@ INSTANTIATE_TEST_SUITE_P(Buttons, OtherButtonTest,
                          });
 
 TEST_F(InteractionTest, ReleasingASecondButtonEndsTheDrag) {
-  PMouseDown(state, host, Sender(MarkerId::P2), MouseButton::Left, 0, 0);
-  PMouseMove(state, host, Sender(MarkerId::P2), 10, 0);
-  PMouseDown(state, host, Sender(MarkerId::P2), MouseButton::Right, 0, 0);
-  PMouseUp(state, host, Sender(MarkerId::P2), MouseButton::Right, 0, 0);
+  BeginDrag(state, host, Sender(core::MarkerId::B), MouseButton::Left, 0, 0);
+  DragTo(state, host, Sender(core::MarkerId::B), 10, 0);
+  BeginDrag(state, host, Sender(core::MarkerId::B), MouseButton::Right, 0, 0);
+  EndDrag(state, host, Sender(core::MarkerId::B), MouseButton::Right, 0, 0);
   EXPECT_FALSE(state.Moving);
-  EXPECT_EQ(state.Selected, MarkerId::P2);
+  EXPECT_EQ(state.Selected, core::MarkerId::B);
 
-  const MarkerPosition after_drag = host.PositionOf(MarkerId::P2);
-  EXPECT_EQ(after_drag, (MarkerPosition{258, 199}));
+  const core::Point after_drag = host.PositionOf(core::MarkerId::B);
+  EXPECT_EQ(after_drag, (core::Point{258, 199}));
   host.log.clear();
-  state.Selected = MarkerId::P0;
-  PMouseMove(state, host, Sender(MarkerId::P2), 50, 50);
+  state.Selected = core::MarkerId::O;
+  DragTo(state, host, Sender(core::MarkerId::B), 50, 50);
   EXPECT_TRUE(host.log.empty());
 
-  PMouseUp(state, host, Sender(MarkerId::P2), MouseButton::Left, 50, 50);
+  EndDrag(state, host, Sender(core::MarkerId::B), MouseButton::Left, 50, 50);
   EXPECT_EQ(host.log, std::vector<std::string>{"fill P2 00FF00"});
-  EXPECT_EQ(state.Selected, MarkerId::P2);
-  EXPECT_EQ(host.PositionOf(MarkerId::P2), after_drag);
+  EXPECT_EQ(state.Selected, core::MarkerId::B);
+  EXPECT_EQ(host.PositionOf(core::MarkerId::B), after_drag);
 }
 
 // Shift or Ctrl held from a key-down with the pointer at (500, 300); the press is on the
@@ -110,8 +111,8 @@ TEST_F(InteractionTest, ReleasingASecondButtonEndsTheDrag) {
 struct GroupCase {
   const char* name;
   std::vector<Key> keys;
-  MarkerId sender;
-  std::vector<MarkerId> moved;
+  core::MarkerId sender;
+  std::vector<core::MarkerId> moved;
 };
 
 class GroupDragTest : public InteractionTest, public ::testing::WithParamInterface<GroupCase> {};
@@ -120,26 +121,27 @@ TEST_P(GroupDragTest, MovesTheChosenMarkersByThePointerTravelSinceTheSnapshot) {
   const GroupCase& c = GetParam();
   for (Key key : c.keys) host.keys.Press(key);
   host.cursor.position = {500, 300};
-  FormKeyDown(state, host);
-  const MarkerPosition before[] = {host.PositionOf(MarkerId::P0), host.PositionOf(MarkerId::P1),
-                                   host.PositionOf(MarkerId::P2)};
+  KeyPressed(state, host);
+  const core::Point before[] = {host.PositionOf(core::MarkerId::O),
+                                host.PositionOf(core::MarkerId::A),
+                                host.PositionOf(core::MarkerId::B)};
   PressLeftAt(c.sender, host.ScreenPointOn(c.sender, 7, 7));
   host.log.clear();
 
   MoveTo(c.sender, {530, 320});
 
   std::vector<std::string> expected_log;
-  for (MarkerId marker : kAllMarkers) {
-    MarkerPosition expected = before[static_cast<int>(marker)];
+  for (core::MarkerId marker : core::kAllMarkers) {
+    core::Point expected = before[static_cast<int>(marker)];
     if (std::find(c.moved.begin(), c.moved.end(), marker) != c.moved.end()) {
-      expected = {expected.Left + 30, expected.Top + 20};
+      expected = {expected.x + 30, expected.y + 20};
     }
     EXPECT_EQ(host.PositionOf(marker), expected) << FakeHost::Name(marker);
   }
-  for (MarkerId marker : c.moved) {
-    const MarkerPosition p = host.PositionOf(marker);
-    expected_log.push_back(FakeHost::Name(marker) + ".Left=" + std::to_string(p.Left));
-    expected_log.push_back(FakeHost::Name(marker) + ".Top=" + std::to_string(p.Top));
+  for (core::MarkerId marker : c.moved) {
+    const core::Point p = host.PositionOf(marker);
+    expected_log.push_back(FakeHost::Name(marker) + ".x=" + std::to_string(p.x));
+    expected_log.push_back(FakeHost::Name(marker) + ".y=" + std::to_string(p.y));
   }
   expected_log.push_back("repaint");
   EXPECT_EQ(host.log, expected_log);
@@ -148,86 +150,95 @@ TEST_P(GroupDragTest, MovesTheChosenMarkersByThePointerTravelSinceTheSnapshot) {
 INSTANTIATE_TEST_SUITE_P(
     Modifiers, GroupDragTest,
     ::testing::Values(
-        GroupCase{
-            "ShiftOnP0", {Key::Shift}, MarkerId::P0, {MarkerId::P0, MarkerId::P1, MarkerId::P2}},
-        GroupCase{
-            "ShiftOnP1", {Key::Shift}, MarkerId::P1, {MarkerId::P0, MarkerId::P1, MarkerId::P2}},
-        GroupCase{
-            "ShiftOnP2", {Key::Shift}, MarkerId::P2, {MarkerId::P0, MarkerId::P1, MarkerId::P2}},
+        GroupCase{"ShiftOnP0",
+                  {Key::Shift},
+                  core::MarkerId::O,
+                  {core::MarkerId::O, core::MarkerId::A, core::MarkerId::B}},
+        GroupCase{"ShiftOnP1",
+                  {Key::Shift},
+                  core::MarkerId::A,
+                  {core::MarkerId::O, core::MarkerId::A, core::MarkerId::B}},
+        GroupCase{"ShiftOnP2",
+                  {Key::Shift},
+                  core::MarkerId::B,
+                  {core::MarkerId::O, core::MarkerId::A, core::MarkerId::B}},
         GroupCase{"ShiftCtrlOnP1",
                   {Key::Shift, Key::Control},
-                  MarkerId::P1,
-                  {MarkerId::P0, MarkerId::P1, MarkerId::P2}},
-        GroupCase{"CtrlOnP1", {Key::Control}, MarkerId::P1, {MarkerId::P0, MarkerId::P1}},
-        GroupCase{"CtrlOnP2", {Key::Control}, MarkerId::P2, {MarkerId::P0, MarkerId::P2}},
-        GroupCase{"CtrlOnP0", {Key::Control}, MarkerId::P0, {}}),
+                  core::MarkerId::A,
+                  {core::MarkerId::O, core::MarkerId::A, core::MarkerId::B}},
+        GroupCase{
+            "CtrlOnP1", {Key::Control}, core::MarkerId::A, {core::MarkerId::O, core::MarkerId::A}},
+        GroupCase{
+            "CtrlOnP2", {Key::Control}, core::MarkerId::B, {core::MarkerId::O, core::MarkerId::B}},
+        GroupCase{"CtrlOnP0", {Key::Control}, core::MarkerId::O, {}}),
     [](const ::testing::TestParamInfo<GroupCase>& info) { return info.param.name; });
 
 TEST_F(InteractionTest, CtrlDragOfP0MovesNothingButRepaintsAtEveryMove) {
   host.keys.Press(Key::Control);
-  PressLeftAt(MarkerId::P0, {470, 245});
+  PressLeftAt(core::MarkerId::O, {470, 245});
   host.log.clear();
-  MoveTo(MarkerId::P0, {480, 245});
-  MoveTo(MarkerId::P0, {490, 250});
-  MoveTo(MarkerId::P0, {490, 250});
+  MoveTo(core::MarkerId::O, {480, 245});
+  MoveTo(core::MarkerId::O, {490, 250});
+  MoveTo(core::MarkerId::O, {490, 250});
   EXPECT_EQ(host.log, (std::vector<std::string>{"repaint", "repaint", "repaint"}));
-  EXPECT_EQ(host.PositionOf(MarkerId::P0), (MarkerPosition{400, 199}));
+  EXPECT_EQ(host.PositionOf(core::MarkerId::O), (core::Point{400, 199}));
 }
 
 TEST_F(InteractionTest, ReleasingShiftMidDragReturnsToAPlainMoveAtTheGrabOffset) {
   host.keys.Press(Key::Shift);
   host.cursor.position = {462, 51};  // where the press below happens
-  FormKeyDown(state, host);
-  PMouseDown(state, host, Sender(MarkerId::P1), MouseButton::Left, 2, 3);
-  PMouseMove(state, host, Sender(MarkerId::P1), 12, 23);  // pointer travel (10, 20)
-  EXPECT_EQ(host.PositionOf(MarkerId::P0), (MarkerPosition{410, 219}));
-  EXPECT_EQ(host.PositionOf(MarkerId::P1), (MarkerPosition{410, 28}));
+  KeyPressed(state, host);
+  BeginDrag(state, host, Sender(core::MarkerId::A), MouseButton::Left, 2, 3);
+  DragTo(state, host, Sender(core::MarkerId::A), 12, 23);  // pointer travel (10, 20)
+  EXPECT_EQ(host.PositionOf(core::MarkerId::O), (core::Point{410, 219}));
+  EXPECT_EQ(host.PositionOf(core::MarkerId::A), (core::Point{410, 28}));
 
   host.keys.Release(Key::Shift);
-  FormKeyUp(state);
-  PMouseMove(state, host, Sender(MarkerId::P1), 7, 8);
-  EXPECT_EQ(host.PositionOf(MarkerId::P1), (MarkerPosition{415, 33}));
-  EXPECT_EQ(host.PositionOf(MarkerId::P0), (MarkerPosition{410, 219}));
-  EXPECT_EQ(host.PositionOf(MarkerId::P2), (MarkerPosition{258, 219}));
+  KeyReleased(state);
+  DragTo(state, host, Sender(core::MarkerId::A), 7, 8);
+  EXPECT_EQ(host.PositionOf(core::MarkerId::A), (core::Point{415, 33}));
+  EXPECT_EQ(host.PositionOf(core::MarkerId::O), (core::Point{410, 219}));
+  EXPECT_EQ(host.PositionOf(core::MarkerId::B), (core::Point{258, 219}));
 }
 
 TEST_F(InteractionTest, ShiftDownBeforeThePressShiftsTheGroupByTheTravelSinceTheKeyDown) {
   host.keys.Press(Key::Shift);
   host.cursor.position = {100, 100};
-  FormKeyDown(state, host);
-  PressLeftAt(MarkerId::P1, {467, 55});
-  EXPECT_EQ(state.SnapCursor, (ScreenPoint{100, 100}));  // the press keeps the key-down snapshot
+  KeyPressed(state, host);
+  PressLeftAt(core::MarkerId::A, {467, 55});
+  EXPECT_EQ(state.SnapshotPointer,
+            (core::Point{100, 100}));  // the press keeps the key-down snapshot
 
-  MoveTo(MarkerId::P1, {477, 65});
-  EXPECT_EQ(host.PositionOf(MarkerId::P0), (MarkerPosition{777, 164}));
-  EXPECT_EQ(host.PositionOf(MarkerId::P1), (MarkerPosition{777, -27}));
-  EXPECT_EQ(host.PositionOf(MarkerId::P2), (MarkerPosition{625, 164}));
+  MoveTo(core::MarkerId::A, {477, 65});
+  EXPECT_EQ(host.PositionOf(core::MarkerId::O), (core::Point{777, 164}));
+  EXPECT_EQ(host.PositionOf(core::MarkerId::A), (core::Point{777, -27}));
+  EXPECT_EQ(host.PositionOf(core::MarkerId::B), (core::Point{625, 164}));
 }
 
 // The press's own position counts, not the pointer's now: a busy program handles the press after
 // the pointer has moved on.
 TEST_F(InteractionTest, WithoutAKeyDownThePressTakesTheSnapshotWhereItHappened) {
   host.keys.Press(Key::Shift);
-  const ScreenPoint local = LocalPoint(MarkerId::P1, {467, 55});
+  const core::Point local = LocalPoint(core::MarkerId::A, {467, 55});
   host.cursor.position = {900, 700};
-  PMouseDown(state, host, Sender(MarkerId::P1), MouseButton::Left, local.x, local.y);
+  BeginDrag(state, host, Sender(core::MarkerId::A), MouseButton::Left, local.x, local.y);
   EXPECT_EQ(state.SnapMode, SnapMode::Shift);
-  EXPECT_EQ(state.SnapCursor, (ScreenPoint{467, 55}));
+  EXPECT_EQ(state.SnapshotPointer, (core::Point{467, 55}));
 
-  MoveTo(MarkerId::P1, {477, 65});
-  EXPECT_EQ(host.PositionOf(MarkerId::P0), (MarkerPosition{410, 209}));
-  EXPECT_EQ(host.PositionOf(MarkerId::P1), (MarkerPosition{410, 18}));
-  EXPECT_EQ(host.PositionOf(MarkerId::P2), (MarkerPosition{258, 209}));
+  MoveTo(core::MarkerId::A, {477, 65});
+  EXPECT_EQ(host.PositionOf(core::MarkerId::O), (core::Point{410, 209}));
+  EXPECT_EQ(host.PositionOf(core::MarkerId::A), (core::Point{410, 18}));
+  EXPECT_EQ(host.PositionOf(core::MarkerId::B), (core::Point{258, 209}));
 }
 
 // Only the press is covered: Shift going down mid-drag unseen by the key handler leaves the
 // snapshot as it was, here never taken, so every marker lands on the pointer's screen position.
 TEST_F(InteractionTest, ShiftAppearingMidDragWithoutASnapshotUsesTheEmptySnapshot) {
-  PressLeftAt(MarkerId::P1, {467, 55});
+  PressLeftAt(core::MarkerId::A, {467, 55});
   host.keys.Press(Key::Shift);
-  MoveTo(MarkerId::P1, {477, 65});
-  for (MarkerId marker : kAllMarkers) {
-    EXPECT_EQ(host.PositionOf(marker), (MarkerPosition{477, 65})) << FakeHost::Name(marker);
+  MoveTo(core::MarkerId::A, {477, 65});
+  for (core::MarkerId marker : core::kAllMarkers) {
+    EXPECT_EQ(host.PositionOf(marker), (core::Point{477, 65})) << FakeHost::Name(marker);
   }
 }
 
@@ -246,10 +257,11 @@ TEST_P(PressSnapshotTest, SetsSnapModeAsTheKeyDownWould) {
   const PressSnapshotCase& c = GetParam();
   for (Key key : c.keys) host.keys.Press(key);
   host.markers[0] = {-5, 6, 14, 14};
-  PMouseDown(state, host, Sender(MarkerId::P2), c.button, 1, 1);
+  BeginDrag(state, host, Sender(core::MarkerId::B), c.button, 1, 1);
   EXPECT_EQ(state.SnapMode, c.snap_mode);
   EXPECT_EQ(host.cursor.reads, 0);  // the press knows where it happened
-  EXPECT_EQ(state.SnapP[MarkerId::P0], (c.snapshot ? MarkerPosition{-5, 6} : MarkerPosition{}));
+  EXPECT_EQ(state.SnapshotPositions[core::MarkerId::O],
+            (c.snapshot ? core::Point{-5, 6} : core::Point{}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -265,13 +277,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(InteractionTest, MarkerReleaseEndsTheSnapshotSoTheNextPressTakesAFreshOne) {
   host.keys.Press(Key::Shift);
-  PressLeftAt(MarkerId::P1, {467, 55});
-  PMouseUp(state, host, Sender(MarkerId::P1), MouseButton::Left, 7, 7);
+  PressLeftAt(core::MarkerId::A, {467, 55});
+  EndDrag(state, host, Sender(core::MarkerId::A), MouseButton::Left, 7, 7);
   EXPECT_EQ(state.SnapMode, SnapMode::None);
 
-  PressLeftAt(MarkerId::P0, {467, 246});
+  PressLeftAt(core::MarkerId::O, {467, 246});
   EXPECT_EQ(state.SnapMode, SnapMode::Shift);
-  EXPECT_EQ(state.SnapCursor, (ScreenPoint{467, 246}));
+  EXPECT_EQ(state.SnapshotPointer, (core::Point{467, 246}));
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ constexpr std::int32_t kMarkerMax = kMax - 7;
 struct EdgeStepCase {
   const char* name;
   Key arrow;
-  MarkerPosition start;
-  MarkerPosition end;
+  core::Point start;
+  core::Point end;
 };
 
 class ArrowSaturationTest : public InteractionTest,
@@ -28,11 +28,11 @@ class ArrowSaturationTest : public InteractionTest,
 
 TEST_P(ArrowSaturationTest, StepStopsAtTheEndOfTheRange) {
   const EdgeStepCase& c = GetParam();
-  host.markers[1] = {c.start.Left, c.start.Top, 14, 14};
-  state.Selected = MarkerId::P1;
+  host.markers[1] = {c.start.x, c.start.y, 14, 14};
+  state.Selected = core::MarkerId::A;
   host.keys.Hold({c.arrow});
-  FormKeyDown(state, host);
-  EXPECT_EQ(host.PositionOf(MarkerId::P1), c.end);
+  KeyPressed(state, host);
+  EXPECT_EQ(host.PositionOf(core::MarkerId::A), c.end);
   EXPECT_EQ(host.OverlayRepaints(), 1);
 }
 
@@ -51,29 +51,30 @@ TEST_F(InteractionTest, GroupMoveSaturatesEachMarker) {
   host.markers[2] = {0, kMin, 14, 14};
   host.keys.Press(Key::Shift);
   host.cursor.position = {host.origin.x + kMarkerMax - 100, host.origin.y};  // at the press
-  PMouseDown(state, host, Sender(MarkerId::P1), MouseButton::Left, 0, 0);
-  PMouseMove(state, host, Sender(MarkerId::P1), 1000, -1000);  // the pointer's screen x passes kMax
-  EXPECT_EQ(host.PositionOf(MarkerId::P0), (MarkerPosition{kMarkerMax, kMin}));
-  EXPECT_EQ(host.PositionOf(MarkerId::P1), (MarkerPosition{kMarkerMax, -1000}));
-  EXPECT_EQ(host.PositionOf(MarkerId::P2), (MarkerPosition{1000, kMin}));
+  BeginDrag(state, host, Sender(core::MarkerId::A), MouseButton::Left, 0, 0);
+  DragTo(state, host, Sender(core::MarkerId::A), 1000,
+         -1000);  // the pointer's screen x passes kMax
+  EXPECT_EQ(host.PositionOf(core::MarkerId::O), (core::Point{kMarkerMax, kMin}));
+  EXPECT_EQ(host.PositionOf(core::MarkerId::A), (core::Point{kMarkerMax, -1000}));
+  EXPECT_EQ(host.PositionOf(core::MarkerId::B), (core::Point{1000, kMin}));
 }
 
 TEST_F(InteractionTest, PlainDragSaturates) {
   host.markers[2] = {kMarkerMax - 5, kMin + 5, 14, 14};
-  PMouseDown(state, host, Sender(MarkerId::P2), MouseButton::Left, 0, 0);
-  PMouseMove(state, host, Sender(MarkerId::P2), kMax, kMin);
-  EXPECT_EQ(host.PositionOf(MarkerId::P2), (MarkerPosition{kMarkerMax, kMin}));
+  BeginDrag(state, host, Sender(core::MarkerId::B), MouseButton::Left, 0, 0);
+  DragTo(state, host, Sender(core::MarkerId::B), kMax, kMin);
+  EXPECT_EQ(host.PositionOf(core::MarkerId::B), (core::Point{kMarkerMax, kMin}));
 }
 
 TEST_F(InteractionTest, PanelDragSaturatesAndTheReleasePullsItBack) {
   host.panel = {kMax - 205, kMin + 5, 200, 235};
-  PMouseDown(state, host, panel, MouseButton::Left, 0, 0);
-  PMouseMove(state, host, panel, 100, -100);
-  EXPECT_EQ(host.panel.Left, kMax - 200);
-  EXPECT_EQ(host.panel.Top, kMin);
-  PMouseUp(state, host, panel, MouseButton::Left, 100, -100);
-  EXPECT_EQ(host.panel.Left, 1720);
-  EXPECT_EQ(host.panel.Top, 0);
+  BeginDrag(state, host, panel, MouseButton::Left, 0, 0);
+  DragTo(state, host, panel, 100, -100);
+  EXPECT_EQ(host.panel.x, kMax - 200);
+  EXPECT_EQ(host.panel.y, kMin);
+  EndDrag(state, host, panel, MouseButton::Left, 100, -100);
+  EXPECT_EQ(host.panel.x, 1720);
+  EXPECT_EQ(host.panel.y, 0);
 }
 
 }  // namespace

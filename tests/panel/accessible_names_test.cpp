@@ -30,7 +30,7 @@ std::string ShownText(const toolkit::Component& control) {
   if (auto* label = dynamic_cast<const toolkit::Label*>(&control)) return label->Caption();
   if (auto* edit = dynamic_cast<const toolkit::Edit*>(&control)) return edit->Text();
   if (auto* box = dynamic_cast<const toolkit::CheckBox*>(&control)) return box->Caption();
-  if (auto* panel = dynamic_cast<const toolkit::Panel*>(&control)) return panel->Caption();
+  if (auto* panel = dynamic_cast<const toolkit::BevelPanel*>(&control)) return panel->Caption();
   return "";
 }
 
@@ -54,7 +54,7 @@ TEST_F(AccessibleNamesTest, EveryControlHasItsOwnNonEmptyNameAndShowsItsDesigned
 }
 
 TEST_F(AccessibleNamesTest, EveryControlSaysWhatItsDesignRowSays) {
-  ASSERT_EQ(controls_.All().size(), 1 + panel::Panel1Children().size());
+  ASSERT_EQ(controls_.All().size(), 1 + panel::ContainerChildren().size());
   for (const panel::PanelControl& control : controls_.All()) {
     const panel::AccessibleText& text = control.design->accessible;
     EXPECT_EQ(control.widget->accessibleName().toStdString(), text.name) << control.design->name;
@@ -66,35 +66,35 @@ TEST_F(AccessibleNamesTest, EveryControlSaysWhatItsDesignRowSays) {
 TEST_F(AccessibleNamesTest, NamesSayWhatEachFieldHolds) {
   using core::Axis;
   using core::MarkerId;
-  using panel::Readout;
+  using core::Readout;
   const struct {
     QWidget* control;
     const char* name;
   } kCases[] = {
-      {&controls_.Panel1(), "Vantor パネル"},
-      {&controls_.Edit(Readout::WholeAngle), "角度（整数、度）"},
-      {&controls_.Edit(Readout::Angle), "角度（度）"},
-      {&controls_.Edit(Readout::WholeComplement), "360-角度（整数、度）"},
-      {&controls_.Edit({MarkerId::P0, Axis::X}), "座標O x"},
-      {&controls_.Edit({MarkerId::P2, Axis::Y}), "座標B y"},
-      {&controls_.Edit(Readout::WholeDistanceOA), "距離OA（整数、ピクセル）"},
-      {&controls_.Edit(Readout::DistanceOA), "距離OA（ピクセル）"},
-      {&controls_.Edit(Readout::CentroidX), "重心座標x"},
-      {&controls_.Edit(Readout::OrthocentreX), "垂心座標x"},
-      {&controls_.Edit(Readout::OrthocentreY), "垂心座標y"},
-      {&controls_.Edit(Readout::ExcentreCX), "傍心座標Cx"},
-      {&controls_.Shape(panel::Swatch::Line), "線の色の見本"},
+      {&controls_.Container(), "Vantor パネル"},
+      {&controls_.Edit(core::Readout::WholeAngle), "角度（整数、度）"},
+      {&controls_.Edit(core::Readout::Angle), "角度（度）"},
+      {&controls_.Edit(core::Readout::WholeComplement), "360-角度（整数、度）"},
+      {&controls_.Edit({core::MarkerId::O, Axis::X}), "座標O x"},
+      {&controls_.Edit({core::MarkerId::B, Axis::Y}), "座標B y"},
+      {&controls_.Edit(core::Readout::WholeDistanceOA), "距離OA（整数、ピクセル）"},
+      {&controls_.Edit(core::Readout::DistanceOA), "距離OA（ピクセル）"},
+      {&controls_.Edit(core::Readout::CentroidX), "重心座標x"},
+      {&controls_.Edit(core::Readout::OrthocentreX), "垂心座標x"},
+      {&controls_.Edit(core::Readout::OrthocentreY), "垂心座標y"},
+      {&controls_.Edit(core::Readout::ExcentreCX), "傍心座標Cx"},
+      {&controls_.ColourSwatch(panel::Swatch::Line), "線の色の見本"},
       {WidgetNamed(controls_, "Label8"), "線の色"},
       {&controls_.CheckBox(panel::Switch::LineAB), "AB線を表示"},
-      {&controls_.Panel2(), "閉じる"},
-      {&controls_.Panel3(), "ヘルプ"},
-      {&controls_.Panel4(), "折りたたみ"},
+      {&controls_.CloseButton(), "閉じる"},
+      {&controls_.HelpButton(), "ヘルプ"},
+      {&controls_.FoldButton(), "折りたたみ"},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(c.control->accessibleName(), QString::fromUtf8(c.name))
         << dynamic_cast<toolkit::Component&>(*c.control).Name();
   }
-  EXPECT_FALSE(controls_.Edit({MarkerId::P1, Axis::X}).accessibleDescription().isEmpty());
+  EXPECT_FALSE(controls_.Edit({core::MarkerId::A, Axis::X}).accessibleDescription().isEmpty());
 }
 
 TEST_F(AccessibleNamesTest, PlainWidgetsAnnounceTheirRole) {
@@ -102,14 +102,14 @@ TEST_F(AccessibleNamesTest, PlainWidgetsAnnounceTheirRole) {
     QWidget* control;
     QAccessible::Role role;
   } kCases[] = {
-      {&controls_.Panel1(), QAccessible::Pane},
-      {&controls_.Panel2(), QAccessible::Button},
-      {&controls_.Panel3(), QAccessible::Button},
-      {&controls_.Panel4(), QAccessible::Button},
-      {&controls_.Shape(panel::Swatch::Line), QAccessible::Button},
-      {&controls_.Shape(panel::Swatch::Cross), QAccessible::Button},
-      {&controls_.Shape(panel::Swatch::Axis), QAccessible::Button},
-      {&controls_.Edit(panel::Readout::Angle), QAccessible::EditableText},
+      {&controls_.Container(), QAccessible::Pane},
+      {&controls_.CloseButton(), QAccessible::Button},
+      {&controls_.HelpButton(), QAccessible::Button},
+      {&controls_.FoldButton(), QAccessible::Button},
+      {&controls_.ColourSwatch(panel::Swatch::Line), QAccessible::Button},
+      {&controls_.ColourSwatch(panel::Swatch::Cross), QAccessible::Button},
+      {&controls_.ColourSwatch(panel::Swatch::Axis), QAccessible::Button},
+      {&controls_.Edit(core::Readout::Angle), QAccessible::EditableText},
       {WidgetNamed(controls_, "Label1"), QAccessible::StaticText},
       {&controls_.CheckBox(panel::Switch::StayOnTop), QAccessible::CheckBox},
   };
@@ -122,18 +122,19 @@ TEST_F(AccessibleNamesTest, PlainWidgetsAnnounceTheirRole) {
 TEST_F(AccessibleNamesTest, PressRunsTheClickCommandAfterTheCurrentEvent) {
   std::vector<std::string> clicked;
   const auto record = [&clicked](toolkit::Component& sender) { clicked.push_back(sender.Name()); };
-  for (toolkit::Panel* button : {&controls_.Panel2(), &controls_.Panel3(), &controls_.Panel4()}) {
+  for (toolkit::BevelPanel* button :
+       {&controls_.CloseButton(), &controls_.HelpButton(), &controls_.FoldButton()}) {
     button->OnClick = record;
   }
-  controls_.Shape(panel::Swatch::Axis).OnMouseUp = [&clicked](toolkit::Component& sender,
-                                                              toolkit::MouseButton button, int,
-                                                              int) {
+  controls_.ColourSwatch(panel::Swatch::Axis).OnMouseUp = [&clicked](toolkit::Component& sender,
+                                                                     toolkit::MouseButton button,
+                                                                     int, int) {
     clicked.push_back(sender.Name() + (button == toolkit::MouseButton::Left ? " left" : " other"));
   };
 
-  for (QWidget* control : std::initializer_list<QWidget*>{&controls_.Panel2(), &controls_.Panel3(),
-                                                          &controls_.Panel4(),
-                                                          &controls_.Shape(panel::Swatch::Axis)}) {
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           &controls_.CloseButton(), &controls_.HelpButton(), &controls_.FoldButton(),
+           &controls_.ColourSwatch(panel::Swatch::Axis)}) {
     QAccessibleActionInterface* actions = InterfaceOf(control)->actionInterface();
     ASSERT_NE(actions, nullptr) << dynamic_cast<toolkit::Component&>(*control).Name();
     ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
@@ -148,9 +149,11 @@ TEST_F(AccessibleNamesTest, PressRunsTheClickCommandAfterTheCurrentEvent) {
 TEST_F(AccessibleNamesTest, AFailureInAPressedCommandIsReportedNotThrown) {
   std::vector<std::string> reported;
   dispatcher_.SetReporter([&reported](const std::string& message) { reported.push_back(message); });
-  controls_.Panel3().OnClick = [](toolkit::Component&) { throw core::Failure::DivisionByZero(); };
+  controls_.HelpButton().OnClick = [](toolkit::Component&) {
+    throw core::Failure::DivisionByZero();
+  };
 
-  InterfaceOf(&controls_.Panel3())
+  InterfaceOf(&controls_.HelpButton())
       ->actionInterface()
       ->doAction(QAccessibleActionInterface::pressAction());
   QCoreApplication::processEvents();
@@ -159,12 +162,12 @@ TEST_F(AccessibleNamesTest, AFailureInAPressedCommandIsReportedNotThrown) {
 }
 
 TEST_F(AccessibleNamesTest, FoldButtonReportsWhetherTheLowerPartIsShown) {
-  const auto state = [this] { return InterfaceOf(&controls_.Panel4())->state(); };
+  const auto state = [this] { return InterfaceOf(&controls_.FoldButton())->state(); };
   EXPECT_TRUE(state().expandable);
   EXPECT_TRUE(state().collapsed);
   EXPECT_FALSE(state().expanded);
 
-  panel::ToggleFold(Panel1(), controls_.Panel4());
+  panel::ToggleFold(Container(), controls_.FoldButton());
   EXPECT_TRUE(state().expanded);
   EXPECT_FALSE(state().collapsed);
 }

@@ -42,7 +42,7 @@ TEST(HelpMessageTest, TextIsTheExactUsageTextWithLfCrBreaks) {
 TEST(HelpMessageTest, ShowsTheTextWithTheVersionReadAfreshEachTime) {
   doubles::FakeVersionSource source;
   source.resource = ResourceWith("041103A4", "FileVersion", "1.0.0.1");
-  toolkit::ScriptedDialogs dialogs;
+  platform::ScriptedDialogs dialogs;
 
   panel::ShowHelp(dialogs, source, "Vantor");
   source.resource = ResourceWith("041103A4", "FileVersion", "2.3.4.5");
@@ -50,7 +50,7 @@ TEST(HelpMessageTest, ShowsTheTextWithTheVersionReadAfreshEachTime) {
 
   EXPECT_EQ(source.read_count, 2);
   ASSERT_EQ(dialogs.calls().size(), 2u);
-  EXPECT_EQ(dialogs.calls()[0].kind, toolkit::ScriptedDialogs::Kind::Message);
+  EXPECT_EQ(dialogs.calls()[0].kind, platform::ScriptedDialogs::Kind::Message);
   EXPECT_EQ(dialogs.calls()[0].caption, "Vantor");
   EXPECT_EQ(dialogs.calls()[0].text, panel::HelpText("1.0.0.1"));
   EXPECT_EQ(dialogs.calls()[1].text, panel::HelpText("2.3.4.5"));
@@ -80,7 +80,7 @@ TEST(HelpMessageTest, FailedLookupRaisesTheAssertionAndShowsNoMessage) {
     SCOPED_TRACE(c.what);
     doubles::FakeVersionSource source;
     source.resource = c.resource;
-    toolkit::ScriptedDialogs dialogs;
+    platform::ScriptedDialogs dialogs;
     try {
       panel::ShowHelp(dialogs, source, "Vantor");
       ADD_FAILURE() << "no failure raised";

@@ -19,17 +19,17 @@ struct Colouring {
 };
 
 Colouring ColouringOf(QWidget* control) {
-  if (auto* panel = dynamic_cast<toolkit::Panel*>(control)) {
-    return {panel->Color(), panel->FontColor()};
+  if (auto* panel = dynamic_cast<toolkit::BevelPanel*>(control)) {
+    return {panel->Colour(), panel->FontColour()};
   }
   if (auto* label = dynamic_cast<toolkit::Label*>(control)) {
-    return {label->Color(), label->FontColor()};
+    return {label->Colour(), label->FontColour()};
   }
   if (auto* edit = dynamic_cast<toolkit::Edit*>(control)) {
-    return {edit->Color(), edit->FontColor()};
+    return {edit->Colour(), edit->FontColour()};
   }
   if (auto* box = dynamic_cast<toolkit::CheckBox*>(control)) {
-    return {box->Color(), box->FontColor()};
+    return {box->Colour(), box->FontColour()};
   }
   return {};
 }
@@ -62,18 +62,18 @@ TEST(PanelColoursTest, SystemColoursComeFromTheirOwnPaletteRoles) {
   };
   using core::Axis;
   using core::MarkerId;
-  using panel::Readout;
+  using core::Readout;
   // clang-format off
   const std::vector<Row> rows = {
-    {&controls.Panel1(), light_3d, window_text},                       // cl3DLight, clWindowText
+    {&controls.Container(), light_3d, window_text},                       // cl3DLight, clWindowText
     {WidgetNamed(controls, "Label1"), light_3d, window_text},          // the panel's colour
-    {&controls.Edit(Readout::WholeAngle), light_3d, window_text},      // a read-only readout on cl3DLight
-    {&controls.Edit(Readout::Complement), light_3d, QColor(0xAF, 0xAF, 0xAF)},
-    {&controls.Edit({MarkerId::P0, Axis::X}), window, window_text},    // a coordinate field on clWindow
-    {&controls.Edit({MarkerId::P2, Axis::Y}), window, window_text},
-    {&controls.Edit(Readout::CentroidX), light_3d, QColor(0x80, 0x80, 0x80)},
+    {&controls.Edit(core::Readout::WholeAngle), light_3d, window_text},      // a read-only readout on cl3DLight
+    {&controls.Edit(core::Readout::Complement), light_3d, QColor(0xAF, 0xAF, 0xAF)},
+    {&controls.Edit({core::MarkerId::O, Axis::X}), window, window_text},    // a coordinate field on clWindow
+    {&controls.Edit({core::MarkerId::B, Axis::Y}), window, window_text},
+    {&controls.Edit(core::Readout::CentroidX), light_3d, QColor(0x80, 0x80, 0x80)},
     {&controls.CheckBox(panel::Switch::StayOnTop), light_3d, window_text},
-    {&controls.Panel4(), light_3d, window_text},
+    {&controls.FoldButton(), light_3d, window_text},
   };
   // clang-format on
   for (const Row& row : rows) {
@@ -95,11 +95,11 @@ TEST_F(PanelLooksTest, CoordinateFieldsAndTheRaisedEdgeStandOutFromThePanel) {
   auto shown = [](const QColor& colour) { return colour.name(); };
   const QString light_3d = shown(system.color(QPalette::Midlight));
   ASSERT_NE(light_3d, shown(system.color(QPalette::Base)));
-  const QImage panel = Panel1().grab().toImage();
+  const QImage panel = Container().grab().toImage();
   const QString face = shown(panel.pixelColor(100, 12));  // bare background between the rows
   EXPECT_EQ(face, light_3d);
 
-  QWidget& field = controls_.Edit({core::MarkerId::P0, core::Axis::X});
+  QWidget& field = controls_.Edit({core::MarkerId::O, core::Axis::X});
   const QPoint inside = field.geometry().topLeft() + QPoint(field.width() - 4, 3);
   EXPECT_EQ(shown(panel.pixelColor(inside)), shown(system.color(QPalette::Base)));
   EXPECT_NE(shown(panel.pixelColor(inside)), face);

@@ -9,11 +9,11 @@ namespace {
 using PanelCommandsTest = PanelFixture;
 
 TEST_F(PanelCommandsTest, FoldButtonUnfoldsAndFoldsAtTheBottomEdge) {
-  toolkit::Panel& panel1 = Panel1();
-  toolkit::Panel& panel4 = controls_.Panel4();
+  toolkit::BevelPanel& panel1 = Container();
+  toolkit::BevelPanel& panel4 = controls_.FoldButton();
   panel1.setGeometry(30, 40, 178, panel::kFoldedHeight);
   controls_.CheckBox(panel::Switch::Centroid).SetChecked(true);
-  controls_.Edit(panel::Readout::CentroidX).SetText("12");
+  controls_.Edit(core::Readout::CentroidX).SetText("12");
 
   panel::ToggleFold(panel1, panel4);
   EXPECT_EQ(panel4.Caption(), "▲");
@@ -27,43 +27,44 @@ TEST_F(PanelCommandsTest, FoldButtonUnfoldsAndFoldsAtTheBottomEdge) {
 
   // Folding hides the lower part but keeps its state.
   EXPECT_TRUE(controls_.CheckBox(panel::Switch::Centroid).Checked());
-  EXPECT_EQ(controls_.Edit(panel::Readout::CentroidX).Text(), "12");
+  EXPECT_EQ(controls_.Edit(core::Readout::CentroidX).Text(), "12");
 }
 
 TEST_F(PanelCommandsTest, OnlyTheExactUpCaptionCountsAsUnfolded) {
-  toolkit::Panel& panel4 = controls_.Panel4();
+  toolkit::BevelPanel& panel4 = controls_.FoldButton();
   for (const char* caption : {"▲ ", "△", "", "▼"}) {
     panel4.SetCaption(caption);
     EXPECT_FALSE(panel::IsUnfolded(panel4)) << caption;
   }
   // Any caption but the down arrow is taken as unfolded by the button, which then folds.
   panel4.SetCaption("▲ ");
-  panel::ToggleFold(Panel1(), panel4);
+  panel::ToggleFold(Container(), panel4);
   EXPECT_EQ(panel4.Caption(), "▼");
-  EXPECT_EQ(Panel1().height(), panel::kFoldedHeight);
+  EXPECT_EQ(Container().height(), panel::kFoldedHeight);
 }
 
 TEST_F(PanelCommandsTest, SmallButtonsShowARaisedEdgeOnlyWhileThePointerIsOverThem) {
-  for (toolkit::Panel* button : {&controls_.Panel2(), &controls_.Panel3(), &controls_.Panel4()}) {
+  for (toolkit::BevelPanel* button :
+       {&controls_.CloseButton(), &controls_.HelpButton(), &controls_.FoldButton()}) {
     button->OnMouseEnter = [](toolkit::Component& sender) {
-      panel::SetHoverBevel(dynamic_cast<toolkit::Panel&>(sender), true);
+      panel::SetHoverBevel(dynamic_cast<toolkit::BevelPanel&>(sender), true);
     };
     button->OnMouseLeave = [](toolkit::Component& sender) {
-      panel::SetHoverBevel(dynamic_cast<toolkit::Panel&>(sender), false);
+      panel::SetHoverBevel(dynamic_cast<toolkit::BevelPanel&>(sender), false);
     };
   }
-  toolkit::Panel& help = controls_.Panel3();
-  MoveTo(Panel1(), {100, 10});
+  toolkit::BevelPanel& help = controls_.HelpButton();
+  MoveTo(Container(), {100, 10});
   EXPECT_EQ(help.BevelInner(), toolkit::PanelBevel::None);
   MoveTo(help, {10, 10});
   EXPECT_EQ(help.BevelInner(), toolkit::PanelBevel::Raised);
-  EXPECT_EQ(controls_.Panel2().BevelInner(), toolkit::PanelBevel::None);
-  MoveTo(controls_.Panel2(), {10, 10});
+  EXPECT_EQ(controls_.CloseButton().BevelInner(), toolkit::PanelBevel::None);
+  MoveTo(controls_.CloseButton(), {10, 10});
   EXPECT_EQ(help.BevelInner(), toolkit::PanelBevel::None);
-  EXPECT_EQ(controls_.Panel2().BevelInner(), toolkit::PanelBevel::Raised);
-  MoveTo(Panel1(), {100, 10});
-  EXPECT_EQ(controls_.Panel2().BevelInner(), toolkit::PanelBevel::None);
-  EXPECT_EQ(Panel1().BevelInner(), toolkit::PanelBevel::None);
+  EXPECT_EQ(controls_.CloseButton().BevelInner(), toolkit::PanelBevel::Raised);
+  MoveTo(Container(), {100, 10});
+  EXPECT_EQ(controls_.CloseButton().BevelInner(), toolkit::PanelBevel::None);
+  EXPECT_EQ(Container().BevelInner(), toolkit::PanelBevel::None);
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ namespace {
 using Kind = toolkit::ComponentKind;
 using core::Axis;
 using core::MarkerId;
+using core::Readout;
 using panel::ControlDesign;
 using panel::DesignColour;
-using panel::Readout;
 using panel::Swatch;
 using panel::Switch;
 
@@ -43,8 +43,7 @@ QColor Shown(const DesignColour& colour, const QColor& panel_colour) {
     case DesignColour::Source::Fixed:
       break;
   }
-  return {toolkit::RedOf(colour.fixed), toolkit::GreenOf(colour.fixed),
-          toolkit::BlueOf(colour.fixed)};
+  return {core::RedOf(colour.fixed), core::GreenOf(colour.fixed), core::BlueOf(colour.fixed)};
 }
 
 Qt::CursorShape CursorShape(panel::DesignCursor cursor) {
@@ -69,31 +68,31 @@ struct Looks {
 };
 
 std::optional<Looks> LooksOf(toolkit::Component& control) {
-  if (auto* panel = dynamic_cast<toolkit::Panel*>(&control)) {
-    return Looks{panel->Caption(), panel->FontColor(), panel->Color()};
+  if (auto* panel = dynamic_cast<toolkit::BevelPanel*>(&control)) {
+    return Looks{panel->Caption(), panel->FontColour(), panel->Colour()};
   }
   if (auto* label = dynamic_cast<toolkit::Label*>(&control)) {
-    return Looks{label->Caption(), label->FontColor(), label->Color()};
+    return Looks{label->Caption(), label->FontColour(), label->Colour()};
   }
   if (auto* edit = dynamic_cast<toolkit::Edit*>(&control)) {
-    return Looks{edit->Text(), edit->FontColor(), edit->Color()};
+    return Looks{edit->Text(), edit->FontColour(), edit->Colour()};
   }
   if (auto* box = dynamic_cast<toolkit::CheckBox*>(&control)) {
-    return Looks{box->Caption(), box->FontColor(), box->Color()};
+    return Looks{box->Caption(), box->FontColour(), box->Colour()};
   }
   return std::nullopt;
 }
 
 using PanelLayoutTest = PanelFixture;
 
-TEST_F(PanelLayoutTest, Panel1StandsAsDesigned) {
-  toolkit::Panel& panel1 = Panel1();
-  EXPECT_EQ(panel1.Kind(), Kind::Panel);
+TEST_F(PanelLayoutTest, ContainerStandsAsDesigned) {
+  toolkit::BevelPanel& panel1 = Container();
+  EXPECT_EQ(panel1.Kind(), Kind::BevelPanel);
   EXPECT_EQ(panel1.Name(), "Panel1");
   EXPECT_EQ(panel1.parentWidget(), form_.get());
   EXPECT_EQ(panel1.geometry(), QRect(8, 8, 178, 561));
   EXPECT_EQ(panel1.Caption(), "");
-  EXPECT_EQ(panel1.Color(), SystemColour(QPalette::Midlight));
+  EXPECT_EQ(panel1.Colour(), SystemColour(QPalette::Midlight));
   EXPECT_EQ(panel1.BevelOuter(), toolkit::PanelBevel::Raised);
   EXPECT_EQ(panel1.BevelInner(), toolkit::PanelBevel::None);
   EXPECT_EQ(panel1.cursor().shape(), Qt::SizeAllCursor);
@@ -101,11 +100,11 @@ TEST_F(PanelLayoutTest, Panel1StandsAsDesigned) {
 }
 
 TEST_F(PanelLayoutTest, EveryChildMatchesTheDesign) {
-  const QColor panel_colour = Panel1().Color();
+  const QColor panel_colour = Container().Colour();
   const auto children = controls_.All().subspan(1);
-  const auto rows = panel::Panel1Children();
+  const auto rows = panel::ContainerChildren();
   ASSERT_EQ(children.size(), rows.size());
-  ASSERT_EQ(Panel1().children().size(), static_cast<qsizetype>(rows.size()));
+  ASSERT_EQ(Container().children().size(), static_cast<qsizetype>(rows.size()));
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const ControlDesign& row = rows[i];
     const panel::PanelControl& child = children[i];
@@ -113,7 +112,7 @@ TEST_F(PanelLayoutTest, EveryChildMatchesTheDesign) {
     EXPECT_EQ(child.design, &row);
     EXPECT_EQ(child.component->Name(), row.name);
     EXPECT_EQ(child.component->Kind(), row.kind);
-    EXPECT_EQ(child.widget->parentWidget(), &Panel1());
+    EXPECT_EQ(child.widget->parentWidget(), &Container());
     EXPECT_EQ(child.widget->geometry(), QRect(row.left, row.top, row.width, row.height));
     if (const std::optional<Looks> looks = LooksOf(*child.component)) {
       EXPECT_EQ(looks->text, row.text);
@@ -122,7 +121,7 @@ TEST_F(PanelLayoutTest, EveryChildMatchesTheDesign) {
     }
     EXPECT_EQ((child.widget->focusPolicy() & Qt::TabFocus) != 0, row.tab_stop);
     EXPECT_EQ(child.widget->font().pixelSize(), 11);
-    EXPECT_EQ(child.widget->font().families(), Panel1().font().families());
+    EXPECT_EQ(child.widget->font().families(), Container().font().families());
   }
 }
 
@@ -137,7 +136,7 @@ TEST_F(PanelLayoutTest, FramesCursorsMarksAndInputMethodAsDesigned) {
     if (auto* box = dynamic_cast<toolkit::CheckBox*>(child.component)) {
       EXPECT_EQ(box->Checked(), row.checked);
     }
-    if (auto* button = dynamic_cast<toolkit::Panel*>(child.component)) {
+    if (auto* button = dynamic_cast<toolkit::BevelPanel*>(child.component)) {
       EXPECT_EQ(button->BevelOuter(),
                 row.framed ? toolkit::PanelBevel::Raised : toolkit::PanelBevel::None);
       EXPECT_EQ(button->BevelInner(), toolkit::PanelBevel::None);
@@ -148,41 +147,41 @@ TEST_F(PanelLayoutTest, FramesCursorsMarksAndInputMethodAsDesigned) {
   }
 
   // A few designed values as the panel shows them.
-  for (Readout readout : {Readout::WholeComplement, Readout::Complement}) {
+  for (core::Readout readout : {core::Readout::WholeComplement, core::Readout::Complement}) {
     EXPECT_FALSE(controls_.Edit(readout).HasFlatFrame()) << controls_.Edit(readout).Name();
   }
   for (toolkit::Edit* edit :
-       {&controls_.Edit(Readout::WholeAngle), &controls_.Edit({MarkerId::P0, Axis::X}),
-        &controls_.Edit(Readout::DistanceAB), &controls_.Edit(Readout::CentroidX),
-        &controls_.Edit(Readout::ExcentreCY)}) {
+       {&controls_.Edit(core::Readout::WholeAngle), &controls_.Edit({core::MarkerId::O, Axis::X}),
+        &controls_.Edit(core::Readout::DistanceAB), &controls_.Edit(core::Readout::CentroidX),
+        &controls_.Edit(core::Readout::ExcentreCY)}) {
     EXPECT_TRUE(edit->HasFlatFrame()) << edit->Name();
   }
-  for (MarkerId marker : core::kAllMarkers) {
+  for (core::MarkerId marker : core::kAllMarkers) {
     for (Axis axis : core::kBothAxes) {
       EXPECT_FALSE(controls_.Edit({marker, axis}).InputMethodEnabled())
           << controls_.Edit({marker, axis}).Name();
     }
   }
-  EXPECT_TRUE(controls_.Edit(Readout::Angle).InputMethodEnabled());
+  EXPECT_TRUE(controls_.Edit(core::Readout::Angle).InputMethodEnabled());
   EXPECT_TRUE(controls_.CheckBox(Switch::StayOnTop).Checked());
   for (Switch box : {Switch::LineAB, Switch::Incentre, Switch::Centroid, Switch::Circumcentre,
                      Switch::Orthocentre, Switch::Excentres}) {
     EXPECT_FALSE(controls_.CheckBox(box).Checked()) << controls_.CheckBox(box).Name();
   }
   EXPECT_EQ(WidgetNamed(controls_, "Label1")->cursor().shape(), Qt::ArrowCursor);
-  EXPECT_EQ(controls_.Shape(Swatch::Cross).cursor().shape(), Qt::PointingHandCursor);
-  EXPECT_EQ(controls_.Panel4().cursor().shape(), Qt::PointingHandCursor);
-  EXPECT_EQ(controls_.Panel2().BevelOuter(), toolkit::PanelBevel::None);
-  EXPECT_EQ(controls_.Panel3().BevelInner(), toolkit::PanelBevel::None);
+  EXPECT_EQ(controls_.ColourSwatch(Swatch::Cross).cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(controls_.FoldButton().cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(controls_.CloseButton().BevelOuter(), toolkit::PanelBevel::None);
+  EXPECT_EQ(controls_.HelpButton().BevelInner(), toolkit::PanelBevel::None);
 }
 
 TEST_F(PanelLayoutTest, ChildrenAreStackedInTheDesignedOrder) {
   std::vector<std::string> expected_bottom_to_top;
-  for (const ControlDesign& row : panel::Panel1Children()) {
+  for (const ControlDesign& row : panel::ContainerChildren()) {
     expected_bottom_to_top.emplace_back(row.name);
   }
   std::vector<std::string> stacked;
-  for (QObject* child : Panel1().children()) {
+  for (QObject* child : Container().children()) {
     if (auto* component = dynamic_cast<toolkit::Component*>(child)) {
       stacked.push_back(component->Name());
     }
@@ -198,8 +197,8 @@ TEST_F(PanelLayoutTest, TabVisitsTheTabStopsInTabOrderIncludingTheFoldedPart) {
   std::ranges::sort(stops, {}, [](const panel::PanelControl* c) { return c->design->tab_order; });
   ASSERT_EQ(stops.size(), 37u);  // 0 to 39 less the three small buttons
 
-  panel::ToggleFold(Panel1(), controls_.Panel4());
-  panel::ToggleFold(Panel1(), controls_.Panel4());  // folded: 235 high
+  panel::ToggleFold(Container(), controls_.FoldButton());
+  panel::ToggleFold(Container(), controls_.FoldButton());  // folded: 235 high
   form_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
   stops.front()->widget->setFocus(Qt::TabFocusReason);
@@ -211,12 +210,12 @@ TEST_F(PanelLayoutTest, TabVisitsTheTabStopsInTabOrderIncludingTheFoldedPart) {
 }
 
 TEST_F(PanelLayoutTest, FoldedPanelCutsOffTheLowerPart) {
-  Panel1().resize(Panel1().width(), panel::kFoldedHeight);
+  Container().resize(Container().width(), panel::kFoldedHeight);
   toolkit::CheckBox& centroid_box = controls_.CheckBox(Switch::Centroid);
   EXPECT_TRUE(centroid_box.visibleRegion().isEmpty());
-  EXPECT_TRUE(controls_.Edit(Readout::ExcentreCY).visibleRegion().isEmpty());
+  EXPECT_TRUE(controls_.Edit(core::Readout::ExcentreCY).visibleRegion().isEmpty());
   EXPECT_FALSE(controls_.CheckBox(Switch::LineAB).visibleRegion().isEmpty());
-  EXPECT_FALSE(controls_.Panel4().visibleRegion().isEmpty());
+  EXPECT_FALSE(controls_.FoldButton().visibleRegion().isEmpty());
 
   // A click where the box would be is not the box's.
   int releases = 0;
@@ -225,7 +224,7 @@ TEST_F(PanelLayoutTest, FoldedPanelCutsOffTheLowerPart) {
   EXPECT_FALSE(centroid_box.Checked());
   EXPECT_EQ(releases, 0);
 
-  Panel1().resize(Panel1().width(), panel::kUnfoldedHeight);
+  Container().resize(Container().width(), panel::kUnfoldedHeight);
   EXPECT_FALSE(centroid_box.visibleRegion().isEmpty());
   Click(centroid_box, Qt::LeftButton, {5, 8});
   EXPECT_TRUE(centroid_box.Checked());
@@ -237,30 +236,30 @@ TEST_F(PanelLayoutTest, FoldedPanelCutsOffTheLowerPart) {
 TEST_F(PanelLayoutTest, TheTypedViewHoldsEachControlWhereItsFieldBelongs) {
   // clang-format off
   const std::vector<std::pair<toolkit::Component*, const char*>> held = {
-    {&controls_.Panel1(), "Panel1"}, {&controls_.Panel2(), "Panel2"},
-    {&controls_.Panel3(), "Panel3"}, {&controls_.Panel4(), "Panel4"},
-    {&controls_.Edit(Readout::WholeAngle), "Edit3"},       {&controls_.Edit(Readout::Angle), "Edit1"},
-    {&controls_.Edit(Readout::WholeComplement), "Edit9"},  {&controls_.Edit(Readout::Complement), "Edit10"},
-    {&controls_.Edit(Readout::WholeDistanceOA), "Edit4"},  {&controls_.Edit(Readout::DistanceOA), "Edit5"},
-    {&controls_.Edit(Readout::WholeDistanceOB), "Edit7"},  {&controls_.Edit(Readout::DistanceOB), "Edit6"},
-    {&controls_.Edit(Readout::WholeDistanceAB), "Edit8"},  {&controls_.Edit(Readout::DistanceAB), "Edit2"},
-    {&controls_.Edit(Readout::CentroidX), "Edit13"},       {&controls_.Edit(Readout::CentroidY), "Edit14"},
-    {&controls_.Edit(Readout::IncentreX), "Edit11"},       {&controls_.Edit(Readout::IncentreY), "Edit12"},
-    {&controls_.Edit(Readout::CircumcentreX), "Edit15"},   {&controls_.Edit(Readout::CircumcentreY), "Edit16"},
-    {&controls_.Edit(Readout::OrthocentreX), "Edit18"},    {&controls_.Edit(Readout::OrthocentreY), "Edit17"},
-    {&controls_.Edit(Readout::ExcentreAX), "Edit19"},      {&controls_.Edit(Readout::ExcentreAY), "Edit20"},
-    {&controls_.Edit(Readout::ExcentreBX), "Edit21"},      {&controls_.Edit(Readout::ExcentreBY), "Edit22"},
-    {&controls_.Edit(Readout::ExcentreCX), "Edit23"},      {&controls_.Edit(Readout::ExcentreCY), "Edit24"},
-    {&controls_.Edit({MarkerId::P0, Axis::X}), "zah0x"},   {&controls_.Edit({MarkerId::P0, Axis::Y}), "zah0y"},
-    {&controls_.Edit({MarkerId::P1, Axis::X}), "zah1x"},   {&controls_.Edit({MarkerId::P1, Axis::Y}), "zah1y"},
-    {&controls_.Edit({MarkerId::P2, Axis::X}), "zah2x"},   {&controls_.Edit({MarkerId::P2, Axis::Y}), "zah2y"},
+    {&controls_.Container(), "Panel1"}, {&controls_.CloseButton(), "Panel2"},
+    {&controls_.HelpButton(), "Panel3"}, {&controls_.FoldButton(), "Panel4"},
+    {&controls_.Edit(core::Readout::WholeAngle), "Edit3"},       {&controls_.Edit(core::Readout::Angle), "Edit1"},
+    {&controls_.Edit(core::Readout::WholeComplement), "Edit9"},  {&controls_.Edit(core::Readout::Complement), "Edit10"},
+    {&controls_.Edit(core::Readout::WholeDistanceOA), "Edit4"},  {&controls_.Edit(core::Readout::DistanceOA), "Edit5"},
+    {&controls_.Edit(core::Readout::WholeDistanceOB), "Edit7"},  {&controls_.Edit(core::Readout::DistanceOB), "Edit6"},
+    {&controls_.Edit(core::Readout::WholeDistanceAB), "Edit8"},  {&controls_.Edit(core::Readout::DistanceAB), "Edit2"},
+    {&controls_.Edit(core::Readout::CentroidX), "Edit13"},       {&controls_.Edit(core::Readout::CentroidY), "Edit14"},
+    {&controls_.Edit(core::Readout::IncentreX), "Edit11"},       {&controls_.Edit(core::Readout::IncentreY), "Edit12"},
+    {&controls_.Edit(core::Readout::CircumcentreX), "Edit15"},   {&controls_.Edit(core::Readout::CircumcentreY), "Edit16"},
+    {&controls_.Edit(core::Readout::OrthocentreX), "Edit18"},    {&controls_.Edit(core::Readout::OrthocentreY), "Edit17"},
+    {&controls_.Edit(core::Readout::ExcentreAX), "Edit19"},      {&controls_.Edit(core::Readout::ExcentreAY), "Edit20"},
+    {&controls_.Edit(core::Readout::ExcentreBX), "Edit21"},      {&controls_.Edit(core::Readout::ExcentreBY), "Edit22"},
+    {&controls_.Edit(core::Readout::ExcentreCX), "Edit23"},      {&controls_.Edit(core::Readout::ExcentreCY), "Edit24"},
+    {&controls_.Edit({core::MarkerId::O, Axis::X}), "zah0x"},   {&controls_.Edit({core::MarkerId::O, Axis::Y}), "zah0y"},
+    {&controls_.Edit({core::MarkerId::A, Axis::X}), "zah1x"},   {&controls_.Edit({core::MarkerId::A, Axis::Y}), "zah1y"},
+    {&controls_.Edit({core::MarkerId::B, Axis::X}), "zah2x"},   {&controls_.Edit({core::MarkerId::B, Axis::Y}), "zah2y"},
     {&controls_.CheckBox(Switch::StayOnTop), "CheckBox1"}, {&controls_.CheckBox(Switch::LineAB), "CheckBox2"},
     {&controls_.CheckBox(Switch::Incentre), "CheckBox3"},  {&controls_.CheckBox(Switch::Centroid), "CheckBox4"},
     {&controls_.CheckBox(Switch::Circumcentre), "CheckBox5"},
     {&controls_.CheckBox(Switch::Orthocentre), "CheckBox6"},
     {&controls_.CheckBox(Switch::Excentres), "CheckBox7"},
-    {&controls_.Shape(Swatch::Line), "Shape1"}, {&controls_.Shape(Swatch::Cross), "Shape2"},
-    {&controls_.Shape(Swatch::Axis), "Shape3"},
+    {&controls_.ColourSwatch(Swatch::Line), "Shape1"}, {&controls_.ColourSwatch(Swatch::Cross), "Shape2"},
+    {&controls_.ColourSwatch(Swatch::Axis), "Shape3"},
   };
   // clang-format on
   std::set<const toolkit::Component*> distinct;

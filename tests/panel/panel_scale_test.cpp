@@ -29,7 +29,7 @@ bool Touch(const QRect& a, const QRect& b) {
 }
 
 TEST(PanelScaleTest, ScaledChildrenKeepTheirNeighbourhoodAtEveryQuarterStep) {
-  const auto children = panel::Panel1Children();
+  const auto children = panel::ContainerChildren();
   for (const double factor : {1.25, 1.5, 1.75, 2.0, 2.25, 3.0}) {
     SCOPED_TRACE(factor);
     const panel::PanelScale scale(factor);
@@ -37,8 +37,8 @@ TEST(PanelScaleTest, ScaledChildrenKeepTheirNeighbourhoodAtEveryQuarterStep) {
       for (std::size_t j = i + 1; j < children.size(); ++j) {
         const QRect a = DesignRect(children[i]);
         const QRect b = DesignRect(children[j]);
-        const QRect scaled_a = scale.Rect(a.x(), a.y(), a.width(), a.height());
-        const QRect scaled_b = scale.Rect(b.x(), b.y(), b.width(), b.height());
+        const QRect scaled_a = scale.ScaledRect(a.x(), a.y(), a.width(), a.height());
+        const QRect scaled_b = scale.ScaledRect(b.x(), b.y(), b.width(), b.height());
         if (!a.intersects(b)) {
           EXPECT_FALSE(scaled_a.intersects(scaled_b))
               << children[i].name << " " << children[j].name;
@@ -82,7 +82,7 @@ struct ShownPanel {
 
 TEST(ScaledPanelTest, EveryLengthButThePanelsPlaceDoublesAtScaleTwo) {
   const ShownPanel shown(2.0);
-  toolkit::Panel& panel1 = shown.controls.Panel1();
+  toolkit::BevelPanel& panel1 = shown.controls.Container();
   EXPECT_EQ(panel1.geometry(), QRect(8, 8, 356, 1122));
   EXPECT_EQ(panel1.font().pixelSize(), 22);
   for (const panel::PanelControl& child : shown.controls.All().subspan(1)) {
@@ -92,9 +92,9 @@ TEST(ScaledPanelTest, EveryLengthButThePanelsPlaceDoublesAtScaleTwo) {
     EXPECT_EQ(child.widget->font().pixelSize(), 22) << child.design->name;
   }
 
-  panel::ToggleFold(panel1, shown.controls.Panel4(), shown.controls.Scale());
+  panel::ToggleFold(panel1, shown.controls.FoldButton(), shown.controls.Scale());
   EXPECT_EQ(panel1.geometry(), QRect(8, 8, 356, 1120));
-  panel::ToggleFold(panel1, shown.controls.Panel4(), shown.controls.Scale());
+  panel::ToggleFold(panel1, shown.controls.FoldButton(), shown.controls.Scale());
   EXPECT_EQ(panel1.geometry(), QRect(8, 8, 356, 470));
 }
 
@@ -105,12 +105,12 @@ QString At(const QImage& image, int x, int y) {
 
 TEST(ScaledPanelTest, BevelsFramesAndOutlinesAreTwoPixelsWideAtScaleTwo) {
   const ShownPanel shown(2.0);
-  const QPalette& palette = shown.controls.Panel1().palette();
+  const QPalette& palette = shown.controls.Container().palette();
   const QString light = palette.color(QPalette::Light).name();
   const QString dark = palette.color(QPalette::Dark).name();
-  const QString face = shown.controls.Panel1().Color().name();
+  const QString face = shown.controls.Container().Colour().name();
 
-  const QImage panel = shown.Grab(shown.controls.Panel1());
+  const QImage panel = shown.Grab(shown.controls.Container());
   const int bottom = panel.height() - 1;
   const int right = panel.width() - 1;
   EXPECT_EQ((std::vector<QString>{At(panel, 200, 0), At(panel, 200, 1), At(panel, 200, 2)}),
@@ -124,9 +124,9 @@ TEST(ScaledPanelTest, BevelsFramesAndOutlinesAreTwoPixelsWideAtScaleTwo) {
                                   At(panel, right - 2, 24)}),
             (std::vector<QString>{dark, dark, face}));
 
-  toolkit::Edit& zah0x = shown.controls.Edit({core::MarkerId::P0, core::Axis::X});
+  toolkit::Edit& zah0x = shown.controls.Edit({core::MarkerId::O, core::Axis::X});
   const QImage field = shown.Grab(zah0x);  // flat frame, window colour inside
-  const QString window = zah0x.Color().name();
+  const QString window = zah0x.Colour().name();
   EXPECT_EQ((std::vector<QString>{At(field, 0, 15), At(field, 1, 15), At(field, 2, 15)}),
             (std::vector<QString>{dark, dark, window}));
   const int field_right = field.width() - 1;
@@ -143,7 +143,8 @@ TEST(ScaledPanelTest, BevelsFramesAndOutlinesAreTwoPixelsWideAtScaleTwo) {
                             At(field, clear_x, field_bottom - 2)}),
       (std::vector<QString>{dark, dark, window}));
 
-  const QImage swatch = shown.Grab(shown.controls.Shape(panel::Swatch::Line));  // black outline
+  const QImage swatch =
+      shown.Grab(shown.controls.ColourSwatch(panel::Swatch::Line));  // black outline
   const QString black = QColor(Qt::black).name();
   EXPECT_EQ(At(swatch, 0, 12), black);
   EXPECT_EQ(At(swatch, 1, 12), black);

@@ -35,23 +35,23 @@ using WidgetMouseTest = PanelFixture;
 
 TEST_F(WidgetMouseTest, OnlyABareBackgroundPressReachesThePanel) {
   std::vector<MouseReport> downs;
-  Panel1().OnMouseDown = Recorder(downs);
+  Container().OnMouseDown = Recorder(downs);
 
   Click(*WidgetNamed(controls_, "Label1"), Qt::LeftButton, {4, 4});
-  Click(controls_.Edit(panel::Readout::Angle), Qt::LeftButton, {4, 4});
+  Click(controls_.Edit(core::Readout::Angle), Qt::LeftButton, {4, 4});
   Click(controls_.CheckBox(panel::Switch::LineAB), Qt::RightButton, {4, 4});
-  Click(controls_.Shape(panel::Swatch::Line), Qt::MiddleButton, {4, 4});
-  Click(controls_.Panel4(), Qt::LeftButton, {4, 4});
+  Click(controls_.ColourSwatch(panel::Swatch::Line), Qt::MiddleButton, {4, 4});
+  Click(controls_.FoldButton(), Qt::LeftButton, {4, 4});
   EXPECT_TRUE(downs.empty());
 
-  Click(Panel1(), Qt::LeftButton, {150, 105});
-  Click(Panel1(), Qt::RightButton, {3, 222});
+  Click(Container(), Qt::LeftButton, {150, 105});
+  Click(Container(), Qt::RightButton, {3, 222});
   EXPECT_EQ(downs, (std::vector<MouseReport>{{"Panel1", MouseButton::Left, 150, 105},
                                              {"Panel1", MouseButton::Right, 3, 222}}));
 }
 
 TEST_F(WidgetMouseTest, PanelClicksOnLeftReleaseOverItself) {
-  toolkit::Panel& button = controls_.Panel4();
+  toolkit::BevelPanel& button = controls_.FoldButton();
   int clicks = 0;
   std::vector<MouseReport> ups;
   button.OnClick = [&](toolkit::Component&) { ++clicks; };
@@ -70,10 +70,10 @@ TEST_F(WidgetMouseTest, PanelClicksOnLeftReleaseOverItself) {
 
 TEST_F(WidgetMouseTest, PanelReportsPointerMovesWhileDragged) {
   std::vector<QPoint> moves;
-  Panel1().OnMouseMove = [&](toolkit::Component&, int x, int y) { moves.emplace_back(x, y); };
-  Press(Panel1(), Qt::LeftButton, {150, 105});
-  MoveTo(Panel1(), {300, 120});  // beyond its right edge, still reported to the panel
-  Release(Panel1(), Qt::LeftButton, {300, 120});
+  Container().OnMouseMove = [&](toolkit::Component&, int x, int y) { moves.emplace_back(x, y); };
+  Press(Container(), Qt::LeftButton, {150, 105});
+  MoveTo(Container(), {300, 120});  // beyond its right edge, still reported to the panel
+  Release(Container(), Qt::LeftButton, {300, 120});
   ASSERT_FALSE(moves.empty());
   EXPECT_EQ(moves.back(), QPoint(300, 120));
 }
@@ -102,7 +102,7 @@ TEST_F(WidgetMouseTest, CheckBoxReleaseRunsTheHandlerAfterAnyToggle) {
     mark_seen = dynamic_cast<toolkit::CheckBox&>(sender).Checked();
   };
   std::vector<MouseReport> panel_downs;
-  Panel1().OnMouseDown = Recorder(panel_downs);
+  Container().OnMouseDown = Recorder(panel_downs);
 
   for (const BoxCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -136,11 +136,11 @@ TEST_F(WidgetMouseTest, CheckBoxKeysToggleWithoutHandlerAndMoveTheFocus) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
   EXPECT_EQ(QApplication::focusWidget(), &box);
   QTest::keyClick(&box, Qt::Key_Left);
-  EXPECT_EQ(QApplication::focusWidget(), &controls_.Edit(panel::Readout::DistanceAB));
+  EXPECT_EQ(QApplication::focusWidget(), &controls_.Edit(core::Readout::DistanceAB));
 }
 
 TEST_F(WidgetMouseTest, EditReportsEveryChangeOfItsText) {
-  toolkit::Edit& edit = controls_.Edit({core::MarkerId::P1, core::Axis::X});
+  toolkit::Edit& edit = controls_.Edit({core::MarkerId::A, core::Axis::X});
   std::vector<std::string> seen;
   edit.OnChange = [&](toolkit::Component& sender) {
     seen.push_back(dynamic_cast<toolkit::Edit&>(sender).Text());
@@ -157,7 +157,7 @@ TEST_F(WidgetMouseTest, EditReportsEveryChangeOfItsText) {
 TEST_F(WidgetMouseTest, AFailingHandlerIsReportedAndEndsOnlyThatHandler) {
   std::vector<std::string> reported;
   dispatcher_.SetReporter([&](const std::string& message) { reported.push_back(message); });
-  toolkit::Shape& shape = controls_.Shape(panel::Swatch::Axis);
+  toolkit::ColourSwatch& shape = controls_.ColourSwatch(panel::Swatch::Axis);
   shape.OnMouseUp = [](toolkit::Component&, MouseButton, int, int) {
     throw core::Failure::Assertion("Unit1", 132);
   };

@@ -33,7 +33,7 @@ TEST(NullServicesTest, DoNothingAndAnswerNeutralValues) {
          }
          return true;
        }},
-      {"cursor position: the screen's origin", [&] { return cursor.Position() == ScreenPoint{}; }},
+      {"cursor position: the screen's origin", [&] { return cursor.Position() == core::Point{}; }},
       {"font resolution: Xft.dpi is not set", [&] { return !fonts.XftDpi().has_value(); }},
       {"version source: no version information", [&] { return !version.Read().has_value(); }},
   };

@@ -13,7 +13,7 @@
 
 #include "tests/platform/scoped_translations.h"
 
-namespace toolkit {
+namespace platform {
 namespace {
 
 TEST(PlatformTranslations, TheColourDialogSpeaksJapaneseUnderAJapaneseLocale) {
@@ -49,4 +49,4 @@ TEST(PlatformTranslations, NothingIsInstalledForALanguageQtDoesNotSpeak) {
 }
 
 }  // namespace
-}  // namespace toolkit
+}  // namespace platform

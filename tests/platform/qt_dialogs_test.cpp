@@ -16,7 +16,7 @@
 
 #include "tests/platform/scoped_translations.h"
 
-namespace toolkit {
+namespace platform {
 namespace {
 
 // What a message box showed, read while it is open.
@@ -135,7 +135,7 @@ TEST_P(QtDialogsTest, MessageAndErrorBoxesHaveOneOkButton) {
   EXPECT_EQ(hooks, (std::vector<std::string>{"before", "after", "before", "after"}));
 }
 
-TEST_P(QtDialogsTest, ChooseColorStartsAtTheInitialColourAndReturnsTheChoice) {
+TEST_P(QtDialogsTest, ChooseColourStartsAtTheInitialColourAndReturnsTheChoice) {
   QColor opened_with;
   WhenModalOpens([&](QWidget* modal) {
     auto* dialog = qobject_cast<QColorDialog*>(modal);
@@ -144,12 +144,12 @@ TEST_P(QtDialogsTest, ChooseColorStartsAtTheInitialColourAndReturnsTheChoice) {
     dialog->setCurrentColor(QColor(10, 20, 30));
     dialog->accept();
   });
-  EXPECT_EQ(dialogs.ChooseColor(kSkyBlue), MakeColor(10, 20, 30));
+  EXPECT_EQ(dialogs.ChooseColour(core::kSkyBlue), core::MakeColour(10, 20, 30));
   EXPECT_EQ(opened_with, QColor(0xA6, 0xCA, 0xF0));
 
   WhenModalOpens([](QWidget* modal) { modal->close(); });
-  EXPECT_EQ(dialogs.ChooseColor(kRed), std::nullopt);
+  EXPECT_EQ(dialogs.ChooseColour(core::kRed), std::nullopt);
 }
 
 }  // namespace
-}  // namespace toolkit
+}  // namespace platform

@@ -7,7 +7,7 @@
 
 #include "platform/platform_translations.h"
 
-namespace toolkit {
+namespace platform {
 
 // Installs Qt's translations for one test and removes them afterwards.
 class ScopedTranslations {
@@ -30,4 +30,4 @@ class ScopedTranslations {
   QTranslator* translator_;
 };
 
-}  // namespace toolkit
+}  // namespace platform

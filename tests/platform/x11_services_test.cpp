@@ -50,11 +50,11 @@ class X11ServicesTest : public testing::Test {
     return window;
   }
 
-  std::vector<Rect> ShapeOf(Window window, int kind) {
+  std::vector<core::Rect> ShapeOf(Window window, int kind) {
     int count = 0;
     int ordering = 0;
     XRectangle* rects = XShapeGetRectangles(display_, window, kind, &count, &ordering);
-    std::vector<Rect> result;
+    std::vector<core::Rect> result;
     for (int i = 0; i < count; ++i) {
       result.push_back({rects[i].x, rects[i].y, rects[i].width, rects[i].height});
     }
@@ -111,8 +111,8 @@ class X11ServicesTest : public testing::Test {
 TEST_F(X11ServicesTest, SetShapeSetsBothTheBoundingAndTheInputShape) {
   struct Case {
     const char* name;
-    std::vector<Rect> rects;
-    std::vector<Rect> expected;
+    std::vector<core::Rect> rects;
+    std::vector<core::Rect> expected;
   };
   const Case cases[] = {
       {"two bands",
@@ -133,8 +133,8 @@ TEST_F(X11ServicesTest, SetShapeSetsBothTheBoundingAndTheInputShape) {
     EXPECT_EQ(ShapeOf(window, ShapeInput), c.expected) << c.name;
   }
   // Each part alone leaves the other as it is.
-  const std::vector<Rect> shown{{1, 2, 3, 4}};
-  const std::vector<Rect> taking{{5, 6, 7, 8}};
+  const std::vector<core::Rect> shown{{1, 2, 3, 4}};
+  const std::vector<core::Rect> taking{{5, 6, 7, 8}};
   window_system.SetShape(window, shown, ShapeParts::Bounding);
   window_system.SetShape(window, taking, ShapeParts::Input);
   EXPECT_EQ(ShapeOf(window, ShapeBounding), shown);
@@ -144,8 +144,8 @@ TEST_F(X11ServicesTest, SetShapeSetsBothTheBoundingAndTheInputShape) {
 TEST_F(X11ServicesTest, ClearShapeGivesTheWholeWindowBackPartByPart) {
   const Window window = CreateWindow();
   X11WindowSystem window_system(*display_);
-  const std::vector<Rect> shape{{1, 2, 3, 4}};
-  const std::vector<Rect> whole{{0, 0, 200, 100}};
+  const std::vector<core::Rect> shape{{1, 2, 3, 4}};
+  const std::vector<core::Rect> whole{{0, 0, 200, 100}};
   window_system.SetShape(window, shape, ShapeParts::Both);
   window_system.ClearShape(window, ShapeParts::Bounding);
   EXPECT_EQ(ShapeOf(window, ShapeBounding), whole);
@@ -198,7 +198,7 @@ TEST_F(X11ServicesTest, SetStayOnTopTogglesTheAboveStateUnderAWindowManager) {
 TEST_F(X11ServicesTest, CursorPositionIsThePointerOnTheScreen) {
   if (!XdotoolInstalled()) GTEST_SKIP() << "xdotool is not installed";
   X11CursorPosition cursor(*display_);
-  for (ScreenPoint point : {ScreenPoint{123, 45}, ScreenPoint{7, 301}}) {
+  for (core::Point point : {core::Point{123, 45}, core::Point{7, 301}}) {
     ASSERT_TRUE(
         RunCommand("xdotool mousemove " + std::to_string(point.x) + " " + std::to_string(point.y)));
     EXPECT_EQ(cursor.Position(), point);
@@ -213,12 +213,12 @@ TEST_F(X11ServicesTest, CursorPositionRemembersThePointerAtTheLatestKeyEvents) {
     cursor.RememberKeyEvent(time, {static_cast<std::int32_t>(time), 2});
   }
   EXPECT_EQ(cursor.AtKeyEvent(1), std::nullopt);
-  EXPECT_EQ(cursor.AtKeyEvent(2), (ScreenPoint{2, 2}));
-  EXPECT_EQ(cursor.AtKeyEvent(17), (ScreenPoint{17, 2}));
+  EXPECT_EQ(cursor.AtKeyEvent(2), (core::Point{2, 2}));
+  EXPECT_EQ(cursor.AtKeyEvent(17), (core::Point{17, 2}));
   cursor.RememberKeyEvent(17, {40, 50});
-  EXPECT_EQ(cursor.AtKeyEvent(17), (ScreenPoint{40, 50}));
+  EXPECT_EQ(cursor.AtKeyEvent(17), (core::Point{40, 50}));
   // Qt's time stamps are 64 bits wide; the server's are 32.
-  EXPECT_EQ(cursor.AtKeyEvent((std::uint64_t{1} << 32) + 17), (ScreenPoint{40, 50}));
+  EXPECT_EQ(cursor.AtKeyEvent((std::uint64_t{1} << 32) + 17), (core::Point{40, 50}));
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ TEST(RasterCanvasTest, MarkerGlyphCoversRowAndColumnSevenInsideItsOwnSquare) {
   DirtyRows touched(30);
   // The marker's square at (20, 10); the canvas is clipped to it, so strokes stop at its edges.
   RasterCanvas canvas(image, QPoint(20, 10), QRect(20, 10, 14, 14), &touched);
-  canvas.SetBrushColor(kLime);
-  canvas.SetPenColor(kLime);
+  canvas.SetBrushColour(core::kLime);
+  canvas.SetPenColour(core::kLime);
   canvas.MoveTo(0, 7);
   canvas.LineTo(14, 7);
   canvas.MoveTo(7, 0);
@@ -60,7 +60,7 @@ TEST(RasterCanvasTest, MarkerGlyphCoversRowAndColumnSevenInsideItsOwnSquare) {
       const bool on_cross = in_square && (y == 17 || x == 27);
       EXPECT_EQ(Drawn(image, x, y), on_cross) << x << "," << y;
       if (on_cross) {
-        EXPECT_EQ(image.pixel(x, y), ToArgb(kLime));
+        EXPECT_EQ(image.pixel(x, y), core::ToArgb(core::kLime));
       }
     }
   }
@@ -149,7 +149,7 @@ TEST(RasterCanvasTest, ClippingNeverMovesALinesPixels) {
 TEST(RasterCanvasTest, ArcFromUpToLeftIsTheUpperLeftQuarter) {
   QImage image = Blank(40, 40);
   RasterCanvas canvas(image, QPoint(0, 0), image.rect());
-  canvas.SetPenColor(kRed);
+  canvas.SetPenColour(core::kRed);
   canvas.Arc(10, 10, 30, 30, 20, -200, -300, 20);
   EXPECT_EQ(Picture(image, QRect(8, 8, 24, 24)),
             "........................\n"
@@ -219,8 +219,8 @@ TEST(RasterCanvasTest, EllipseTouchesItsBoxExceptRightAndBottomAndFillsOnlyWithA
                  << c.box.x() << "," << c.box.y() << " " << c.box.width() << "x" << c.box.height());
     QImage image = Blank(40, 40);
     RasterCanvas canvas(image, QPoint(0, 0), image.rect());
-    canvas.SetPenColor(kRed);
-    canvas.SetBrushColor(kAqua);
+    canvas.SetPenColour(core::kRed);
+    canvas.SetBrushColour(core::kAqua);
     canvas.SetBrushStyle(c.style);
     // Corners given the wrong way round draw the same ellipse.
     canvas.Ellipse(c.box.x() + c.box.width(), c.box.y() + c.box.height(), c.box.x(), c.box.y());
@@ -230,7 +230,7 @@ TEST(RasterCanvasTest, EllipseTouchesItsBoxExceptRightAndBottomAndFillsOnlyWithA
         if (!c.box.contains(x, y)) {
           EXPECT_FALSE(Drawn(image, x, y)) << x << "," << y;
         }
-        filled += image.pixel(x, y) == ToArgb(kAqua) ? 1 : 0;
+        filled += image.pixel(x, y) == core::ToArgb(core::kAqua) ? 1 : 0;
         // Symmetric about the box's centre lines.
         const int mx = 2 * c.box.x() + c.box.width() - 1 - x;
         const int my = 2 * c.box.y() + c.box.height() - 1 - y;
@@ -242,10 +242,10 @@ TEST(RasterCanvasTest, EllipseTouchesItsBoxExceptRightAndBottomAndFillsOnlyWithA
     }
     const int mid_x = c.box.x() + c.box.width() / 2;
     const int mid_y = c.box.y() + c.box.height() / 2;
-    EXPECT_EQ(image.pixel(c.box.left(), mid_y), ToArgb(kRed));
-    EXPECT_EQ(image.pixel(c.box.right(), mid_y), ToArgb(kRed));
-    EXPECT_EQ(image.pixel(mid_x, c.box.top()), ToArgb(kRed));
-    EXPECT_EQ(image.pixel(mid_x, c.box.bottom()), ToArgb(kRed));
+    EXPECT_EQ(image.pixel(c.box.left(), mid_y), core::ToArgb(core::kRed));
+    EXPECT_EQ(image.pixel(c.box.right(), mid_y), core::ToArgb(core::kRed));
+    EXPECT_EQ(image.pixel(mid_x, c.box.top()), core::ToArgb(core::kRed));
+    EXPECT_EQ(image.pixel(mid_x, c.box.bottom()), core::ToArgb(core::kRed));
     EXPECT_EQ(filled > 0, c.style == BrushStyle::Solid && c.box.width() > 3);
   }
 }
@@ -254,7 +254,7 @@ TEST(RasterCanvasTest, FillRectCoversHalfOpenRectangleAndNothingWhenReversed) {
   QImage image = Blank(10, 10);
   DirtyRows touched(10);
   RasterCanvas canvas(image, QPoint(1, 1), image.rect(), &touched);
-  canvas.SetBrushColor(kLime);
+  canvas.SetBrushColour(core::kLime);
   canvas.FillRect(1, 2, 4, 4);
   canvas.FillRect(8, 8, 6, 9);
   EXPECT_EQ(Picture(image, QRect(0, 0, 10, 10)),

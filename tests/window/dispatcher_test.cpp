@@ -11,10 +11,10 @@
 
 #include "core/failure.h"
 #include "core/numeric.h"
-#include "tests/doubles/platform_doubles.h"
 #include "platform/monitor.h"
-#include "window/overlay_window.h"
+#include "tests/doubles/platform_doubles.h"
 #include "tests/doubles/scripted_dialogs.h"
+#include "window/overlay_window.h"
 
 namespace toolkit {
 namespace {
@@ -56,13 +56,13 @@ TEST_F(DispatcherTest, AnyEscapingExceptionIsReportedLikeAFailure) {
 
   // Through a real event: a paint box's move handler throws while the form routes the pointer.
   doubles::RecordingWindowSystem window_system;
-  FixedMonitor monitor{{0, 0, 40, 30}, {0, 0, 40, 30}};
+  platform::FixedMonitor monitor{{0, 0, 40, 30}, {0, 0, 40, 30}};
   PaintBox marker("P0");
   marker.Width = 14;
   marker.Height = 14;
   marker.OnPaint = [](Canvas& canvas) { canvas.FillRect(0, 0, 14, 14); };
   marker.OnMouseMove = [](Component&, int, int) { throw std::bad_alloc(); };
-  OverlayForm form(dispatcher, window_system);
+  OverlayWindow form(dispatcher, window_system);
   form.SetMonitor(&monitor);
   form.AddPaintBox(marker);
   form.ShowOverlay();
@@ -90,7 +90,7 @@ TEST_F(DispatcherTest, ANestedHandlerFailsAloneAndTheOuterOneResumes) {
 // the message with its full stop.
 TEST_F(DispatcherTest, DefaultReportCancelsTheDragAndShowsTheErrorBox) {
   dispatcher.SetReporter({});
-  ScriptedDialogs dialogs;
+  platform::ScriptedDialogs dialogs;
   dispatcher.SetDialogs(&dialogs);
   doubles::RecordingWindowSystem window_system;
   PaintBox marker("P0");
@@ -102,7 +102,7 @@ TEST_F(DispatcherTest, DefaultReportCancelsTheDragAndShowsTheErrorBox) {
     ++moves;
     (void)core::SquareRoot(-1);
   };
-  OverlayForm form(dispatcher, window_system);
+  OverlayWindow form(dispatcher, window_system);
   form.AddPaintBox(marker);
   form.ShowOverlay();
 
@@ -116,7 +116,7 @@ TEST_F(DispatcherTest, DefaultReportCancelsTheDragAndShowsTheErrorBox) {
   send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton);
   EXPECT_EQ(form.CapturedBox(), nullptr);
   ASSERT_EQ(dialogs.calls().size(), 1u);
-  EXPECT_EQ(dialogs.calls()[0].kind, ScriptedDialogs::Kind::Error);
+  EXPECT_EQ(dialogs.calls()[0].kind, platform::ScriptedDialogs::Kind::Error);
   EXPECT_EQ(dialogs.calls()[0].caption, "Vantor");
   EXPECT_EQ(dialogs.calls()[0].text, "不正な浮動小数点数演算命令.");
   // The release no longer belongs to the drag.
@@ -129,7 +129,7 @@ TEST_F(DispatcherTest, DefaultReportCancelsTheDragAndShowsTheErrorBox) {
 
 TEST_F(DispatcherTest, AFailingPaintHandlerDoesNotStopThePass) {
   doubles::RecordingWindowSystem window_system;
-  FixedMonitor monitor{{0, 0, 40, 30}, {0, 0, 40, 30}};
+  platform::FixedMonitor monitor{{0, 0, 40, 30}, {0, 0, 40, 30}};
   PaintBox below("P2");
   PaintBox above("P1");
   for (PaintBox* box : {&below, &above}) {
@@ -142,7 +142,7 @@ TEST_F(DispatcherTest, AFailingPaintHandlerDoesNotStopThePass) {
   };
   above.Left = 10;
   above.OnPaint = [](Canvas& canvas) { canvas.FillRect(0, 0, 5, 5); };
-  OverlayForm form(dispatcher, window_system);
+  OverlayWindow form(dispatcher, window_system);
   form.SetMonitor(&monitor);
   form.AddPaintBox(below);
   form.AddPaintBox(above);
@@ -150,8 +150,8 @@ TEST_F(DispatcherTest, AFailingPaintHandlerDoesNotStopThePass) {
   reports.clear();
   form.Repaint();
   EXPECT_EQ(reports, std::vector<std::string>{core::Failure::Overflow().message()});
-  EXPECT_EQ(form.BackBuffer().pixel(12, 2), ToArgb(kWhite));
-  EXPECT_EQ(form.BackBuffer().pixel(2, 2), ToArgb(kWhite));
+  EXPECT_EQ(form.BackBuffer().pixel(12, 2), core::ToArgb(core::kWhite));
+  EXPECT_EQ(form.BackBuffer().pixel(2, 2), core::ToArgb(core::kWhite));
 }
 
 }  // namespace

@@ -14,20 +14,20 @@
 
 namespace {
 
-using platform::ScreenPoint;
+using core::Point;
 
 // The pointer now, and where it was at the key events the window system still remembers.
 class FakePointerSource final : public platform::CursorPosition {
  public:
-  [[nodiscard]] ScreenPoint Position() const override { return now; }
-  [[nodiscard]] std::optional<ScreenPoint> AtKeyEvent(std::uint64_t time) const override {
+  [[nodiscard]] core::Point Position() const override { return now; }
+  [[nodiscard]] std::optional<core::Point> AtKeyEvent(std::uint64_t time) const override {
     const auto found = at_key.find(time);
     if (found == at_key.end()) return std::nullopt;
     return found->second;
   }
 
-  ScreenPoint now{900, 700};
-  std::map<std::uint64_t, ScreenPoint> at_key{{1000, {255, 206}}};
+  core::Point now{900, 700};
+  std::map<std::uint64_t, core::Point> at_key{{1000, {255, 206}}};
 };
 
 // The key handlers ask for the pointer as the program's snapshot does; what they saw is kept.
@@ -40,7 +40,7 @@ class EventCursorPositionTest : public ::testing::Test {
   }
 
   // Delivers a key press stamped with TIME and returns where the key handler saw the pointer.
-  std::optional<ScreenPoint> PressKeyAt(std::uint64_t time) {
+  std::optional<core::Point> PressKeyAt(std::uint64_t time) {
     seen_.reset();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
     press.setTimestamp(time);
@@ -51,7 +51,7 @@ class EventCursorPositionTest : public ::testing::Test {
   QWidget window_;
   FakePointerSource source_;
   toolkit::EventCursorPosition pointer_{source_};
-  std::optional<ScreenPoint> seen_;
+  std::optional<core::Point> seen_;
   const toolkit::KeyPreview::KeyHandler on_key_down_ = [this](int) { seen_ = pointer_.Position(); };
   const toolkit::KeyPreview::KeyHandler no_handler_;
   toolkit::KeyPreview preview_{window_, on_key_down_, no_handler_,
@@ -61,23 +61,23 @@ class EventCursorPositionTest : public ::testing::Test {
 // A program behind its input handles Ctrl's key-down after the pointer has moved on; the snapshot
 // must still find the pointer where the key went down.
 TEST_F(EventCursorPositionTest, AKeyHandlerSeesThePointerWhereItsKeyWentDown) {
-  EXPECT_EQ(PressKeyAt(1000), (ScreenPoint{255, 206}));
+  EXPECT_EQ(PressKeyAt(1000), (core::Point{255, 206}));
 }
 
 TEST_F(EventCursorPositionTest, AKeyTheWindowSystemNoLongerKnowsSeesThePointerNow) {
-  EXPECT_EQ(PressKeyAt(999), (ScreenPoint{900, 700}));
+  EXPECT_EQ(PressKeyAt(999), (core::Point{900, 700}));
 }
 
 TEST_F(EventCursorPositionTest, TheKeyCountsUntilTheNextInputEventWhateverComesBetween) {
   PressKeyAt(1000);
   QTimerEvent timer(1);
   QApplication::sendEvent(&window_, &timer);
-  EXPECT_EQ(pointer_.Position(), (ScreenPoint{255, 206}));
+  EXPECT_EQ(pointer_.Position(), (core::Point{255, 206}));
 
   QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
                    Qt::NoModifier);
   QApplication::sendEvent(&window_, &move);
-  EXPECT_EQ(pointer_.Position(), (ScreenPoint{900, 700}));
+  EXPECT_EQ(pointer_.Position(), (core::Point{900, 700}));
 }
 
 }  // namespace

@@ -10,10 +10,10 @@ namespace {
 // Paints one filled rectangle per pass, where the test says.
 struct RectPainter {
   QRect rect;
-  Color color = kRed;
+  core::Colour colour = core::kRed;
   void operator()(QImage& frame, const QRect& area, DirtyRows& painted) const {
     RasterCanvas canvas(frame, QPoint(0, 0), area, &painted);
-    canvas.SetBrushColor(color);
+    canvas.SetBrushColour(colour);
     canvas.FillRect(rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1);
   }
 };
@@ -43,14 +43,15 @@ TEST(FrameCompositorTest, AnAreaRepaintAndAFillLeaveTheRestOfTheFrame) {
   frame.Resize({100, 80});
   (void)frame.PaintAll(RectPainter{QRect(10, 10, 60, 5)});
   const DirtyRows& area =
-      frame.PaintArea(QRect(20, 0, 10, 80), RectPainter{QRect(0, 50, 100, 1), kLime});
+      frame.PaintArea(QRect(20, 0, 10, 80), RectPainter{QRect(0, 50, 100, 1), core::kLime});
   EXPECT_EQ(area.Bounds(), (DirtyRows::Rect{20, 0, 30, 80}));
-  EXPECT_EQ(frame.Image().pixel(12, 12), ToArgb(kRed));
-  EXPECT_EQ(frame.Image().pixel(25, 50), ToArgb(kLime));
+  EXPECT_EQ(frame.Image().pixel(12, 12), core::ToArgb(core::kRed));
+  EXPECT_EQ(frame.Image().pixel(25, 50), core::ToArgb(core::kLime));
   EXPECT_TRUE(frame.IsKeyPixel({5, 50})) << "the painter's rectangle is clipped to the area";
 
-  EXPECT_EQ(frame.Fill(QRect(90, 70, 20, 20), kAqua).Bounds(), (DirtyRows::Rect{90, 70, 100, 80}));
-  EXPECT_EQ(frame.Image().pixel(99, 79), ToArgb(kAqua));
+  EXPECT_EQ(frame.Fill(QRect(90, 70, 20, 20), core::kAqua).Bounds(),
+            (DirtyRows::Rect{90, 70, 100, 80}));
+  EXPECT_EQ(frame.Image().pixel(99, 79), core::ToArgb(core::kAqua));
   // The next full repaint clears the fill too.
   (void)frame.PaintAll(RectPainter{QRect(0, 0, 1, 1)});
   EXPECT_TRUE(frame.IsKeyPixel({99, 79}));
@@ -63,14 +64,14 @@ TEST(FrameCompositorTest, FuchsiaDrawnOrFilledIsAKeyPixel) {
   frame.Resize({40, 30});
   EXPECT_TRUE(frame.IsKeyPixel({20, 15})) << "a new frame is all key";
   (void)frame.PaintAll([](QImage& image, const QRect& area, DirtyRows& painted) {
-    RectPainter{QRect(0, 0, 40, 30), kRed}(image, area, painted);
-    RectPainter{QRect(10, 10, 5, 5), kFuchsia}(image, area, painted);
+    RectPainter{QRect(0, 0, 40, 30), core::kRed}(image, area, painted);
+    RectPainter{QRect(10, 10, 5, 5), core::kFuchsia}(image, area, painted);
   });
   EXPECT_TRUE(frame.IsKeyPixel({12, 12}));
   EXPECT_FALSE(frame.IsKeyPixel({5, 5}));
-  (void)frame.Fill(QRect(0, 0, 4, 4), kFuchsia);
+  (void)frame.Fill(QRect(0, 0, 4, 4), core::kFuchsia);
   EXPECT_TRUE(frame.IsKeyPixel({2, 2}));
-  EXPECT_EQ(frame.Image().pixel(2, 2), kKeyPixel) << "key pixels are transparent";
+  EXPECT_EQ(frame.Image().pixel(2, 2), core::kKeyPixel) << "key pixels are transparent";
   const std::vector<core::Rect> shape = *frame.NewShape({});
   EXPECT_EQ(shape, FullScan(frame.Image()));
   EXPECT_EQ(shape.front(), (core::Rect{4, 0, 36, 4})) << "the fuchsia fill is cut out";
@@ -81,7 +82,7 @@ TEST(FrameCompositorTest, FuchsiaDrawnOrFilledIsAKeyPixel) {
 TEST(FrameCompositorTest, WritesDrawnPixelsOrCopiesEveryPixelWithinTheArea) {
   FrameCompositor frame;
   frame.Resize({40, 30});
-  (void)frame.PaintAll(RectPainter{QRect(3, 2, 9, 4), kLime});
+  (void)frame.PaintAll(RectPainter{QRect(3, 2, 9, 4), core::kLime});
   constexpr std::uint32_t kStale = 0xFF123456;
   for (const bool every_pixel : {false, true}) {
     SCOPED_TRACE(every_pixel ? "CopyPixels" : "WriteDrawnPixels");
@@ -97,8 +98,8 @@ TEST(FrameCompositorTest, WritesDrawnPixelsOrCopiesEveryPixelWithinTheArea) {
       for (int x = 0; x < 30; ++x) {
         const bool drawn = x >= 3 && x < 8 && y >= 2 && y < 6;
         const bool in_area = x < 8;
-        const std::uint32_t expected = drawn                    ? ToArgb(kLime)
-                                       : every_pixel && in_area ? kKeyPixel
+        const std::uint32_t expected = drawn                    ? core::ToArgb(core::kLime)
+                                       : every_pixel && in_area ? core::kKeyPixel
                                                                 : kStale;
         ASSERT_EQ(target.pixel(x, y), expected) << x << "," << y;
       }
@@ -117,7 +118,7 @@ TEST(FrameCompositorTest, TheShapeIsHandedOutWhenItChangesAndMatchesAFullScan) {
 
   // Several changes between two shapes: the shape catches up with all of them.
   (void)frame.PaintAll(RectPainter{QRect(20, 30, 4, 4)});
-  (void)frame.Fill(QRect(0, 40, 8, 8), kLime);
+  (void)frame.Fill(QRect(0, 40, 8, 8), core::kLime);
   const auto second = frame.NewShape({});
   ASSERT_TRUE(second.has_value());
   EXPECT_EQ(*second, FullScan(frame.Image()));

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/monitor.h"
 #include "tests/doubles/platform_doubles.h"
 #include "tests/window/shape_coverage.h"
-#include "platform/monitor.h"
 #include "toolkit/raster_canvas.h"
 
 namespace toolkit {
@@ -35,8 +35,8 @@ const char* ButtonName(MouseButton button) {
   }
 }
 
-void DrawGlyph(Canvas& canvas, Color color) {
-  canvas.SetPenColor(color);
+void DrawGlyph(Canvas& canvas, core::Colour colour) {
+  canvas.SetPenColour(colour);
   canvas.MoveTo(0, 7);
   canvas.LineTo(14, 7);
   canvas.MoveTo(7, 0);
@@ -44,22 +44,22 @@ void DrawGlyph(Canvas& canvas, Color color) {
 }
 
 // A 200 x 150 overlay like the real one: the surface PaintBox1 with a line from `line_from` to
-// `line_to`, and the markers P2, P0, P1 above it, each logging its events.
-class OverlayFormTest : public testing::Test {
+// `line_to`, and the markers B, O, A above it, each logging its events.
+class OverlayWindowTest : public testing::Test {
  protected:
   void SetUp() override {
     surface.Width = 200;
     surface.Height = 150;
     surface.OnPaint = [this](Canvas& canvas) {
       ++surface_paints;
-      canvas.SetPenColor(kRed);
+      canvas.SetPenColour(core::kRed);
       canvas.MoveTo(line_from.x(), line_from.y());
       canvas.LineTo(line_to.x(), line_to.y());
     };
-    Place(p2, 120, 30, kBlack);
-    Place(p0, 50, 50, kLime);
-    Place(p1, 55, 55, kAqua);
-    form = std::make_unique<OverlayForm>(dispatcher, window_system);
+    Place(p2, 120, 30, core::kBlack);
+    Place(p0, 50, 50, core::kLime);
+    Place(p1, 55, 55, core::kAqua);
+    form = std::make_unique<OverlayWindow>(dispatcher, window_system);
     form->SetMonitor(&monitor);
     for (PaintBox* box : {&surface, &p2, &p0, &p1}) {
       Log(*box);
@@ -71,12 +71,12 @@ class OverlayFormTest : public testing::Test {
     surface_paints = 0;
   }
 
-  void Place(PaintBox& box, int left, int top, Color color) {
+  void Place(PaintBox& box, int left, int top, core::Colour colour) {
     box.Left = left;
     box.Top = top;
     box.Width = 14;
     box.Height = 14;
-    box.OnPaint = [color](Canvas& canvas) { DrawGlyph(canvas, color); };
+    box.OnPaint = [colour](Canvas& canvas) { DrawGlyph(canvas, colour); };
   }
 
   void Log(PaintBox& box) {
@@ -113,7 +113,7 @@ class OverlayFormTest : public testing::Test {
   // What a full repaint of the current boxes gives, painted from scratch.
   QImage Reference() const {
     QImage frame(200, 150, QImage::Format_ARGB32_Premultiplied);
-    frame.fill(kKeyPixel);
+    frame.fill(core::kKeyPixel);
     for (const PaintBox* box : {&surface, &p2, &p0, &p1}) {
       RasterCanvas canvas(frame, QPoint(box->Left, box->Top),
                           QRect(box->Left, box->Top, box->Width, box->Height));
@@ -131,13 +131,13 @@ class OverlayFormTest : public testing::Test {
   QPoint line_to{200, 100};
   int surface_paints = 0;
   std::vector<std::string> log;
-  FixedMonitor monitor{{0, 0, 200, 150}, {0, 0, 200, 150}};
+  platform::FixedMonitor monitor{{0, 0, 200, 150}, {0, 0, 200, 150}};
   Dispatcher dispatcher;
-  std::unique_ptr<OverlayForm> form;  // destroyed before the boxes
+  std::unique_ptr<OverlayWindow> form;  // destroyed before the boxes
 };
 
-TEST_F(OverlayFormTest, FirstFrameIsShapedBeforeTheWindowShows) {
-  OverlayForm fresh(dispatcher, window_system);
+TEST_F(OverlayWindowTest, FirstFrameIsShapedBeforeTheWindowShows) {
+  OverlayWindow fresh(dispatcher, window_system);
   fresh.AddPaintBox(surface);
   std::vector<bool> visible_at_shape;
   window_system.on_set_shape = [&] { visible_at_shape.push_back(fresh.isVisible()); };
@@ -149,7 +149,7 @@ TEST_F(OverlayFormTest, FirstFrameIsShapedBeforeTheWindowShows) {
   window_system.on_set_shape = nullptr;
 }
 
-TEST_F(OverlayFormTest, RepaintPaintsInStackingOrderAndShapesBeforeShowing) {
+TEST_F(OverlayWindowTest, RepaintPaintsInStackingOrderAndShapesBeforeShowing) {
   QWidget panel(form.get());
   panel.setGeometry(150, 110, 40, 30);
   panel.show();
@@ -173,8 +173,8 @@ TEST_F(OverlayFormTest, RepaintPaintsInStackingOrderAndShapesBeforeShowing) {
 
   const QImage& frame = form->BackBuffer();
   EXPECT_EQ(frame, Reference());
-  // P1 is painted over P0 where their strokes cross.
-  EXPECT_EQ(frame.pixel(57, 62), ToArgb(kAqua));
+  // A is painted over O where their strokes cross.
+  EXPECT_EQ(frame.pixel(57, 62), core::ToArgb(core::kAqua));
   std::vector<bool> expected = NonKeyPixels(frame);
   for (int y = 110; y < 140; ++y) {
     for (int x = 150; x < 190; ++x) expected[static_cast<std::size_t>(y * 200 + x)] = true;
@@ -184,7 +184,7 @@ TEST_F(OverlayFormTest, RepaintPaintsInStackingOrderAndShapesBeforeShowing) {
 
 // Moves, partial repaints and transient fills in random order: every full repaint must give
 // exactly what painting from scratch gives, and the shape must match it.
-TEST_F(OverlayFormTest, DirtyRegionRepaintEqualsFullRepaint) {
+TEST_F(OverlayWindowTest, DirtyRegionRepaintEqualsFullRepaint) {
   std::mt19937 random(17);
   std::uniform_int_distribution<int> x(-30, 230);
   std::uniform_int_distribution<int> y(-30, 180);
@@ -195,7 +195,7 @@ TEST_F(OverlayFormTest, DirtyRegionRepaintEqualsFullRepaint) {
     PaintBox& box = *markers[marker(random)];
     switch (action(random)) {
       case 0:
-        form->FillBox(box, kLime);
+        form->FillBox(box, core::kLime);
         break;
       case 1:
         form->RepaintBox(box);
@@ -219,10 +219,11 @@ TEST_F(OverlayFormTest, DirtyRegionRepaintEqualsFullRepaint) {
   }
 }
 
-TEST_F(OverlayFormTest, FillBoxShowsUntilThatAreaIsRepainted) {
-  form->FillBox(p2, kAqua);
+TEST_F(OverlayWindowTest, FillBoxShowsUntilThatAreaIsRepainted) {
+  form->FillBox(p2, core::kAqua);
   for (int y = 30; y < 44; ++y) {
-    for (int x = 120; x < 134; ++x) ASSERT_EQ(form->BackBuffer().pixel(x, y), ToArgb(kAqua));
+    for (int x = 120; x < 134; ++x)
+      ASSERT_EQ(form->BackBuffer().pixel(x, y), core::ToArgb(core::kAqua));
   }
   EXPECT_EQ(CoveredPixels(window_system.last_shape->rects, 200, 150),
             NonKeyPixels(form->BackBuffer()));
@@ -232,14 +233,14 @@ TEST_F(OverlayFormTest, FillBoxShowsUntilThatAreaIsRepainted) {
 
 // While a drag holds the pointer, only what is shown follows each step; the input shape catches
 // up when the drag ends, so the X server rebuilds one shape per step instead of two.
-TEST_F(OverlayFormTest, TheInputShapeWaitsForTheEndOfADrag) {
+TEST_F(OverlayWindowTest, TheInputShapeWaitsForTheEndOfADrag) {
   p1.OnMouseMove = [this](Component&, int x, int y) {
     p1.Left += x - 7;
     p1.Top += y - 7;
     form->Repaint();
   };
-  const std::vector<platform::Rect> before = window_system.input;
-  Press({62, 62}, Qt::LeftButton, Qt::LeftButton);  // P1's centre
+  const std::vector<core::Rect> before = window_system.input;
+  Press({62, 62}, Qt::LeftButton, Qt::LeftButton);  // A's centre
   Move({100, 90}, Qt::LeftButton);
   ASSERT_EQ(window_system.last_shape->parts, platform::ShapeParts::Bounding);
   EXPECT_EQ(CoveredPixels(window_system.bounding, 200, 150), NonKeyPixels(form->BackBuffer()));
@@ -256,7 +257,7 @@ TEST_F(OverlayFormTest, TheInputShapeWaitsForTheEndOfADrag) {
 // Beneath a compositing manager the key pixels are transparent, and a drag holds the pointer: a
 // drag lifts the bounding shape once and sets no shape per step. Both shapes come back exact
 // when it ends, and the bounding shape at once when the compositor stops during a drag.
-TEST_F(OverlayFormTest, BeneathACompositorADragLiftsTheBoundingShapeUntilItEnds) {
+TEST_F(OverlayWindowTest, BeneathACompositorADragLiftsTheBoundingShapeUntilItEnds) {
   p1.OnMouseMove = [this](Component&, int x, int y) {
     p1.Left += x - 7;
     p1.Top += y - 7;
@@ -264,7 +265,7 @@ TEST_F(OverlayFormTest, BeneathACompositorADragLiftsTheBoundingShapeUntilItEnds)
   };
   window_system.SetCompositor(true);
   ASSERT_TRUE(form->Composited());
-  Press({62, 62}, Qt::LeftButton, Qt::LeftButton);  // P1's centre
+  Press({62, 62}, Qt::LeftButton, Qt::LeftButton);  // A's centre
   Move({100, 90}, Qt::LeftButton);
   EXPECT_TRUE(window_system.bounding_cleared);
   const int shapes = window_system.shape_count;
@@ -289,15 +290,15 @@ TEST_F(OverlayFormTest, BeneathACompositorADragLiftsTheBoundingShapeUntilItEnds)
   EXPECT_EQ(window_system.input, window_system.bounding);
 }
 
-TEST_F(OverlayFormTest, PressOnAKeyPixelHitsNothingAndOnAStrokeHitsTheTopmostBox) {
-  // Inside P2's square but off its cross: the key colour shows there.
+TEST_F(OverlayWindowTest, PressOnAKeyPixelHitsNothingAndOnAStrokeHitsTheTopmostBox) {
+  // Inside B's square but off its cross: the key colour shows there.
   Press({122, 32}, Qt::LeftButton, Qt::LeftButton);
   Release({122, 32}, Qt::LeftButton, Qt::NoButton);
   EXPECT_TRUE(log.empty());
 
-  Press({127, 33}, Qt::LeftButton, Qt::LeftButton);  // P2's vertical stroke
+  Press({127, 33}, Qt::LeftButton, Qt::LeftButton);  // B's vertical stroke
   Release({127, 33}, Qt::LeftButton, Qt::NoButton);
-  // P0's stroke inside P1's square: P1 lies above, so it takes the press.
+  // O's stroke inside A's square: A lies above, so it takes the press.
   Press({57, 58}, Qt::RightButton, Qt::RightButton);
   Release({57, 58}, Qt::RightButton, Qt::NoButton);
   // The surface's line.
@@ -317,8 +318,8 @@ TEST_F(OverlayFormTest, PressOnAKeyPixelHitsNothingAndOnAStrokeHitsTheTopmostBox
   EXPECT_EQ(log, expected);
 }
 
-TEST_F(OverlayFormTest, CaptureHoldsUntilEveryButtonIsUp) {
-  Press({57, 51}, Qt::LeftButton, Qt::LeftButton);  // P0's vertical stroke, above P1
+TEST_F(OverlayWindowTest, CaptureHoldsUntilEveryButtonIsUp) {
+  Press({57, 51}, Qt::LeftButton, Qt::LeftButton);  // O's vertical stroke, above A
   Move({190, 5}, Qt::LeftButton);                   // far away, over the key colour
   Press({190, 5}, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
   Release({191, 5}, Qt::RightButton, Qt::LeftButton);
@@ -339,11 +340,11 @@ TEST_F(OverlayFormTest, CaptureHoldsUntilEveryButtonIsUp) {
   EXPECT_EQ(form->CapturedBox(), nullptr);
 }
 
-TEST_F(OverlayFormTest, HoverReportsEnterAndLeaveAndShowsTheBoxCursorAndHint) {
+TEST_F(OverlayWindowTest, HoverReportsEnterAndLeaveAndShowsTheBoxCursorAndHint) {
   p2.OnMouseEnter = [this](Component& sender) {
     log.push_back("enter " + sender.Name());
     p2.Cursor = Qt::PointingHandCursor;
-    form->FillBox(p2, kAqua);
+    form->FillBox(p2, core::kAqua);
   };
   p2.OnMouseLeave = [this](Component& sender) {
     log.push_back("leave " + sender.Name());
@@ -368,7 +369,7 @@ TEST_F(OverlayFormTest, HoverReportsEnterAndLeaveAndShowsTheBoxCursorAndHint) {
   QToolTip::hideText();
 }
 
-TEST_F(OverlayFormTest, KeyPreviewSeesEachKeyOnceBeforeTheFocusedWidget) {
+TEST_F(OverlayWindowTest, KeyPreviewSeesEachKeyOnceBeforeTheFocusedWidget) {
   auto* edit = new QLineEdit(form.get());
   auto* check = new QCheckBox(form.get());
   edit->show();
@@ -406,7 +407,7 @@ TEST_F(OverlayFormTest, KeyPreviewSeesEachKeyOnceBeforeTheFocusedWidget) {
   EXPECT_EQ(keys, expected);
 }
 
-TEST_F(OverlayFormTest, EveryCloseRequestPassesTheCloseQuery) {
+TEST_F(OverlayWindowTest, EveryCloseRequestPassesTheCloseQuery) {
   int asked = 0;
   bool allow = false;
   form->OnCloseQuery = [&] {
@@ -421,7 +422,7 @@ TEST_F(OverlayFormTest, EveryCloseRequestPassesTheCloseQuery) {
   EXPECT_EQ(asked, 2);
 }
 
-TEST_F(OverlayFormTest, StayOnTopSwitchesTheExistingWindow) {
+TEST_F(OverlayWindowTest, StayOnTopSwitchesTheExistingWindow) {
   const WId id = form->winId();
   form->SetStayOnTop(false);
   form->SetStayOnTop(true);
@@ -433,7 +434,7 @@ TEST_F(OverlayFormTest, StayOnTopSwitchesTheExistingWindow) {
   EXPECT_TRUE(form->StayOnTop());
 }
 
-TEST_F(OverlayFormTest, FollowsTheMonitorsWorkAreaAndRepaintsAtItsSize) {
+TEST_F(OverlayWindowTest, FollowsTheMonitorsWorkAreaAndRepaintsAtItsSize) {
   EXPECT_EQ(form->geometry(), QRect(0, 0, 200, 150));
   // A dock appears, or another monitor becomes the one covered: the window refits by itself.
   monitor.Set(core::Rect{10, 20, 300, 120}, core::Rect{0, 0, 400, 300});
@@ -442,7 +443,7 @@ TEST_F(OverlayFormTest, FollowsTheMonitorsWorkAreaAndRepaintsAtItsSize) {
   EXPECT_EQ(form->BackBuffer().size(), QSize(300, 120));
 }
 
-TEST_F(OverlayFormTest, RepaintRequestsAreCoalescedAndRunFromTheEventLoop) {
+TEST_F(OverlayWindowTest, RepaintRequestsAreCoalescedAndRunFromTheEventLoop) {
   form->RequestRepaint();
   form->RequestRepaint();
   form->RequestRepaint();

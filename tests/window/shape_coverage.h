@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/geometry.h"
 #include "core/colour.h"
+#include "core/geometry.h"
 
 namespace toolkit {
 
@@ -44,7 +44,7 @@ inline std::vector<bool> NonKeyPixels(const QImage& frame) {
   std::vector<bool> pixels;
   for (int y = 0; y < frame.height(); ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(frame.constScanLine(y));
-    for (int x = 0; x < frame.width(); ++x) pixels.push_back(row[x] != kKeyPixel);
+    for (int x = 0; x < frame.width(); ++x) pixels.push_back(row[x] != core::kKeyPixel);
   }
   return pixels;
 }

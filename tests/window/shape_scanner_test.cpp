@@ -13,7 +13,7 @@
 namespace toolkit {
 namespace {
 
-const std::uint32_t kKey = kKeyPixel;
+const std::uint32_t kKey = core::kKeyPixel;
 
 // Draws a few random figures, recording what it touched.
 void DrawRandomFigures(QImage& frame, DirtyRows& touched, std::mt19937& random) {
@@ -21,12 +21,13 @@ void DrawRandomFigures(QImage& frame, DirtyRows& touched, std::mt19937& random) 
   std::uniform_int_distribution<int> y(-20, frame.height() + 20);
   std::uniform_int_distribution<int> kind(0, 3);
   std::uniform_int_distribution<int> count(0, 5);
-  const Color colors[] = {kRed, kLime, kAqua, kBlack, kFuchsia};
+  const core::Colour colors[] = {core::kRed, core::kLime, core::kAqua, core::kBlack,
+                                 core::kFuchsia};
   std::uniform_int_distribution<int> color(0, 4);
   RasterCanvas canvas(frame, QPoint(0, 0), frame.rect(), &touched);
   for (int n = count(random); n > 0; --n) {
-    canvas.SetPenColor(colors[color(random)]);
-    canvas.SetBrushColor(colors[color(random)]);
+    canvas.SetPenColour(colors[color(random)]);
+    canvas.SetBrushColour(colors[color(random)]);
     switch (kind(random)) {
       case 0:
         canvas.MoveTo(x(random), y(random));
@@ -73,7 +74,7 @@ TEST(ShapeScannerTest, RowsWithEqualRunsFormOneBand) {
   QImage frame(20, 10, QImage::Format_ARGB32_Premultiplied);
   frame.fill(kKey);
   RasterCanvas canvas(frame, QPoint(0, 0), frame.rect());
-  canvas.SetBrushColor(kLime);
+  canvas.SetBrushColour(core::kLime);
   canvas.FillRect(2, 1, 5, 6);
   canvas.FillRect(8, 1, 12, 6);
   canvas.FillRect(2, 6, 12, 7);

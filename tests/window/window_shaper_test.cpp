@@ -16,7 +16,7 @@ class WindowShaperTest : public testing::Test {
   void Paint(int x, int y) {
     (void)frame.PaintAll([&](QImage& image, const QRect& area, DirtyRows& painted) {
       RasterCanvas canvas(image, QPoint(0, 0), area, &painted);
-      canvas.SetBrushColor(kRed);
+      canvas.SetBrushColour(core::kRed);
       canvas.FillRect(x, y, x + 4, y + 4);
     });
   }
