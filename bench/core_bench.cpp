@@ -23,14 +23,14 @@ void EvaluateAll(const Markers& markers) {
   const core::Distances d = core::ComputeDistances(O, A, B);
   if (!core::FigureTest(d)) return;
 
-  const core::Centroid G = core::ComputeCentroid(o, a, b);
+  core::Centroid G = core::ComputeCentroid(o, a, b);
   const core::AreaPerimeter ap = core::ComputeAreaPerimeter(d);
   benchmark::DoNotOptimize(G);
   if (!core::TriangleTest(d, ap)) return;
-  const core::Incircle in = core::ComputeIncircle(O, A, B, d, ap);
+  core::Incircle in = core::ComputeIncircle(O, A, B, d, ap);
   const core::Circumcircle circum = core::ComputeCircumcircle(O, A, B, d, ap);
-  const auto H = core::ComputeOrthocentre(G, circum.C);
-  const auto ex = core::ComputeExcircles(O, A, B, d, ap);
+  auto H = core::ComputeOrthocentre(G, circum.C);
+  auto ex = core::ComputeExcircles(O, A, B, d, ap);
   benchmark::DoNotOptimize(in);
   benchmark::DoNotOptimize(H);
   benchmark::DoNotOptimize(ex);

@@ -12,8 +12,18 @@ const QCommandLineOption kVersion({QStringLiteral("v"), QStringLiteral("version"
                                   QStringLiteral("Show the version and exit."));
 const QCommandLineOption kMonitor(QStringLiteral("monitor"),
                                   QStringLiteral("Cover the monitor NAME instead of the primary "
-                                                 "one (names as `xrandr --listmonitors` prints)."),
+                                                 "one (`vantor --monitor ?` lists the names)."),
                                   QStringLiteral("NAME"));
+
+QString UnknownOptionError(const QStringList& arguments, const QString& name) {
+  for (const QString& argument : arguments.mid(1)) {
+    const QString option = argument.section(QLatin1Char('='), 0, 0);
+    if (option == QLatin1Char('-') + name || option == QStringLiteral("--") + name) {
+      return QStringLiteral("Unknown option '%1'.").arg(option);
+    }
+  }
+  return QStringLiteral("Unknown option '%1'.").arg(name);
+}
 
 }  // namespace
 
@@ -23,7 +33,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   CommandLine result;
   if (!parser.parse(arguments)) {
     result.action = CommandLine::Action::Refuse;
-    result.error = parser.errorText();
+    // Qt names an unknown option without its dashes; name it as the user wrote it.
+    const QStringList unknown = parser.unknownOptionNames();
+    result.error =
+        unknown.isEmpty() ? parser.errorText() : UnknownOptionError(arguments, unknown.first());
     return result;
   }
   if (!parser.positionalArguments().isEmpty()) {
@@ -52,8 +65,8 @@ QString UsageText() {
       "primary monitor, with three markers O, A and B and a panel of readouts.\n"
       "\n"
       "Options:\n"
-      "  --monitor NAME  Cover the monitor NAME instead of the primary one (names as\n"
-      "                  `xrandr --listmonitors` prints them).\n"
+      "  --monitor NAME  Cover the monitor NAME instead of the primary one (an unknown\n"
+      "                  name, such as `?`, lists the names).\n"
       "  -h, --help      Show this help and exit.\n"
       "  -v, --version   Show the version and exit.\n");
 }

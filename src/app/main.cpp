@@ -21,6 +21,7 @@
 #include "platform/platform_translations.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_monitor.h"
+#include "platform/xwayland_notice.h"
 #include "toolkit/dispatcher.h"
 #include "window/event_cursor_position.h"
 #include "window/event_keyboard_state.h"
@@ -84,6 +85,11 @@ int main(int argc, char* argv[]) {
             platform::UnknownMonitorError(command_line.monitor, platform::MonitorNames())) {
       std::fprintf(stderr, "%s\n", error->toLocal8Bit().constData());
       return app::kUsageError;
+    }
+  }
+  if (const auto release = platform::ConnectedXWaylandRelease()) {
+    if (const auto notice = platform::XWaylandNotice(*release)) {
+      std::fprintf(stderr, "%s\n", notice->c_str());
     }
   }
   QApplication::setApplicationName("Vantor");

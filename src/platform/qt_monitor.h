@@ -13,8 +13,8 @@
 namespace platform {
 
 // A monitor from Qt's screen model, which follows RandR and intersects the desktop's work area
-// with each monitor. It follows the monitor with the given name (as `xrandr --listmonitors`
-// prints it), or the primary monitor when no name is given or while the named one is absent.
+// with each monitor. It follows the monitor with the given name (its RandR output
+// name), or the primary monitor when no name is given or while the named one is absent.
 class QtMonitor final : public QObject, public Monitor {
  public:
   explicit QtMonitor(QString name = {});

@@ -43,6 +43,22 @@ TEST(CommandLineTest, ReadsTheOptions) {
   }
 }
 
+TEST(CommandLineTest, AnUnknownOptionIsNamedAsTheUserWroteIt) {
+  const struct {
+    QStringList arguments;
+    QString error;
+  } cases[] = {
+      {{"vantor", "--bogus"}, "Unknown option '--bogus'."},
+      {{"vantor", "--bogus=1"}, "Unknown option '--bogus'."},
+      {{"vantor", "-x"}, "Unknown option '-x'."},
+      {{"vantor", "--monitor", "HDMI-1", "-q"}, "Unknown option '-q'."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    EXPECT_EQ(app::ParseCommandLine(c.arguments).error, c.error);
+  }
+}
+
 TEST(CommandLineTest, AnUnknownMonitorIsRefusedWithTheNamesThereAre) {
   const QStringList names{"eDP-1", "HDMI-1"};
   EXPECT_FALSE(platform::UnknownMonitorError("HDMI-1", names).has_value());

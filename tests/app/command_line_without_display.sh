@@ -15,7 +15,7 @@ run --frobnicate >/dev/null 2>"${TMPDIR:-/tmp}/vantor-cl.$$" || status=$?
 error=$(cat "${TMPDIR:-/tmp}/vantor-cl.$$")
 rm -f "${TMPDIR:-/tmp}/vantor-cl.$$"
 [ "$status" = 2 ] || { echo "FAIL: status $status for an unknown option"; exit 1; }
-printf '%s\n' "$error" | grep -qx "vantor: Unknown option 'frobnicate'." ||
+printf '%s\n' "$error" | grep -qx "vantor: Unknown option '--frobnicate'." ||
   { echo "FAIL: the error reads: $error"; exit 1; }
 printf '%s\n' "$error" | grep -qx "Try 'vantor --help' for more information." ||
   { echo "FAIL: no usage hint: $error"; exit 1; }
