@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Steps that several scripts share; sourced, never run. Each function reports its own failure on
 # standard error and returns non-zero, so the caller decides whether that ends the script.
 # Needs nothing but bash and, for each function, the tools it names.

@@ -6,7 +6,7 @@
 # Every stage runs even when an earlier one failed; the run ends with one summary of what failed
 # (stages and test names) and exits non-zero when anything did.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 source scripts/lib.sh
 
 scripts/install-deps.sh --tests || { echo "FAIL: the packages could not be installed" >&2; exit 1; }
