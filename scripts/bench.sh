@@ -42,10 +42,9 @@ while (($# > 0)); do
 done
 [[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "bench.sh: --runs needs a positive number" >&2; exit 2; }
 
+source scripts/lib.sh
 scripts/install-deps.sh --tests
-# The same folder and flags as scripts/test.sh, so that each reuses the other's build.
-cmake -S . -B build/strict -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_WERROR=ON \
-  -DVANTOR_BUILD_TESTS=ON -DVANTOR_BUILD_BENCH=ON >/dev/null
+configure_strict_build
 cmake --build build/strict -j"$(nproc)"
 [ -x build/strict/bench/startup_probe ] || { echo "bench.sh: startup_probe was not built" >&2; exit 1; }
 

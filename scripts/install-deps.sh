@@ -26,7 +26,7 @@ virtual_display=(
 )
 tests=(
   # a second compiler with its sanitizer and libFuzzer runtimes; the test and benchmark libraries
-  clang libclang-rt-14-dev
+  clang libclang-rt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # the locale definitions and localedef that the locale tests build their locales with
   locales
@@ -67,5 +67,13 @@ as_root=()
 if [ "$(id -u)" -ne 0 ]; then
   as_root=(sudo)
 fi
-"${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# apt shows a line for each list fetched and each package fetched, unpacked and set up, so a long
+# install is seen to progress; -q leaves out the download meter, Progress-Fancy=0 the status bar
+# and Use-Pty=0 dpkg's repeated "Reading database" percentages. DEBCONF_NOWARNINGS keeps debconf
+# from saying on every install that it delays configuration because apt-utils is missing.
+apt_env=(env DEBIAN_FRONTEND=noninteractive DEBCONF_NOWARNINGS=yes)
+echo "== apt-get update"
+"${as_root[@]}" "${apt_env[@]}" apt-get update -q
+echo "== apt-get install"
+"${as_root[@]}" "${apt_env[@]}" apt-get install -y -q --no-install-recommends \
+  -o Dpkg::Progress-Fancy=0 -o Dpkg::Use-Pty=0 "${missing[@]}"

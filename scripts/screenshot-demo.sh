@@ -5,6 +5,7 @@
 set -euo pipefail
 exe=$1
 output=$2
+source "$(dirname "$0")/lib.sh"
 
 geometry=$(xdpyinfo | awk '/dimensions:/{print $2}')
 pattern=$(mktemp --suffix=.png)
@@ -22,20 +23,9 @@ done
 sleep 1
 import -window root "$output"
 
-# Close as a user would: Alt+F4 on the overlay, then Enter on the confirmation's default "OK".
-window=$(xdotool search --name '^Vantor$' | head -n 1)
-xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4 || true
-for _ in $(seq 50); do
-  xdotool search --name '^確認$' >/dev/null 2>&1 && break
-  sleep 0.1
-done
-xdotool key Return
-for _ in $(seq 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
+# Close as a user would, through the confirmation; stop the program when that fails.
+if ! close_vantor "$pid"; then
   echo "Vantor did not close; stopping it." >&2
-  kill "$pid"
+  kill "$pid" 2>/dev/null || true
 fi
 wait "$pid" 2>/dev/null || true

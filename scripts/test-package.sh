@@ -61,14 +61,6 @@ if ! lintian --fail-on error,warning "$deb" 2>&1 | tee "$logs/lintian.log"; then
   exit 1
 fi
 
-# Pick a display number no X server on this machine uses. The root shares the machine's network
-# namespace, so its clients would reach another server's abstract socket of the same number.
-display_number=$((300 + RANDOM % 400))
-while grep -q "@/tmp/.X11-unix/X${display_number}\$" /proc/net/unix ||
-  [ -e "/tmp/.X11-unix/X${display_number}" ] || [ -e "/tmp/.X${display_number}-lock" ]; do
-  display_number=$((display_number + 1))
-done
-
 root=$(mktemp -d /tmp/vantor-package-root.XXXXXX)
 remove_root() {
   # fresh-debian unmounts its bind mounts on exit, but one still busy at that moment stays;
@@ -91,7 +83,7 @@ trap remove_root EXIT
 
 echo "== Make a fresh Debian root (about a minute)"
 "$fresh_debian" "$root"
-cp "$deb" "$root/root/"
+cp "$deb" scripts/lib.sh "$root/root/"
 
 echo "== Install the package with apt, and a virtual display to start it on"
 if ! "$fresh_debian" "$root" run bash -c \
@@ -108,31 +100,17 @@ cat >"$root/root/start-from-desktop-entry.sh" <<'INSIDE'
 #!/usr/bin/env bash
 set -euo pipefail
 app_id=$1
-export DISPLAY=":$2"
+source /root/lib.sh
 entry=/usr/share/applications/$app_id.desktop
 [ -f "$entry" ] || { echo "FAIL: $entry is not installed"; exit 1; }
 
-wait_for() {
-  for _ in $(seq 100); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp -nolisten local +extension SHAPE \
-  >/tmp/xvfb.log 2>&1 &
-xvfb_pid=$!
 stop_display() {
-  kill ${pid:-} ${openbox_pid:-} "$xvfb_pid" 2>/dev/null || true
+  kill ${pid:-} ${OPENBOX_PID:-} ${XVFB_PID:-} 2>/dev/null || true
   wait 2>/dev/null || true
 }
 trap stop_display EXIT
-wait_for xdpyinfo || { echo "FAIL: Xvfb did not start"; cat /tmp/xvfb.log; exit 1; }
-openbox --sm-disable >/dev/null 2>&1 &
-openbox_pid=$!
-wait_for sh -c 'xprop -root _NET_WORKAREA | grep -q =' ||
-  { echo "FAIL: openbox did not publish the work area"; exit 1; }
+start_xvfb 1280x800 || { echo "FAIL: Xvfb did not start"; exit 1; }
+start_openbox || { echo "FAIL: openbox did not publish the work area"; exit 1; }
 
 # The Exec line without its field codes (%f, %U, ...), split into words.
 exec_line=$(sed -n 's/^Exec=//p' "$entry" | head -n 1 | sed 's/ *%[a-zA-Z]//g')
@@ -141,27 +119,14 @@ echo "Exec line: ${command[*]} ($(command -v "${command[0]}"))"
 "${command[@]}" >/tmp/vantor.log 2>&1 &
 pid=$!
 
-if ! wait_for xdotool search --name '^Vantor$'; then
+if ! retry_for 10 xdotool search --name '^Vantor$'; then
   echo "FAIL: no window named Vantor appeared"
   cat /tmp/vantor.log
   exit 1
 fi
 echo "window appeared"
-window=$(xdotool search --name '^Vantor$' | head -n 1)
-xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
-if ! wait_for xdotool search --name '^確認$'; then
-  echo "FAIL: Alt+F4 brought up no close confirmation"
-  kill "$pid"
-  exit 1
-fi
-dialog=$(xdotool search --name '^確認$' | head -n 1)
-xdotool windowactivate --sync "$dialog" key Return
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-  echo "FAIL: Vantor still runs after OK in the close confirmation"
+if ! close_vantor "$pid"; then
+  echo "FAIL: Alt+F4 and Enter did not close Vantor"
   kill "$pid"
   exit 1
 fi
@@ -175,7 +140,7 @@ echo "exit status: $status"
 INSIDE
 
 echo "== Start Vantor from its desktop entry inside the root"
-if "$fresh_debian" "$root" run bash /root/start-from-desktop-entry.sh "$app_id" "$display_number" \
+if "$fresh_debian" "$root" run bash /root/start-from-desktop-entry.sh "$app_id" \
   2>&1 | tee "$logs/run.log"; then
   echo "PASS: the package installs on a fresh Debian 12, starts from its desktop entry and closes"
 else

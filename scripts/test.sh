@@ -3,64 +3,91 @@
 # and end-to-end on a virtual X display), the suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and a short libFuzzer run of the text conversions.
 # Installs what building and running need and the test tools (scripts/install-deps.sh --tests).
-set -euo pipefail
-cd "$(dirname "$0")/.."
+# Every stage runs even when an earlier one failed; the run ends with one summary of what failed
+# (stages and test names) and exits non-zero when anything did.
+set -uo pipefail
+cd "$(dirname "$0")/.." || exit 1
+source scripts/lib.sh
 
-scripts/install-deps.sh --tests
+scripts/install-deps.sh --tests || { echo "FAIL: the packages could not be installed" >&2; exit 1; }
 jobs=$(nproc)
 
-# Runs the tests of one build folder. A test that did not run (skipped, disabled) stands for a
-# missing install step and fails the run: under CI (CI=true) at once, elsewhere after every
-# suite has run.
-not_run=()
-run_tests() {
-  local build=$1
+# What failed, one line each: "stage: what".
+failures=()
+
+# Runs a step of STAGE; a failure is recorded and the caller goes on. Usage: step STAGE command...
+step() {
+  local stage=$1
   shift
-  local report=ctest-report.xml
+  "$@" && return 0
+  failures+=("$stage: '$*' failed (status $?)")
+  return 1
+}
+
+# Runs the tests of one build folder. A failed test is recorded by name, and so is a test that did
+# not run (skipped, disabled): it stands for a missing install step. ctest runs in the build folder
+# rather than with --test-dir, which would make it announce the change of directory.
+# Usage: run_tests STAGE BUILD [ctest arguments...]
+run_tests() {
+  local stage=$1 build=$2
+  shift 2
+  local report=ctest-report.xml status failed not_run
   rm -f "$build/$report"
-  ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$jobs" \
-    --output-junit "$report" "$@"
-  local names
-  mapfile -t names < <(sed -nE \
-    's/.*<testcase name="([^"]*)".* status="(notrun|disabled)".*/\1/p' "$build/$report")
-  if ((${#names[@]} == 0)); then
-    return 0
+  (cd "$build" && ctest --output-on-failure --no-tests=error -j"$jobs" --output-junit "$report" "$@")
+  status=$?
+  if [ ! -f "$build/$report" ]; then
+    failures+=("$stage: ctest wrote no report (status $status)")
+    return
   fi
-  echo "These tests of $build did not run: ${names[*]}" >&2
-  if [ "${CI:-}" = true ]; then
-    echo "FAIL: every test must run; add what they need to scripts/install-deps.sh" >&2
-    exit 1
+  failed=$(sed -nE 's/.*<testcase name="([^"]*)".* status="fail".*/\1/p' "$build/$report" | xargs)
+  not_run=$(sed -nE 's/.*<testcase name="([^"]*)".* status="(notrun|disabled)".*/\1/p' \
+    "$build/$report" | xargs)
+  [ -n "$failed" ] && failures+=("$stage: failed: $failed")
+  if [ -n "$not_run" ]; then
+    echo "These tests of $build did not run: $not_run" >&2
+    failures+=("$stage: did not run (add what they need to scripts/install-deps.sh): $not_run")
   fi
-  not_run+=("${names[@]}")
+  if [ "$status" -ne 0 ] && [ -z "$failed$not_run" ]; then
+    failures+=("$stage: ctest failed (status $status)")
+  fi
 }
 
 # Warnings are errors here, so this build has its own folder: build/release, which scripts/run.sh
 # and the package build use, keeps its flags and is not rebuilt.
 echo "== Build and test (release with debug info)"
-cmake -S . -B build/strict -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_WERROR=ON \
-  -DVANTOR_BUILD_TESTS=ON -DVANTOR_BUILD_BENCH=ON >/dev/null
-cmake --build build/strict -j"$jobs"
-run_tests build/strict
+stage="strict build"
+step "$stage" configure_strict_build && step "$stage" cmake --build build/strict -j"$jobs" &&
+  run_tests "strict tests" build/strict
 
 echo "== Build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=ON \
-  -DVANTOR_BUILD_TESTS=ON -DVANTOR_BUILD_BENCH=OFF -DVANTOR_WERROR=ON >/dev/null
-cmake --build build/sanitize -j"$jobs"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-run_tests build/sanitize -LE e2e
-unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
+stage="sanitizer build"
+if step "$stage" cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DVANTOR_SANITIZE=ON -DVANTOR_BUILD_TESTS=ON -DVANTOR_BUILD_BENCH=OFF -DVANTOR_WERROR=ON \
+  >/dev/null && step "$stage" cmake --build build/sanitize -j"$jobs"; then
+  ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1" \
+    UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+    LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+    run_tests "sanitizer tests" build/sanitize -LE e2e
+fi
 
 echo "== Fuzz the text conversions briefly (clang, libFuzzer)"
-CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVANTOR_BUILD_UI=OFF -DVANTOR_BUILD_TESTS=ON -DVANTOR_BUILD_BENCH=OFF -DVANTOR_BUILD_FUZZ=ON \
-  >/dev/null
-cmake --build build/fuzz -j"$jobs"
-scripts/fuzz-smoke.sh build/fuzz 5
+stage="fuzz build"
+if step "$stage" env CXX=clang++ cmake -S . -B build/fuzz -G Ninja \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_BUILD_UI=OFF -DVANTOR_BUILD_TESTS=ON \
+  -DVANTOR_BUILD_BENCH=OFF -DVANTOR_BUILD_FUZZ=ON >/dev/null &&
+  step "$stage" cmake --build build/fuzz -j"$jobs"; then
+  fuzz_log=$(mktemp)
+  scripts/fuzz-smoke.sh build/fuzz 5 2>&1 | tee "$fuzz_log"
+  if [ "${PIPESTATUS[0]}" -ne 0 ]; then
+    failures+=("fuzz: $(grep -m1 '^fuzzing failed:' "$fuzz_log" || echo 'fuzz-smoke.sh failed')")
+  fi
+  rm -f "$fuzz_log"
+fi
 
-if ((${#not_run[@]} > 0)); then
-  echo "FAIL: these tests did not run: ${not_run[*]}" >&2
+echo "== Summary"
+if ((${#failures[@]} > 0)); then
+  echo "FAIL: ${#failures[@]} problem(s):" >&2
+  printf '  %s\n' "${failures[@]}" >&2
   exit 1
 fi
 echo "All tests passed."

@@ -27,43 +27,21 @@ for tool in Xvfb openbox xprop; do
     { echo "$tool is not installed; scripts/install-deps.sh --virtual-display installs it" >&2; exit 1; }
 done
 
-xvfb_pid=""
-openbox_pid=""
+source "$(dirname "$0")/lib.sh"
+
+XVFB_PID=""
+OPENBOX_PID=""
 compositor_pid=""
 cleanup() {
   [ -n "$compositor_pid" ] && kill "$compositor_pid" 2>/dev/null || true
-  [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$OPENBOX_PID" ] && kill "$OPENBOX_PID" 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display number itself (-displayfd) and reports it once it listens, so two
-# runs never share a server, even when one runs in a chroot whose /tmp hides the other's socket.
-# -noreset: Xvfb would otherwise reset whenever its last client leaves.
-number_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset +extension SHAPE \
-  3>"$number_file" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 200); do
-  [ -s "$number_file" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.05
-done
-display_number=$(tr -dc '0-9' <"$number_file")
-rm -f "$number_file"
-[ -n "$display_number" ] || { echo "Xvfb could not start a virtual display" >&2; exit 1; }
-export DISPLAY=":${display_number}"
-
-openbox --sm-disable >/dev/null 2>&1 &
-openbox_pid=$!
-# openbox publishes the work area once it manages the screen.
-for _ in $(seq 200); do
-  xprop -root _NET_WORKAREA 2>/dev/null | grep -q "=" && break
-  kill -0 "$openbox_pid" 2>/dev/null || { echo "openbox did not start on $DISPLAY" >&2; exit 1; }
-  sleep 0.05
-done
-xprop -root _NET_WORKAREA 2>/dev/null | grep -q "=" || { echo "openbox did not manage $DISPLAY" >&2; exit 1; }
+start_xvfb "$size" || exit 1
+start_openbox || exit 1
 
 if ((compositor)); then
   command -v picom >/dev/null ||

@@ -1,4 +1,5 @@
 #include "tests/app/form_fixture.h"
+#include "tests/support/markers.h"
 
 namespace app_test {
 namespace {
@@ -8,14 +9,14 @@ using StartupTest = MainWindowTest;
 TEST_F(StartupTest, MarkersPanelSwatchesAndStateAreSetByTheCreationHandler) {
   struct Expected {
     toolkit::PaintBox& box;
-    int left, top;
+    core::Point corner;
   };
-  for (const Expected& m :
-       {Expected{Form().MarkerO(), 400, 199}, Expected{Form().MarkerA(), 400, 8},
-        Expected{Form().MarkerB(), 248, 199}}) {
+  for (const Expected& m : {Expected{Form().MarkerO(), test_support::kStartCornerO},
+                            Expected{Form().MarkerA(), test_support::kStartCornerA},
+                            Expected{Form().MarkerB(), test_support::kStartCornerB}}) {
     SCOPED_TRACE(m.box.Name());
-    EXPECT_EQ(m.box.Left, m.left);
-    EXPECT_EQ(m.box.Top, m.top);
+    EXPECT_EQ(m.box.Left, m.corner.x);
+    EXPECT_EQ(m.box.Top, m.corner.y);
     EXPECT_EQ(m.box.Width, 14);
     EXPECT_EQ(m.box.Height, 14);
   }

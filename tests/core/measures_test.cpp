@@ -4,15 +4,12 @@
 
 #include <cmath>
 
+#include "tests/support/markers.h"
+
 namespace core {
 namespace {
 
-constexpr std::int32_t kMarkerSize = 14;
-
-// The 14 x 14 marker whose centre is (x, y).
-core::Rect MarkerAt(std::int32_t x, std::int32_t y) {
-  return {x - kMarkerSize / 2, y - kMarkerSize / 2, kMarkerSize, kMarkerSize};
-}
+using test_support::MarkerAt;
 
 Distances DistancesOf(const core::Rect& o, const core::Rect& a, const core::Rect& b) {
   return ComputeDistances(ToComplex(MarkerPoint(o)), ToComplex(MarkerPoint(a)),
@@ -24,7 +21,7 @@ TEST(MarkerPoint, IsTheCentreWithTruncatingHalves) {
     core::Rect marker;
     core::Point point;
   } cases[] = {
-      {{400, 199, 14, 14}, {407, 206}},
+      {test_support::kStartMarkers[0], test_support::kStartO},
       {{-10, -20, 14, 14}, {-3, -13}},
       {{0, 0, 15, 13}, {7, 6}},
       {{0, 0, -15, -3}, {-7, -1}},
@@ -36,7 +33,8 @@ TEST(MarkerPoint, IsTheCentreWithTruncatingHalves) {
 }
 
 TEST(BasicMeasures, StartPositions) {
-  const core::Rect o = MarkerAt(407, 206), a = MarkerAt(407, 15), b = MarkerAt(255, 206);
+  const core::Rect o = MarkerAt(test_support::kStartO), a = MarkerAt(test_support::kStartA),
+                   b = MarkerAt(test_support::kStartB);
   const double angle = AngleAOB(o, a, b);
   EXPECT_EQ(angle, 90);
   EXPECT_EQ(Complement(angle), 270);

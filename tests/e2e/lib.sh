@@ -4,6 +4,7 @@
 # All coordinates are screen pixels. The overlay covers the work area, which on the bare
 # openbox desktop is the whole screen, so window client pixels and screen pixels coincide.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
 
 if [ $# -ne 6 ]; then
   echo "usage: $0 VANTOR CLICK_RECORDER SHAPE_DUMP PIXEL_PROBE KEY_REPEAT ARTIFACT_DIR" >&2
@@ -107,9 +108,10 @@ ensure_display() {
   "$KEY_REPEAT" off
   window_manager_running && return 0
   log "no window manager running; starting openbox"
-  openbox --sm-disable >/dev/null 2>&1 &
-  OWN_PIDS+=($!)
-  poll window_manager_running || fail "openbox did not start"
+  local started=0
+  start_openbox && started=1
+  OWN_PIDS+=("$OPENBOX_PID")
+  ((started)) || fail "openbox did not start"
 }
 
 # Takes a screenshot into $WORK/screen.ppm, and also into $WORK/NAME.ppm when a name is given.

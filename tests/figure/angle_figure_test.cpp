@@ -32,12 +32,7 @@ std::vector<std::string> StrokePens(const std::vector<std::string>& calls) {
 }
 
 TEST(AngleFigure, StartPositionsDrawAxisLegsAndTheUpperLeftQuarterArc) {
-  figure::PaintInputs inputs;
-  inputs.markerO = {400, 199, 14, 14};
-  inputs.markerA = {400, 8, 14, 14};
-  inputs.markerB = {248, 199, 14, 14};
-  inputs.LineColour = overlay_test::kLineColour;
-  inputs.AxisColour = overlay_test::kAxisColour;
+  figure::PaintInputs inputs = overlay_test::StartInputs();
 
   const std::vector<std::string> figure{
       "brushstyle clear", "pen F0CAA6",

@@ -20,12 +20,8 @@ using overlay_test::Cross;
 using overlay_test::FakePanelFields;
 using overlay_test::InputsFor;
 using overlay_test::kAxisPen;
+using overlay_test::PassResult;
 using Calls = std::vector<std::string>;
-
-struct PassResult {
-  Calls calls;
-  FakePanelFields fields;
-};
 
 PassResult Paint(const figure::PaintInputs& inputs, FakePanelFields fields = {}) {
   toolkit::RecordingCanvas canvas;

@@ -21,15 +21,11 @@ using overlay_test::Cross;
 using overlay_test::FakePanelFields;
 using overlay_test::InputsFor;
 using overlay_test::kAxisPen;
+using overlay_test::PassResult;
 using Calls = std::vector<std::string>;
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-
-struct PassResult {
-  Calls calls;
-  FakePanelFields fields;
-};
 
 PassResult PaintAllCentres(figure::PaintInputs inputs, bool moving, FakePanelFields fields = {}) {
   overlay_test::SwitchAllCentresOn(inputs);

@@ -25,7 +25,7 @@ FakePanelFields PaintWhileMoving(figure::PaintInputs inputs) {
 }
 
 TEST(MeasureReadouts, StartPositionsWhileMovingWriteEveryFieldAndHintInOrder) {
-  const FakePanelFields fields = PaintWhileMoving(InputsFor({407, 206}, {407, 15}, {255, 206}));
+  const FakePanelFields fields = PaintWhileMoving(overlay_test::StartInputs());
 
   const std::vector<std::string> expected{
       "Angle=90",
@@ -126,7 +126,7 @@ TEST(MeasureReadouts, ReadBackTheAngleWithASeparatorOfSeveralBytes) {
   EXPECT_EQ(half.Text(core::Readout::WholeAngle), "44");
   EXPECT_EQ(half.Text(core::Readout::Complement), "315\u066B5");
   EXPECT_EQ(half.Text(core::Readout::WholeComplement), "316");
-  const FakePanelFields start = PaintWhileMoving(InputsFor({407, 206}, {407, 15}, {255, 206}));
+  const FakePanelFields start = PaintWhileMoving(overlay_test::StartInputs());
   EXPECT_EQ(start.Text(core::Readout::DistanceAB), "244\u066B10038918445");
   EXPECT_EQ(start.Text(core::Readout::WholeDistanceAB), "244");
 }

@@ -13,6 +13,7 @@
 #include "core/measures.h"
 #include "figure/paint_inputs.h"
 #include "figure/panel_fields.h"
+#include "tests/support/markers.h"
 
 namespace overlay_test {
 
@@ -74,21 +75,27 @@ class FakePanelFields final : public figure::PanelFields {
 inline constexpr core::Colour kLineColour = core::kSkyBlue;  // recorded as "pen F0CAA6"
 inline constexpr core::Colour kAxisColour = core::kRed;      // recorded as "pen 0000FF"
 
-// A 14 x 14 marker whose centre point is (x, y).
-[[nodiscard]] inline core::Rect MarkerAt(std::int32_t x, std::int32_t y) {
-  return {x - 7, y - 7, 14, 14};
-}
-
 // Markers on O, A and B with the start colours, everything switched off, folded, not moving.
 [[nodiscard]] inline figure::PaintInputs InputsFor(core::Point O, core::Point A, core::Point B) {
   figure::PaintInputs inputs;
-  inputs.markerO = MarkerAt(O.x, O.y);
-  inputs.markerA = MarkerAt(A.x, A.y);
-  inputs.markerB = MarkerAt(B.x, B.y);
+  inputs.markerO = test_support::MarkerAt(O);
+  inputs.markerA = test_support::MarkerAt(A);
+  inputs.markerB = test_support::MarkerAt(B);
   inputs.LineColour = kLineColour;
   inputs.AxisColour = kAxisColour;
   return inputs;
 }
+
+// Markers at their start positions, as InputsFor above.
+[[nodiscard]] inline figure::PaintInputs StartInputs() {
+  return InputsFor(test_support::kStartO, test_support::kStartA, test_support::kStartB);
+}
+
+// What one paint pass drew on a recording canvas and wrote to the fields.
+struct PassResult {
+  std::vector<std::string> calls;
+  FakePanelFields fields;
+};
 
 inline void SwitchAllCentresOn(figure::PaintInputs& inputs) {
   inputs.showCentroid = inputs.showIncentre = inputs.showCircumcentre = true;

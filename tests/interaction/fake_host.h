@@ -9,6 +9,7 @@
 #include "interaction/host.h"
 #include "interaction/interaction_state.h"
 #include "tests/doubles/platform_doubles.h"
+#include "tests/support/markers.h"
 
 namespace interaction::testing {
 
@@ -74,7 +75,8 @@ class FakeHost final : public Host {
 
   static std::string Name(core::MarkerId marker) { return "P" + std::to_string(Index(marker)); }
 
-  core::Rect markers[3] = {{400, 199, 14, 14}, {400, 8, 14, 14}, {248, 199, 14, 14}};
+  core::Rect markers[3] = {test_support::kStartMarkers[0], test_support::kStartMarkers[1],
+                           test_support::kStartMarkers[2]};
   core::Rect panel{600, 50, 200, 235};
   core::Point origin{60, 40};
   std::int32_t screen_width = 1920;

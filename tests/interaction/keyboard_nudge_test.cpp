@@ -10,7 +10,7 @@ namespace {
 using core::Point;
 using platform::Key;
 
-// Start positions: O (400, 199), A (400, 8), B (248, 199).
+// The markers start at test_support::kStartCornerO, A and B: (400, 199), (400, 8), (248, 199).
 struct StepCase {
   const char* name;
   std::vector<Key> keys;
@@ -86,7 +86,7 @@ TEST_F(InteractionTest, ShiftKeyDownWithAnArrowHeldSnapshotsAndMovesTheGroup) {
   KeyPressed(state, host);
   EXPECT_EQ(state.SnapMode, SnapMode::Shift);
   EXPECT_EQ(state.SnapshotPositions[core::MarkerId::B],
-            (core::Point{248, 199}));  // taken before the step
+            test_support::kStartCornerB);  // taken before the step
   EXPECT_EQ(host.PositionOf(core::MarkerId::B), (core::Point{247, 199}));
   EXPECT_EQ(host.PositionOf(core::MarkerId::O), (core::Point{399, 199}));
 }

@@ -181,7 +181,7 @@ TEST_F(InteractionTest, CtrlDragOfP0MovesNothingButRepaintsAtEveryMove) {
   MoveTo(core::MarkerId::O, {490, 250});
   MoveTo(core::MarkerId::O, {490, 250});
   EXPECT_EQ(host.log, (std::vector<std::string>{"repaint", "repaint", "repaint"}));
-  EXPECT_EQ(host.PositionOf(core::MarkerId::O), (core::Point{400, 199}));
+  EXPECT_EQ(host.PositionOf(core::MarkerId::O), test_support::kStartCornerO);
 }
 
 TEST_F(InteractionTest, ReleasingShiftMidDragReturnsToAPlainMoveAtTheGrabOffset) {

@@ -4,14 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
 #include "platform/locale_decimal_separator.h"
 
-// glibc's newlocale never frees its copy of $LOCPATH, which these tests set to reach their own
-// locales; the program itself does not set LOCPATH.
+// glibc's newlocale never frees its copy of $LOCPATH, which these tests are given to reach their
+// own locales; the program itself does not set LOCPATH.
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:argz_add_sep\n";
 }
@@ -46,58 +45,29 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
-// Runs localedef; true when it wrote the locale dir/name. localedef exits with 1 for warnings
-// about categories that a test locale leaves out, so only the result counts.
-bool RunLocaledef(const std::string& arguments, const std::filesystem::path& dir,
-                  const std::string& name) {
-  const std::string command =
-      "localedef " + arguments + " '" + (dir / name).string() + "' >/dev/null 2>&1";
-  [[maybe_unused]] const int status = std::system(command.c_str());
-  return std::filesystem::exists(dir / name / "LC_NUMERIC");
-}
-
-// Compiles a locale that defines only its numbers' decimal point (given as a localedef symbol)
-// in the character set `charset` into dir/name.
-bool CompileLocale(const std::filesystem::path& dir, const std::string& name,
-                   const std::string& decimal_point, const std::string& charset = "UTF-8") {
-  const std::filesystem::path source = dir / (name + ".src");
-  std::ofstream(source) << "LC_NUMERIC\ndecimal_point \"" << decimal_point
-                        << "\"\nthousands_sep \"\"\ngrouping -1\nEND LC_NUMERIC\n";
-  // -c: write the locale although the other categories are missing.
-  return RunLocaledef("-c -f " + charset + " -i '" + source.string() + "'", dir, name);
-}
-
-// Compiles one of the system's own locale definitions (package "locales"), in UTF-8.
-bool CompileSystemLocale(const std::filesystem::path& dir, const std::string& language) {
-  return RunLocaledef("-f UTF-8 -i " + language, dir, language + ".UTF-8");
-}
-
 class LocaleDecimalSeparatorTest : public testing::Test {
  protected:
+  // The locales are built once for the whole run by the test platform.test_locales
+  // (build_test_locales.sh), which CTest runs first and whose folder it passes as LOCPATH.
   static void SetUpTestSuite() {
-    locales_ = std::filesystem::path(testing::TempDir()) / "vantor_locales";
-    std::filesystem::create_directories(locales_);
-    compiled_ = CompileLocale(locales_, "comma.UTF-8", ",") &&
-                // U+066B ARABIC DECIMAL SEPARATOR: one character, two bytes in UTF-8.
-                CompileLocale(locales_, "arabic.UTF-8", "<U066B>") &&
-                CompileLocale(locales_, "two.UTF-8", "<U066B><U066B>") &&
-                // U+00B7 MIDDLE DOT: the single byte B7 in Latin-1, not UTF-8.
-                CompileLocale(locales_, "middot.ISO-8859-1", "<U00B7>", "ISO-8859-1") &&
-                // Pashto (Afghanistan) writes its decimal point as U+066B.
-                CompileSystemLocale(locales_, "ps_AF");
+    if (const char* path = std::getenv("LOCPATH")) locales_ = path;
   }
-  static void TearDownTestSuite() { std::filesystem::remove_all(locales_); }
 
-  void SetUp() override { ASSERT_TRUE(compiled_) << "localedef could not build the test locales"; }
+  void SetUp() override {
+    ASSERT_FALSE(locales_.empty()) << "LOCPATH must name the folder of the test locales";
+    for (const char* name :
+         {"comma.UTF-8", "arabic.UTF-8", "two.UTF-8", "middot.ISO-8859-1", "ps_AF.UTF-8"}) {
+      ASSERT_TRUE(std::filesystem::exists(locales_ / name / "LC_NUMERIC"))
+          << name << " is missing from " << locales_ << ": run build_test_locales.sh into it";
+    }
+  }
 
   // The separator read with only LC_ALL set, or with LC_NUMERIC and LC_CTYPE set apart.
   static char32_t SeparatorUnder(const std::string& locale) {
-    const ScopedEnv path("LOCPATH", locales_.string());
     const ScopedEnv all("LC_ALL", locale);
     return ReadLocaleDecimalSeparator();
   }
   static char32_t SeparatorUnder(const std::string& numeric, const std::string& ctype) {
-    const ScopedEnv path("LOCPATH", locales_.string());
     const ScopedEnv all("LC_ALL", std::nullopt);
     const ScopedEnv lang("LANG", std::nullopt);
     const ScopedEnv numbers("LC_NUMERIC", numeric);
@@ -106,7 +76,6 @@ class LocaleDecimalSeparatorTest : public testing::Test {
   }
 
   static inline std::filesystem::path locales_;
-  static inline bool compiled_ = false;
 };
 
 TEST_F(LocaleDecimalSeparatorTest, ReadsTheLocalesOneCharacter) {
