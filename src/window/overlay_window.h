@@ -3,7 +3,6 @@
 #include <QWidget>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "core/colour.h"
 #include "platform/monitor.h"
@@ -11,7 +10,10 @@
 #include "toolkit/component.h"
 #include "toolkit/dispatcher.h"
 #include "window/frame_compositor.h"
+#include "window/frame_painter.h"
+#include "window/frame_presenter.h"
 #include "window/key_preview.h"
+#include "window/monitor_follower.h"
 #include "window/paint_box.h"
 #include "window/pointer_router.h"
 #include "window/repaint_cycle.h"
@@ -22,9 +24,10 @@ namespace toolkit {
 // The overlay window: a frameless, top-level widget that shows a frame of its paint boxes on a
 // background of the key colour, shaped so that only non-key pixels and its child widgets are seen
 // and take input. It is a shell over plain parts: the frame compositor draws and shapes the
-// frame, the pointer router hands the pointer to the boxes, the repaint cycle says when a repaint
-// may run, and a monitor gives the area to cover. Every pixel coordinate here is a device pixel of
-// the window's client area.
+// frame, the frame painter paints the boxes into it when the repaint cycle lets it, the presenter
+// puts it on screen, the pointer router hands the pointer to the boxes, and the monitor follower
+// keeps the window on the work area it covers. Every pixel coordinate here is a device pixel of the
+// window's client area.
 class OverlayWindow final : public QWidget, public Component {
   Q_OBJECT
 
@@ -44,23 +47,23 @@ class OverlayWindow final : public QWidget, public Component {
 
   // Paints the whole window now, in the caller's stack: key colour, every box in stacking order,
   // the new shape, then the changed part on screen. Handlers continue after the frame is shown.
-  void Repaint();
+  void Repaint() { painter_.Repaint(); }
   // The same, limited to the box's square: every box overlapping it is painted clipped to it.
-  void RepaintBox(PaintBox& box);
+  void RepaintBox(PaintBox& box) { painter_.RepaintBox(box); }
   // Fills the box's whole square with `colour` on top of the current frame, until that area is
   // next repainted by something that happens after the fill.
-  void FillBox(PaintBox& box, core::Colour colour);
+  void FillBox(PaintBox& box, core::Colour colour) { painter_.FillBox(box, colour); }
   // Repaints soon, from the event loop; several requests before then give one repaint.
-  void RequestRepaint();
+  void RequestRepaint() { painter_.RequestRepaint(); }
 
   // Fits the window to the work area, creates and shapes its native window with a first frame,
   // then shows it, so that it never appears unshaped.
   void ShowOverlay();
   // The monitor whose work area the window covers; the primary screen's when none is given. The
   // form does not own it.
-  void SetMonitor(platform::Monitor* monitor);
+  void SetMonitor(platform::Monitor* monitor) { follower_.SetMonitor(monitor); }
   // Sets the geometry to the monitor's work area and keeps following its changes.
-  void FitToWorkArea();
+  void FitToWorkArea() { follower_.Fit(); }
   // Moves the window between the topmost and the normal band without re-creating it.
   void SetStayOnTop(bool on_top);
   [[nodiscard]] bool StayOnTop() const { return stay_on_top_; }
@@ -108,31 +111,26 @@ class OverlayWindow final : public QWidget, public Component {
  private:
   [[nodiscard]] QSize DeviceSize() const;
   [[nodiscard]] QPoint DevicePoint(QPointF logical) const;
-  [[nodiscard]] QRect BoxRect(const PaintBox& box) const;
-  [[nodiscard]] bool CoveredByChild(QPoint point) const;
-  void PaintBoxes(QImage& frame, const QRect& area, DirtyRows& painted);
+  // Shapes the window to a new frame and puts what changed on screen.
   void ShapeAndPresent(const DirtyRows& changed);
   // Lets the shapes catch up with the frame once no drag holds the pointer any more.
   void EndDragShapes();
+  // Creates the native window and gives it a first frame and its shape, before it is shown.
+  void PrepareNativeWindow();
+  void PlaceOnScreen(const core::Rect& area);
   [[nodiscard]] platform::NativeWindow NativeId() const;
-  [[nodiscard]] QRect DeviceRect(const QRect& logical) const;
-  // Writes the region of the frame straight into the window's backing store when that is a 32-bit
-  // image: whole rows into a window with alpha, the drawn pixels alone otherwise; false when it is
-  // not such an image.
-  bool CopyToStore(const QRegion& region);
-  void Present(const DirtyRows& changed);
-  [[nodiscard]] std::vector<core::Rect> ChildRects() const;
   void UpdateCursor();
 
   Dispatcher& dispatcher_;
   platform::WindowSystem& window_system_;
-  platform::Monitor* monitor_ = nullptr;
   FrameCompositor frame_;
   PointerRouter router_;
   RepaintCycle cycle_;
+  FramePainter painter_;
+  FramePresenter presenter_;
   KeyPreview key_preview_;
   WindowShaper shaper_;
-  bool follows_work_area_ = false;
+  MonitorFollower follower_;
   bool stay_on_top_ = true;
 };
 

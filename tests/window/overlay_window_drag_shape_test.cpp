@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/window/overlay_window_fixture.h"
+#include "tests/window/shape_coverage.h"
+
+namespace toolkit {
+namespace {
+
+// The window shapes while a drag holds the pointer, with and without a compositing manager.
+
+// While a drag holds the pointer, only what is shown follows each step; the input shape catches
+// up when the drag ends, so the X server rebuilds one shape per step instead of two.
+TEST_F(OverlayWindowTest, TheInputShapeWaitsForTheEndOfADrag) {
+  p1.OnMouseMove = [this](Component&, int x, int y) {
+    p1.Left += x - 7;
+    p1.Top += y - 7;
+    form->Repaint();
+  };
+  const std::vector<core::Rect> before = window_system.input;
+  Press({62, 62}, Qt::LeftButton, Qt::LeftButton);  // A's centre
+  Move({100, 90}, Qt::LeftButton);
+  ASSERT_EQ(window_system.last_shape->parts, platform::ShapeParts::Bounding);
+  EXPECT_EQ(CoveredPixels(window_system.bounding, 200, 150), NonKeyPixels(form->BackBuffer()));
+  EXPECT_EQ(window_system.input, before);
+
+  Release({100, 90}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(window_system.input, window_system.bounding);
+  p1.Left += 5;
+  form->Repaint();
+  EXPECT_EQ(window_system.last_shape->parts, platform::ShapeParts::Both)
+      << "outside a drag both shapes follow every repaint";
+}
+
+// Beneath a compositing manager the key pixels are transparent, and a drag holds the pointer: a
+// drag lifts the bounding shape once and sets no shape per step. Both shapes come back exact
+// when it ends, and the bounding shape at once when the compositor stops during a drag.
+TEST_F(OverlayWindowTest, BeneathACompositorADragLiftsTheBoundingShapeUntilItEnds) {
+  p1.OnMouseMove = [this](Component&, int x, int y) {
+    p1.Left += x - 7;
+    p1.Top += y - 7;
+    form->Repaint();
+  };
+  window_system.SetCompositor(true);
+  ASSERT_TRUE(form->Composited());
+  Press({62, 62}, Qt::LeftButton, Qt::LeftButton);  // A's centre
+  Move({100, 90}, Qt::LeftButton);
+  EXPECT_TRUE(window_system.bounding_cleared);
+  const int shapes = window_system.shape_count;
+  Move({120, 100}, Qt::LeftButton);
+  EXPECT_EQ(window_system.shape_count, shapes) << "no shape is set during the drag";
+  Release({120, 100}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_FALSE(window_system.bounding_cleared);
+  EXPECT_EQ(CoveredPixels(window_system.bounding, 200, 150), NonKeyPixels(form->BackBuffer()));
+  EXPECT_EQ(window_system.input, window_system.bounding);
+
+  Press({120, 100}, Qt::LeftButton, Qt::LeftButton);
+  Move({60, 40}, Qt::LeftButton);
+  ASSERT_TRUE(window_system.bounding_cleared);
+  window_system.SetCompositor(false);
+  EXPECT_FALSE(form->Composited());
+  EXPECT_FALSE(window_system.bounding_cleared);
+  EXPECT_EQ(CoveredPixels(window_system.bounding, 200, 150), NonKeyPixels(form->BackBuffer()));
+  Move({50, 30}, Qt::LeftButton);
+  EXPECT_EQ(window_system.last_shape->parts, platform::ShapeParts::Bounding);
+  EXPECT_EQ(CoveredPixels(window_system.bounding, 200, 150), NonKeyPixels(form->BackBuffer()));
+  Release({50, 30}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(window_system.input, window_system.bounding);
+}
+
+}  // namespace
+}  // namespace toolkit
