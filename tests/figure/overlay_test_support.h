@@ -11,6 +11,7 @@
 
 #include "core/colour.h"
 #include "core/measures.h"
+#include "figure/measure_step.h"
 #include "figure/paint_inputs.h"
 #include "figure/panel_fields.h"
 
@@ -88,6 +89,13 @@ inline constexpr core::Colour kAxisColour = core::kRed;      // recorded as "pen
   inputs.LineColour = kLineColour;
   inputs.AxisColour = kAxisColour;
   return inputs;
+}
+
+// The measure step's inputs for the markers and fold of a paint pass's; `measures` asks for the
+// measure readouts, as during a move.
+[[nodiscard]] inline figure::MeasureInputs MeasureInputsFor(const figure::PaintInputs& inputs,
+                                                            bool measures) {
+  return {inputs.markerO, inputs.markerA, inputs.markerB, inputs.unfolded, measures};
 }
 
 inline void SwitchAllCentresOn(figure::PaintInputs& inputs) {
