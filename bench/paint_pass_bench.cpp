@@ -6,6 +6,7 @@
 #include "core/colour.h"
 #include "core/enum_array.h"
 #include "core/marker_id.h"
+#include "figure/measure_step.h"
 #include "figure/paint_inputs.h"
 #include "figure/paint_pass.h"
 #include "figure/panel_fields.h"
@@ -34,7 +35,7 @@ class NullCanvas final : public toolkit::Canvas {
   std::int64_t calls_ = 0;
 };
 
-// Keeps the texts like the panel's edits, since the pass reads some of them back.
+// Keeps the texts like the panel's edits, since the measure step reads some of them back.
 class MemoryFields final : public figure::PanelFields {
  public:
   [[nodiscard]] std::string Text(core::Readout readout) const override {
@@ -57,26 +58,64 @@ class MemoryFields final : public figure::PanelFields {
   core::PerMarker<std::string> hints_;
 };
 
-void BM_PaintPassAllSwitchesOn(benchmark::State& state) {
-  figure::PaintInputs inputs;
-  inputs.markerO = {400, 199, 14, 14};
-  inputs.markerA = {530, 8, 14, 14};
-  inputs.markerB = {248, 260, 14, 14};
-  inputs.LineColour = core::kSkyBlue;
-  inputs.AxisColour = core::kRed;
-  inputs.showLineAB = inputs.showCentroid = inputs.showIncentre = inputs.showCircumcentre = true;
-  inputs.showOrthocentre = inputs.showExcentres = true;
-  inputs.unfolded = inputs.moving = true;
+// The figure of a drag step with the panel unfolded and every switch on: A moves one pixel right
+// each time, so every pass sees a fresh triangle.
+struct DragStepFigure {
+  figure::PaintInputs paint;
+  figure::MeasureInputs measure;
 
+  DragStepFigure() {
+    paint.markerO = {400, 199, 14, 14};
+    paint.markerA = {530, 8, 14, 14};
+    paint.markerB = {248, 260, 14, 14};
+    paint.LineColour = core::kSkyBlue;
+    paint.AxisColour = core::kRed;
+    paint.showLineAB = paint.showCentroid = paint.showIncentre = paint.showCircumcentre = true;
+    paint.showOrthocentre = paint.showExcentres = true;
+    paint.unfolded = true;
+    measure = {paint.markerO, paint.markerA, paint.markerB, true, true};
+  }
+
+  void Step() {
+    ++paint.markerA.x;
+    if (paint.markerA.x > 900) paint.markerA.x = 530;
+    measure.markerA = paint.markerA;
+  }
+};
+
+void BM_PaintPassAllSwitchesOn(benchmark::State& state) {
+  DragStepFigure figure;
   NullCanvas canvas;
-  MemoryFields fields;
   for (auto _ : state) {
-    figure::RunPaintPass(inputs, canvas, fields);
-    ++inputs.markerA.x;  // a drag step: a fresh triangle each pass
-    if (inputs.markerA.x > 900) inputs.markerA.x = 530;
+    figure::RunPaintPass(figure.paint, canvas);
+    figure.Step();
   }
   benchmark::DoNotOptimize(canvas.calls());
 }
 BENCHMARK(BM_PaintPassAllSwitchesOn);
+
+void BM_MeasureStepAllReadouts(benchmark::State& state) {
+  DragStepFigure figure;
+  MemoryFields fields;
+  for (auto _ : state) {
+    figure::RunMeasureStep(figure.measure, fields);
+    figure.Step();
+  }
+}
+BENCHMARK(BM_MeasureStepAllReadouts);
+
+// What one drag step asks of the figure: the pass draws, then the step writes the readouts.
+void BM_PaintPassAndMeasureStep(benchmark::State& state) {
+  DragStepFigure figure;
+  NullCanvas canvas;
+  MemoryFields fields;
+  for (auto _ : state) {
+    figure::RunPaintPass(figure.paint, canvas);
+    figure::RunMeasureStep(figure.measure, fields);
+    figure.Step();
+  }
+  benchmark::DoNotOptimize(canvas.calls());
+}
+BENCHMARK(BM_PaintPassAndMeasureStep);
 
 }  // namespace

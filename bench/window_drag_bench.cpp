@@ -1,8 +1,8 @@
 // One drag step of the whole program's window on a real X server: the move handler moves marker
-// A, the paint pass redraws the figure and refreshes every readout, the shape follows and the
-// frame goes on screen; each step ends with a round trip to the server. Measured with the panel
-// folded (the usual case) and unfolded with every centre figure switched on, at 1920x1080 and
-// 3840x2160.
+// A, the paint pass redraws the figure, the measure step refreshes every readout, the shape
+// follows and the frame goes on screen; each step ends with a round trip to the server. Measured
+// with the panel folded (the usual case) and unfolded with every centre figure switched on, at
+// 1920x1080 and 3840x2160.
 //
 // Needs an X server with a window manager (scripts/with-virtual-display.sh --size 3840x2160);
 // without DISPLAY it says so and measures nothing.
@@ -17,6 +17,7 @@
 
 #include "app/display_check.h"
 #include "app/main_window.h"
+#include "panel/panel_commands.h"
 #include "platform/load_services.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_monitor.h"
@@ -61,7 +62,7 @@ void Sync() {
 }
 
 void SetUnfolded(app::MainWindow& form, bool unfolded) {
-  const bool now = form.Controls().FoldButton().Caption() == "▲";
+  const bool now = panel::IsUnfolded(form.Controls().FoldButton());
   if (now != unfolded) form.Controls().FoldButton().OnClick(form.Controls().FoldButton());
   for (panel::Switch box :
        {panel::Switch::LineAB, panel::Switch::Incentre, panel::Switch::Centroid,

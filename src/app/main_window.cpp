@@ -38,7 +38,7 @@ MainWindow::MainWindow(WindowServices services, const panel::PanelScale& panel_s
       window_(std::make_unique<toolkit::OverlayWindow>(services.dispatcher, services.windows)),
       controls_(panel::BuildPanel(window_.get(), services.dispatcher, panel_scale)),
       fields_(controls_, markers_),
-      host_(services, *window_, controls_, markers_) {
+      host_(services, *window_, controls_, markers_, fields_) {
   window_->SetTitle("Vantor");
   window_->SetMonitor(&services.monitor);
   // Designed client size; the work area replaces it when the window is shown.
@@ -120,6 +120,7 @@ void MainWindow::BindPanelHandlers() {
   controls_.FoldButton().OnClick = [this](Component&) {
     panel::ToggleFold(controls_.Container(), controls_.FoldButton(), controls_.Scale());
     window_->Repaint();
+    host_.RefreshReadouts(interaction::ReadoutRefresh::Centres);
   };
   controls_.HelpButton().OnClick = [this](Component&) {
     panel::ShowHelp(services_.dialogs, services_.version, services_.dispatcher.Title());
@@ -149,7 +150,7 @@ void MainWindow::BindPanelHandlers() {
   for (core::MarkerId marker : core::kAllMarkers) {
     for (core::Axis axis : core::kBothAxes) {
       toolkit::Edit& field = controls_.Edit({marker, axis});
-      field.OnChange = [this, &field](Component& s) {
+      field.OnEdit = [this, &field](Component& s) {
         interaction::MoveToTypedCoordinate(state_, host_, s, field.Text());
       };
     }
@@ -175,11 +176,10 @@ void MainWindow::Create() {
   controls_.ColourSwatch(Swatch::Line).SetFillColour(core::kSkyBlue);
   controls_.ColourSwatch(Swatch::Cross).SetFillColour(core::kLime);
   controls_.ColourSwatch(Swatch::Axis).SetFillColour(core::kRed);
-  // The window is still hidden, but the pass runs into the back buffer all the same, so the
-  // readouts and hints show the start positions from the first frame on.
-  state_.Moving = true;
+  // The window is still hidden, but the pass runs into the back buffer all the same; the readouts
+  // and hints are written as for a move, so they show the start positions from the first frame on.
   window_->Repaint();
-  state_.Moving = false;
+  host_.RefreshReadouts(interaction::ReadoutRefresh::CentresAndMeasures);
   state_.Selected.reset();
 }
 
@@ -204,8 +204,7 @@ void MainWindow::PaintFigure(toolkit::Canvas& canvas) {
   inputs.showOrthocentre = controls_.CheckBox(Switch::Orthocentre).Checked();
   inputs.showExcentres = controls_.CheckBox(Switch::Excentres).Checked();
   inputs.unfolded = panel::IsUnfolded(controls_.FoldButton());
-  inputs.moving = state_.Moving;
-  figure::RunPaintPass(inputs, canvas, fields_);
+  figure::RunPaintPass(inputs, canvas);
 }
 
 void MainWindow::PaintMarker(const toolkit::PaintBox& marker, toolkit::Canvas& canvas) {

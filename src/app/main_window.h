@@ -27,8 +27,9 @@ class MainWindow {
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
-  // Gives the markers their size, folds the panel, sets the swatches' colours and paints the
-  // first frame, so that the readouts show the start positions before the window appears.
+  // Gives the markers their size, folds the panel, sets the swatches' colours, paints the first
+  // frame and writes the readouts, so that they show the start positions before the window
+  // appears.
   void Create();
   // Shows the window over the work area, shaped before it first appears.
   void Show();

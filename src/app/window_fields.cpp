@@ -11,8 +11,8 @@ std::string WindowFields::Text(core::Readout readout) const {
 }
 
 void WindowFields::SetText(core::Readout readout, const std::string& text) {
-  // Every paint pass writes every readout: one that reads the same already is left alone, so it
-  // is neither laid out nor painted again, and a selection in it stays.
+  // Every measure step writes every readout it covers: one that reads the same already is left
+  // alone, so it is neither laid out nor painted again, and a selection in it stays.
   toolkit::Edit& edit = controls_.Edit(readout);
   if (edit.Text() != text) edit.SetText(text);
 }

@@ -11,8 +11,9 @@
 
 namespace app {
 
-// The panel's edits and the markers' hints as the paint pass reads and writes them. Writing a
-// coordinate field fires its change handler at once, as typing would.
+// The panel's edits and the markers' hints as the measure step reads and writes them. Writing a
+// coordinate field is a program write: it raises the field's OnChange but never its OnEdit, which
+// is what moves a marker.
 class WindowFields final : public figure::PanelFields {
  public:
   WindowFields(const panel::PanelControls& controls, core::PerMarker<toolkit::PaintBox*> markers);

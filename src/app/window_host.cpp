@@ -1,12 +1,15 @@
 #include "app/window_host.h"
 
+#include "figure/measure_step.h"
+#include "panel/panel_commands.h"
 #include "toolkit/bevel_panel.h"
 
 namespace app {
 
 WindowHost::WindowHost(WindowServices services, toolkit::OverlayWindow& form,
-                       panel::PanelControls& controls, core::PerMarker<toolkit::PaintBox*> markers)
-    : services_(services), form_(form), controls_(controls), markers_(markers) {
+                       panel::PanelControls& controls, core::PerMarker<toolkit::PaintBox*> markers,
+                       figure::PanelFields& fields)
+    : services_(services), form_(form), controls_(controls), markers_(markers), fields_(fields) {
   for (core::MarkerId marker : core::kAllMarkers) {
     senders_.AddMarker(marker, *markers_[marker]);
     for (core::Axis axis : core::kBothAxes) {
@@ -45,6 +48,16 @@ void WindowHost::SetPanelTop(std::int32_t top) {
 
 void WindowHost::RepaintOverlay() {
   form_.Repaint();
+}
+
+void WindowHost::RefreshReadouts(interaction::ReadoutRefresh refresh) {
+  figure::MeasureInputs inputs;
+  inputs.markerO = MarkerBounds(core::MarkerId::O);
+  inputs.markerA = MarkerBounds(core::MarkerId::A);
+  inputs.markerB = MarkerBounds(core::MarkerId::B);
+  inputs.unfolded = panel::IsUnfolded(controls_.FoldButton());
+  inputs.measures = refresh == interaction::ReadoutRefresh::CentresAndMeasures;
+  services_.dispatcher.Run([&] { figure::RunMeasureStep(inputs, fields_); });
 }
 
 void WindowHost::RepaintMarker(core::MarkerId marker) {

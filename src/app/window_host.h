@@ -2,6 +2,7 @@
 
 #include "app/window_services.h"
 #include "core/marker_id.h"
+#include "figure/panel_fields.h"
 #include "interaction/host.h"
 #include "panel/panel_controls.h"
 #include "window/overlay_window.h"
@@ -9,12 +10,12 @@
 
 namespace app {
 
-// The window as the interaction handlers see it: the markers, the panel, the repaints and the
-// live keyboard and pointer.
+// The window as the interaction handlers see it: the markers, the panel, the repaints, the
+// readouts and the live keyboard and pointer.
 class WindowHost final : public interaction::Host {
  public:
   WindowHost(WindowServices services, toolkit::OverlayWindow& form, panel::PanelControls& controls,
-             core::PerMarker<toolkit::PaintBox*> markers);
+             core::PerMarker<toolkit::PaintBox*> markers, figure::PanelFields& fields);
 
   [[nodiscard]] core::Rect MarkerBounds(core::MarkerId marker) const override;
   void SetMarkerLeft(core::MarkerId marker, std::int32_t left) override;
@@ -25,6 +26,8 @@ class WindowHost final : public interaction::Host {
   void SetPanelTop(std::int32_t top) override;
 
   void RepaintOverlay() override;
+  // Runs the measure step on the markers, with the centre readouts when the panel is unfolded.
+  void RefreshReadouts(interaction::ReadoutRefresh refresh) override;
   void RepaintMarker(core::MarkerId marker) override;
   void FillMarker(core::MarkerId marker, core::Colour colour) override;
 
@@ -45,6 +48,7 @@ class WindowHost final : public interaction::Host {
   toolkit::OverlayWindow& form_;
   panel::PanelControls& controls_;
   core::PerMarker<toolkit::PaintBox*> markers_;
+  figure::PanelFields& fields_;
   interaction::SenderIds senders_;
 };
 

@@ -5,7 +5,7 @@
 namespace core {
 
 // The panel's readouts besides the markers' coordinate fields: each measure as a whole number and
-// in full, and both coordinates of every triangle centre. The paint pass writes them and the
+// in full, and both coordinates of every triangle centre. The measure step writes them and the
 // panel shows them; both name them by these ids.
 enum class Readout {
   WholeAngle,

@@ -1,6 +1,7 @@
 #include "figure/centre_figures.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "core/failure.h"
 #include "core/numeric.h"
@@ -21,6 +22,14 @@ void StrokeCross(toolkit::Canvas& canvas, const CrossPixels& cross) {
   canvas.LineTo(cross.x, cross.bottom);
   canvas.MoveTo(cross.left, cross.y);
   canvas.LineTo(cross.right, cross.y);
+}
+
+// A circle and then its centre's cross; each is left out when its values are missing.
+void DrawCircleWithCross(toolkit::Canvas& canvas, const std::optional<core::Complex>& centre,
+                         const std::optional<double>& radius) {
+  if (!centre) return;
+  if (radius) DrawCentreCircle(canvas, centre->Real(), centre->Imaginary(), *radius);
+  DrawCentreCross(canvas, centre->Real(), centre->Imaginary());
 }
 
 }  // namespace
@@ -60,6 +69,34 @@ void DrawCentreCircle(toolkit::Canvas& canvas, double x, double y, double radius
     return;
   }
   canvas.Ellipse(left, top, right, bottom);
+}
+
+void DrawCentres(const PaintInputs& inputs, const CentreMeasures& centres,
+                 toolkit::Canvas& canvas) {
+  if (inputs.showCentroid) {
+    canvas.SetPenColour(inputs.AxisColour);
+    DrawCentroidCross(canvas, centres.centroid);
+  }
+  if (!centres.triangle) return;
+  if (inputs.showIncentre) {
+    canvas.SetPenColour(inputs.AxisColour);
+    DrawCircleWithCross(canvas, centres.incircle.I, centres.incircle.r);
+  }
+  if (inputs.showCircumcentre) {
+    canvas.SetPenColour(inputs.AxisColour);
+    DrawCircleWithCross(canvas, centres.circumcircle.C, centres.circumcircle.R);
+  }
+  if (inputs.showOrthocentre) {
+    canvas.SetPenColour(inputs.AxisColour);
+    if (centres.orthocentre)
+      DrawCentreCross(canvas, centres.orthocentre->x, centres.orthocentre->y);
+  }
+  if (inputs.showExcentres) {
+    canvas.SetPenColour(inputs.AxisColour);
+    for (const core::Excircle& excircle : centres.excircles) {
+      DrawCircleWithCross(canvas, excircle.E, excircle.rho);
+    }
+  }
 }
 
 }  // namespace figure

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/centres.h"
+#include "figure/figure_measures.h"
+#include "figure/paint_inputs.h"
 #include "toolkit/canvas.h"
 
 namespace figure {
@@ -17,5 +19,10 @@ void DrawCentreCross(toolkit::Canvas& canvas, double x, double y);
 
 // Ellipse box (x - radius, y - radius)-(x + radius, y + radius), each edge converted on its own.
 void DrawCentreCircle(toolkit::Canvas& canvas, double x, double y, double radius);
+
+// The figures of every centre whose switch is on, in the order the panel lists them, each group
+// after setting the pen to AxisColour: a circle and then its centre's cross. Only the centroid's
+// cross is drawn when the triangle test failed; a missing circle or centre is left out.
+void DrawCentres(const PaintInputs& inputs, const CentreMeasures& centres, toolkit::Canvas& canvas);
 
 }  // namespace figure

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "figure/figure_measures.h"
 #include "figure/panel_fields.h"
 
 namespace figure {
@@ -31,10 +32,14 @@ inline constexpr std::array<CentreFields, 3> kExcentreFields{{
 }};
 
 // X field then Y field: the prefix followed by the coordinate's RealToText.
-void WriteCentreReadouts(PanelFields& fields, const CentreFields& centre, double x, double y);
+void WriteCentreFields(PanelFields& fields, const CentreFields& centre, double x, double y);
 
 // X field then Y field: the prefix alone, for a centre that could not be formed, so that no value
 // of an earlier triangle stays on show.
-void WriteAbsentCentreReadouts(PanelFields& fields, const CentreFields& centre);
+void WriteAbsentCentreFields(PanelFields& fields, const CentreFields& centre);
+
+// Every centre's fields in the order the panel lists them. Only the centroid is written when the
+// triangle test failed; the other centre fields then keep their texts.
+void WriteCentreReadouts(const CentreMeasures& centres, PanelFields& fields);
 
 }  // namespace figure

@@ -25,26 +25,25 @@ std::string RoundedText(long double value) {
   return core::IntegerToText(core::RoundToInteger(value));
 }
 
-void WriteMeasureReadouts(const PaintInputs& inputs, const core::Point& O, const core::Point& A,
-                          const core::Point& B, const core::Distances& distances,
-                          PanelFields& fields) {
+void WriteMeasureReadouts(const FigureMeasures& figure, PanelFields& fields) {
   fields.SetText(core::Readout::Angle,
-                 core::RealToText(core::AngleAOB(inputs.markerO, inputs.markerA, inputs.markerB)));
+                 core::RealToText(core::AngleAOB(figure.markerO, figure.markerA, figure.markerB)));
   fields.SetText(core::Readout::WholeAngle,
                  RoundedText(core::TextToReal(fields.Text(core::Readout::Angle))));
   fields.SetText(core::Readout::Complement, core::RealToText(core::Complement(core::AngleAOB(
-                                                inputs.markerO, inputs.markerA, inputs.markerB))));
+                                                figure.markerO, figure.markerA, figure.markerB))));
   fields.SetText(
       core::Readout::WholeComplement,
       RoundedText(core::Complement(core::TextToReal(fields.Text(core::Readout::Angle)))));
 
-  WriteCoordinates(core::MarkerId::O, O, fields);
-  WriteCoordinates(core::MarkerId::A, A, fields);
-  WriteCoordinates(core::MarkerId::B, B, fields);
+  WriteCoordinates(core::MarkerId::O, figure.O, fields);
+  WriteCoordinates(core::MarkerId::A, figure.A, fields);
+  WriteCoordinates(core::MarkerId::B, figure.B, fields);
 
-  WriteDistance(core::Readout::DistanceOA, core::Readout::WholeDistanceOA, distances.OA, fields);
-  WriteDistance(core::Readout::DistanceOB, core::Readout::WholeDistanceOB, distances.OB, fields);
-  WriteDistance(core::Readout::DistanceAB, core::Readout::WholeDistanceAB, distances.AB, fields);
+  const core::Distances& d = figure.distances;
+  WriteDistance(core::Readout::DistanceOA, core::Readout::WholeDistanceOA, d.OA, fields);
+  WriteDistance(core::Readout::DistanceOB, core::Readout::WholeDistanceOB, d.OB, fields);
+  WriteDistance(core::Readout::DistanceAB, core::Readout::WholeDistanceAB, d.AB, fields);
 }
 
 }  // namespace figure

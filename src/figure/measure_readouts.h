@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "core/measures.h"
-#include "figure/paint_inputs.h"
+#include "figure/figure_measures.h"
 #include "figure/panel_fields.h"
 
 namespace figure {
@@ -15,8 +14,6 @@ namespace figure {
 // distances, written in that order. The whole angle and whole complement are rounded from the
 // angle's text as read back from its full readout, so the two always add up to 360. Each hint is
 // built from its marker's coordinate fields as they read after being written.
-void WriteMeasureReadouts(const PaintInputs& inputs, const core::Point& O, const core::Point& A,
-                          const core::Point& B, const core::Distances& distances,
-                          PanelFields& fields);
+void WriteMeasureReadouts(const FigureMeasures& figure, PanelFields& fields);
 
 }  // namespace figure

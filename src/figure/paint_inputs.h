@@ -18,8 +18,7 @@ struct PaintInputs {
   bool showCircumcentre = false;  // CheckBox5
   bool showOrthocentre = false;   // CheckBox6
   bool showExcentres = false;     // CheckBox7
-  bool unfolded = false;          // the lower half of the panel is shown: centres are worked out
-  bool moving = false;            // a move is in progress: the measure readouts are refreshed
+  bool unfolded = false;          // the lower half of the panel is shown: centres are drawn
 };
 
 }  // namespace figure

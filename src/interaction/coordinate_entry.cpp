@@ -31,6 +31,7 @@ void MoveToTypedCoordinate(const InteractionState& state, Host& host,
     }
   }
   host.RepaintOverlay();
+  host.RefreshReadouts(ReadoutRefresh::Centres);
 }
 
 }  // namespace interaction

@@ -12,6 +12,11 @@
 
 namespace interaction {
 
+// What a refresh of the panel's readouts covers. The centre readouts follow the markers whenever
+// the panel is unfolded; the angle, coordinate and distance readouts and the markers' hints only
+// while a move is in progress, so that a coordinate the user types stays as typed.
+enum class ReadoutRefresh { Centres, CentresAndMeasures };
+
 // What the interaction handlers need from the window that owns the markers and the panel.
 // Positions are window client pixels; the client area starts at the work area's corner.
 class Host {
@@ -30,6 +35,9 @@ class Host {
   // Repaints the whole overlay synchronously; a failure inside it is reported there and does
   // not reach the caller.
   virtual void RepaintOverlay() = 0;
+  // Writes the readouts for the markers' present positions. Called after the repaint that shows
+  // them; a failure inside it is reported there and does not reach the caller.
+  virtual void RefreshReadouts(ReadoutRefresh refresh) = 0;
   // Repaints one marker's square, which removes any hover or selection fill on it.
   virtual void RepaintMarker(core::MarkerId marker) = 0;
   // Fills the marker's whole square until that area is next repainted.

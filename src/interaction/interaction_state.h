@@ -12,9 +12,9 @@ namespace interaction {
 // The modifier whose snapshot was taken last since the last key or button release.
 enum class SnapMode : std::int32_t { None = 0, Shift = 1, Ctrl = 2 };
 
-// The window's interaction state, shared by dragging, nudging, coordinate entry and the paint pass.
+// The window's interaction state, shared by dragging, nudging and coordinate entry.
 struct InteractionState {
-  // A drag, an arrow step or the start-up repaint is in progress.
+  // A drag is in progress: from a left-button press on a marker or the panel to the release.
   bool Moving = false;
   interaction::SnapMode SnapMode = interaction::SnapMode::None;
   // The pointer inside the pressed control at the left-button press, in its client pixels.

@@ -42,10 +42,9 @@ void KeyPressed(InteractionState& state, Host& host) {
   const platform::KeyboardState& keys = host.Keyboard();
   for (const ArrowStep& step : kArrowSteps) {
     if (!keys.IsDown(step.key)) continue;
-    state.Moving = true;
     StepMarkers(host, MarkersMoved(keys, selected), step);
     host.RepaintOverlay();
-    state.Moving = false;
+    host.RefreshReadouts(ReadoutRefresh::CentresAndMeasures);
   }
 }
 

@@ -8,7 +8,8 @@
 namespace interaction {
 
 // Takes the Shift and Ctrl snapshots for group drags, then, once a marker is selected, moves the
-// chosen markers one pixel for each arrow held (Left, Up, Right, Down), repainting after each.
+// chosen markers one pixel for each arrow held (Left, Up, Right, Down), repainting and refreshing
+// every readout after each.
 void KeyPressed(InteractionState& state, Host& host);
 
 // Any key release ends the current snapshot, so the next key-down with a modifier takes a new one.

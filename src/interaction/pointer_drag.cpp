@@ -50,6 +50,7 @@ void DragMarker(const InteractionState& state, Host& host, core::MarkerId marker
     PlaceMarker(host, marker, pointer.window.x - state.GrabX, pointer.window.y - state.GrabY);
   }
   host.RepaintOverlay();
+  host.RefreshReadouts(ReadoutRefresh::CentresAndMeasures);
 }
 
 void DragPanel(const InteractionState& state, Host& host, std::int32_t x, std::int32_t y) {

@@ -15,8 +15,8 @@ namespace interaction {
 void BeginDrag(InteractionState& state, Host& host, const toolkit::Component& sender,
                toolkit::MouseButton button, std::int32_t x, std::int32_t y);
 
-// While dragging, moves the marker (or its group or pair) and repaints the overlay, or moves the
-// panel without a repaint.
+// While dragging, moves the marker (or its group or pair), repaints the overlay and refreshes
+// every readout, or moves the panel without a repaint.
 void DragTo(InteractionState& state, Host& host, const toolkit::Component& sender, std::int32_t x,
             std::int32_t y);
 

@@ -2,10 +2,21 @@
 
 #include <string>
 
+#include <QVariant>
+
 namespace panel {
+namespace {
+
+// The fold state rides on the fold button itself: Qt's accessibility asks about the button alone
+// whether it is expanded. A button that never had it set is folded, as the panel is built.
+constexpr char kUnfoldedProperty[] = "vantorUnfolded";
+
+}  // namespace
 
 void ToggleFold(toolkit::BevelPanel& panel1, toolkit::BevelPanel& panel4, const PanelScale& scale) {
-  if (panel4.Caption() == kFoldedCaption) {
+  const bool unfold = !IsUnfolded(panel4);
+  panel4.setProperty(kUnfoldedProperty, unfold);
+  if (unfold) {
     panel4.SetCaption(std::string(kUnfoldedCaption));
     panel1.resize(panel1.width(), scale.Length(kUnfoldedHeight));
   } else {
@@ -15,7 +26,7 @@ void ToggleFold(toolkit::BevelPanel& panel1, toolkit::BevelPanel& panel4, const 
 }
 
 bool IsUnfolded(const toolkit::BevelPanel& panel4) {
-  return panel4.Caption() == kUnfoldedCaption;
+  return panel4.property(kUnfoldedProperty).toBool();
 }
 
 void SetHoverBevel(toolkit::BevelPanel& button, bool hovered) {

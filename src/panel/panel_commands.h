@@ -11,17 +11,18 @@ namespace panel {
 // Heights in 96-dpi pixels, drawn at the panel's scale.
 inline constexpr int kFoldedHeight = 235;
 inline constexpr int kUnfoldedHeight = 560;
-// Panel4's caption is the only record of the fold state.
+// Panel4's caption shows the fold state; it is never read back.
 inline constexpr std::string_view kFoldedCaption = "▼";
 inline constexpr std::string_view kUnfoldedCaption = "▲";
 
-// Unfolds a folded panel (caption "▼": to "▲" and height 560) and folds it otherwise (to "▼" and
-// height 235), both heights at the panel's scale. The panel keeps its left, top and width. The
-// caller repaints the overlay.
+// Unfolds a folded panel (caption "▲", height 560) and folds an unfolded one (caption "▼", height
+// 235), both heights at the panel's scale. The panel keeps its left, top and width. The caller
+// repaints the overlay and refreshes the readouts.
 void ToggleFold(toolkit::BevelPanel& panel1, toolkit::BevelPanel& panel4,
                 const PanelScale& scale = {});
 
-// True only when Panel4's caption is exactly "▲".
+// The fold state that ToggleFold keeps with Panel4: false until it first unfolds the panel,
+// whatever the caption says.
 [[nodiscard]] bool IsUnfolded(const toolkit::BevelPanel& panel4);
 
 // A small button shows a raised inner edge while the pointer is over it.

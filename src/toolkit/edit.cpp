@@ -25,6 +25,7 @@ Edit::Edit(std::string name, QWidget* parent, const Dispatcher& dispatcher)
   setTextMargins(1, 0, 1, 0);
   connect(this, &QLineEdit::textChanged, this,
           [this] { RaiseNotify(dispatcher_, OnChange, *this); });
+  connect(this, &QLineEdit::textEdited, this, [this] { RaiseNotify(dispatcher_, OnEdit, *this); });
 }
 
 std::string Edit::Text() const {

@@ -44,6 +44,8 @@ class Edit : public QLineEdit, public Component {
 
   // Runs on every change of the text, typed or set by the program.
   NotifyHandler OnChange;
+  // Runs on a change the user makes (typing, deleting, pasting, undoing), never for SetText.
+  NotifyHandler OnEdit;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

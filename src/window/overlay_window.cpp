@@ -152,7 +152,10 @@ void OverlayWindow::PrepareNativeWindow() {
 
 void OverlayWindow::PlaceOnScreen(const core::Rect& area) {
   const core::Rect logical = DevicePixels(devicePixelRatioF()).LogicalCover(area);
-  setGeometry(logical.x, logical.y, logical.width, logical.height);
+  // A fixed size (the minimum equal to the maximum) is what tiling window managers such as sway
+  // and i3 float by themselves, at the place asked for; stacking ones place it as before.
+  setFixedSize(logical.width, logical.height);
+  move(logical.x, logical.y);
 }
 
 void OverlayWindow::SetStayOnTop(bool on_top) {

@@ -138,7 +138,10 @@ class EventStormTest : public MainWindowTest {
             {core::MarkerId::O, core::Axis::X}, {core::MarkerId::O, core::Axis::Y},
             {core::MarkerId::A, core::Axis::X}, {core::MarkerId::A, core::Axis::Y},
             {core::MarkerId::B, core::Axis::X}, {core::MarkerId::B, core::Axis::Y}};
-        Controls().Edit(kFields[Pick(6)]).SetText(RandomCoordinateText());
+        // As a user's paste over the whole text: one edit, which moves the marker.
+        toolkit::Edit& field = Controls().Edit(kFields[Pick(6)]);
+        field.selectAll();
+        field.insert(QString::fromStdString(RandomCoordinateText()));
         break;
       }
       case 8:

@@ -127,7 +127,8 @@ TEST_F(PointerAndKeysTest, TypingACoordinateMovesTheMarkerAndLeavesMeasureReadou
   EXPECT_EQ(Text(core::Readout::Angle), "90")
       << "measure readouts wait for the next drag or arrow step";
   EXPECT_EQ(Form().MarkerA().Hint, "(407,15)");
-  field.clear();
+  field.selectAll();
+  QTest::keyClick(&field, Qt::Key_Delete);
   EXPECT_EQ(Form().MarkerA().Left, 3) << "an empty field places the centre at 10";
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "figure/measure_step.h"
 #include "figure/paint_pass.h"
 #include "overlay_test_support.h"
 #include "tests/doubles/recording_canvas.h"
@@ -15,8 +16,7 @@ using overlay_test::InputsFor;
 
 std::vector<std::string> PaintCalls(const figure::PaintInputs& inputs) {
   toolkit::RecordingCanvas canvas;
-  FakePanelFields fields;
-  figure::RunPaintPass(inputs, canvas, fields);
+  figure::RunPaintPass(inputs, canvas);
   return canvas.calls();
 }
 
@@ -117,13 +117,14 @@ TEST(AngleFigure, AAndBOnOneRayGiveAnArcWhoseStartAndEndCoincide) {
 TEST(AngleFigure, CoincidingMarkersDrawAndWriteNothingEvenWhileMoving) {
   figure::PaintInputs inputs = InputsFor({300, 300}, {300, 300}, {300, 300});
   overlay_test::SwitchAllCentresOn(inputs);
-  inputs.showLineAB = inputs.unfolded = inputs.moving = true;
+  inputs.showLineAB = inputs.unfolded = true;
   toolkit::RecordingCanvas canvas;
   FakePanelFields fields;
   fields.texts = {{"Angle", "90"}, {"P0.x", "407"}, {"CentroidX", "重心座標x1"}};
   const auto textsBefore = fields.texts;
 
-  figure::RunPaintPass(inputs, canvas, fields);
+  figure::RunPaintPass(inputs, canvas);
+  figure::RunMeasureStep(overlay_test::MeasureInputsFor(inputs, true), fields);
 
   EXPECT_EQ(canvas.calls(), std::vector<std::string>{"brushstyle clear"});
   EXPECT_TRUE(fields.writes.empty());
@@ -137,7 +138,8 @@ TEST(AngleFigure, FoldedPanelComputesWritesAndDrawsNoCentre) {
   toolkit::RecordingCanvas canvas;
   FakePanelFields fields;
 
-  figure::RunPaintPass(inputs, canvas, fields);
+  figure::RunPaintPass(inputs, canvas);
+  figure::RunMeasureStep(overlay_test::MeasureInputsFor(inputs, false), fields);
 
   ASSERT_FALSE(canvas.calls().empty());
   EXPECT_EQ(canvas.calls().back().rfind("arc ", 0), 0u);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "figure/measure_step.h"
 #include "figure/paint_pass.h"
 #include "overlay_test_support.h"
 #include "tests/doubles/recording_canvas.h"
@@ -23,9 +24,11 @@ using overlay_test::kAxisPen;
 using overlay_test::PassResult;
 using Calls = std::vector<std::string>;
 
+// The paint pass's drawing and the measure step's writes for the same markers, outside a move.
 PassResult Paint(const figure::PaintInputs& inputs, FakePanelFields fields = {}) {
   toolkit::RecordingCanvas canvas;
-  figure::RunPaintPass(inputs, canvas, fields);
+  figure::RunPaintPass(inputs, canvas);
+  figure::RunMeasureStep(overlay_test::MeasureInputsFor(inputs, false), fields);
   return {canvas.calls(), std::move(fields)};
 }
 

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "figure/measure_step.h"
 #include "figure/paint_pass.h"
 #include "overlay_test_support.h"
 #include "tests/doubles/recording_canvas.h"
 
 // Triangles and marker positions whose centres cannot all be formed or placed in 32-bit pixels.
-// The pass must run to its end: what can be drawn and written is, the rest is left out whole.
+// The paint pass and the measure step must run to their ends: what can be drawn and written is,
+// the rest is left out whole.
 namespace {
 
 using overlay_test::CallsAfterArc;
@@ -30,9 +32,9 @@ constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 PassResult PaintAllCentres(figure::PaintInputs inputs, bool moving, FakePanelFields fields = {}) {
   overlay_test::SwitchAllCentresOn(inputs);
   inputs.unfolded = true;
-  inputs.moving = moving;
   toolkit::RecordingCanvas canvas;
-  EXPECT_NO_THROW(figure::RunPaintPass(inputs, canvas, fields));
+  EXPECT_NO_THROW(figure::RunPaintPass(inputs, canvas));
+  EXPECT_NO_THROW(figure::RunMeasureStep(overlay_test::MeasureInputsFor(inputs, moving), fields));
   return {canvas.calls(), std::move(fields)};
 }
 

@@ -6,26 +6,23 @@
 #include <vector>
 
 #include "figure/measure_readouts.h"
-#include "figure/paint_pass.h"
+#include "figure/measure_step.h"
 #include "overlay_test_support.h"
 #include "tests/core/decimal_separator_guard.h"
-#include "tests/doubles/recording_canvas.h"
 
 namespace {
 
 using overlay_test::FakePanelFields;
 using overlay_test::InputsFor;
 
-FakePanelFields PaintWhileMoving(figure::PaintInputs inputs) {
-  inputs.moving = true;
-  toolkit::RecordingCanvas canvas;
+FakePanelFields MeasureWhileMoving(const figure::PaintInputs& inputs) {
   FakePanelFields fields;
-  figure::RunPaintPass(inputs, canvas, fields);
+  figure::RunMeasureStep(overlay_test::MeasureInputsFor(inputs, true), fields);
   return fields;
 }
 
 TEST(MeasureReadouts, StartPositionsWhileMovingWriteEveryFieldAndHintInOrder) {
-  const FakePanelFields fields = PaintWhileMoving(overlay_test::StartInputs());
+  const FakePanelFields fields = MeasureWhileMoving(overlay_test::StartInputs());
 
   const std::vector<std::string> expected{
       "Angle=90",
@@ -65,7 +62,7 @@ class AngleReadouts : public testing::TestWithParam<AngleCase> {};
 
 TEST_P(AngleReadouts, ShowTheAngleItsComplementAndTheirWholeNumbers) {
   const AngleCase& c = GetParam();
-  const FakePanelFields fields = PaintWhileMoving(InputsFor(c.O, c.A, c.B));
+  const FakePanelFields fields = MeasureWhileMoving(InputsFor(c.O, c.A, c.B));
   EXPECT_EQ(fields.Text(core::Readout::Angle), c.angle);
   EXPECT_EQ(fields.Text(core::Readout::WholeAngle), c.wholeAngle);
   EXPECT_EQ(fields.Text(core::Readout::Complement), c.complement);
@@ -121,12 +118,13 @@ INSTANTIATE_TEST_SUITE_P(ComplementInExtended, AngleReadouts,
 // The whole numbers are read back from texts whose separator is two bytes of UTF-8.
 TEST(MeasureReadouts, ReadBackTheAngleWithASeparatorOfSeveralBytes) {
   const core::DecimalSeparatorGuard separator(U'\u066B');
-  const FakePanelFields half = PaintWhileMoving(InputsFor({0, 0}, {80829467, 79430896}, {1000, 0}));
+  const FakePanelFields half =
+      MeasureWhileMoving(InputsFor({0, 0}, {80829467, 79430896}, {1000, 0}));
   EXPECT_EQ(half.Text(core::Readout::Angle), "44\u066B5");
   EXPECT_EQ(half.Text(core::Readout::WholeAngle), "44");
   EXPECT_EQ(half.Text(core::Readout::Complement), "315\u066B5");
   EXPECT_EQ(half.Text(core::Readout::WholeComplement), "316");
-  const FakePanelFields start = PaintWhileMoving(overlay_test::StartInputs());
+  const FakePanelFields start = MeasureWhileMoving(overlay_test::StartInputs());
   EXPECT_EQ(start.Text(core::Readout::DistanceAB), "244\u066B10038918445");
   EXPECT_EQ(start.Text(core::Readout::WholeDistanceAB), "244");
 }
@@ -141,11 +139,10 @@ TEST(MeasureReadouts, RoundedTextSendsHalvesToTheEvenNeighbour) {
 TEST(MeasureReadouts, NotMovingLeavesMeasureFieldsAndHintsUntouched) {
   figure::PaintInputs inputs = InputsFor({100, 100}, {100, 130}, {140, 100});
   inputs.unfolded = true;
-  toolkit::RecordingCanvas canvas;
   FakePanelFields fields;
   fields.texts = {{"Angle", "12"}, {"WholeAngle", "12"}, {"P0.x", "5"}, {"DistanceAB", "7"}};
 
-  figure::RunPaintPass(inputs, canvas, fields);
+  figure::RunMeasureStep(overlay_test::MeasureInputsFor(inputs, false), fields);
 
   EXPECT_EQ(fields.Text(core::Readout::Angle), "12");
   EXPECT_EQ(fields.Text(core::Readout::WholeAngle), "12");

@@ -11,6 +11,7 @@
 
 #include "core/colour.h"
 #include "core/measures.h"
+#include "figure/measure_step.h"
 #include "figure/paint_inputs.h"
 #include "figure/panel_fields.h"
 #include "tests/support/markers.h"
@@ -91,11 +92,18 @@ inline constexpr core::Colour kAxisColour = core::kRed;      // recorded as "pen
   return InputsFor(test_support::kStartO, test_support::kStartA, test_support::kStartB);
 }
 
-// What one paint pass drew on a recording canvas and wrote to the fields.
+// What the paint pass drew on a recording canvas and the measure step wrote to the fields.
 struct PassResult {
   std::vector<std::string> calls;
   FakePanelFields fields;
 };
+
+// The measure step's inputs for the markers and fold of a paint pass's; `measures` asks for the
+// measure readouts, as during a move.
+[[nodiscard]] inline figure::MeasureInputs MeasureInputsFor(const figure::PaintInputs& inputs,
+                                                            bool measures) {
+  return {inputs.markerO, inputs.markerA, inputs.markerB, inputs.unfolded, measures};
+}
 
 inline void SwitchAllCentresOn(figure::PaintInputs& inputs) {
   inputs.showCentroid = inputs.showIncentre = inputs.showCircumcentre = true;

@@ -23,7 +23,7 @@ class CoordinateFieldTest : public InteractionTest,
 TEST_P(CoordinateFieldTest, SetsItsMarkersEdgeSoTheCentreLiesAtTheValue) {
   MoveToTypedCoordinate(state, host, Field(GetParam().field), "100");
   EXPECT_EQ(host.log, (std::vector<std::string>{GetParam().assignment, "repaint"}));
-  EXPECT_EQ(host.moving_at_repaint, std::vector<bool>{false});
+  EXPECT_EQ(host.measures_at_refresh, std::vector<bool>{false});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -15,10 +15,11 @@ namespace interaction::testing {
 
 // A window with the markers at their start positions, a client area 40 pixels below the screen's
 // top (a taskbar above it) and 60 to the right, recording every change and repaint as a line:
-// "A.x=410", "panel.y=0", "repaint" (the overlay), "repaint O", "fill B 00FF00".
+// "A.x=410", "panel.y=0", "repaint" (the overlay), "repaint O", "fill B 00FF00". Readout
+// refreshes are recorded on their own.
 class FakeHost final : public Host {
  public:
-  explicit FakeHost(const InteractionState& state) : state_(state) {}
+  FakeHost() = default;
 
   [[nodiscard]] core::Rect MarkerBounds(core::MarkerId marker) const override {
     return markers[Index(marker)];
@@ -42,9 +43,12 @@ class FakeHost final : public Host {
     log.push_back("panel.y=" + std::to_string(top));
   }
 
-  void RepaintOverlay() override {
-    moving_at_repaint.push_back(state_.Moving);
-    log.push_back("repaint");
+  void RepaintOverlay() override { log.push_back("repaint"); }
+  // Kept apart from the log: for each refresh, whether it covered the measure readouts, and how
+  // many overlay repaints the log held when it came.
+  void RefreshReadouts(ReadoutRefresh refresh) override {
+    measures_at_refresh.push_back(refresh == ReadoutRefresh::CentresAndMeasures);
+    repaints_before_refresh.push_back(OverlayRepaints());
   }
   void RepaintMarker(core::MarkerId marker) override { log.push_back("repaint " + Name(marker)); }
   void FillMarker(core::MarkerId marker, core::Colour colour) override {
@@ -85,11 +89,11 @@ class FakeHost final : public Host {
   doubles::FakeCursorPosition cursor;
   SenderIds senders;
   std::vector<std::string> log;
-  std::vector<bool> moving_at_repaint;
+  std::vector<bool> measures_at_refresh;
+  std::vector<int> repaints_before_refresh;
 
  private:
   static int Index(core::MarkerId marker) { return static_cast<int>(marker); }
-  const InteractionState& state_;
 };
 
 }  // namespace interaction::testing

@@ -45,7 +45,7 @@ class InteractionTest : public ::testing::Test {
   }
 
   InteractionState state;
-  FakeHost host{state};
+  FakeHost host;
   const toolkit::Component panel{"Panel1", toolkit::ComponentKind::BevelPanel};
 
  private:

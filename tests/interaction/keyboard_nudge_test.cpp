@@ -29,7 +29,7 @@ TEST_P(ArrowStepTest, MovesTheChosenMarkersOnePixelWithOneRepaint) {
   std::vector<std::string> expected = c.moves;
   expected.push_back("repaint");
   EXPECT_EQ(host.log, expected);
-  EXPECT_EQ(host.moving_at_repaint, std::vector<bool>{true});
+  EXPECT_EQ(host.measures_at_refresh, std::vector<bool>{true});
   EXPECT_FALSE(state.Moving);
 }
 
@@ -75,7 +75,7 @@ TEST_F(InteractionTest, EveryHeldArrowTakesItsOwnStep) {
   host.keys.Hold({Key::Right, Key::Left});
   KeyPressed(state, host);
   EXPECT_EQ(host.log, (std::vector<std::string>{"P1.x=398", "repaint", "P1.x=399", "repaint"}));
-  EXPECT_EQ(host.moving_at_repaint, (std::vector<bool>{true, true, true, true}));
+  EXPECT_EQ(host.measures_at_refresh, (std::vector<bool>{true, true, true, true}));
 }
 
 // Shift's own key-down while an arrow is held both snapshots and steps the whole group.

@@ -36,7 +36,7 @@ TEST_P(PlainDragTest, MarkerFollowsThePointerAtTheGrabOffsetAndIsSelectedOnRelea
   EXPECT_EQ(host.log,
             (std::vector<std::string>{name + ".x=" + std::to_string(moved.x),
                                       name + ".y=" + std::to_string(moved.y), "repaint"}));
-  EXPECT_EQ(host.moving_at_repaint, std::vector<bool>{true});
+  EXPECT_EQ(host.measures_at_refresh, std::vector<bool>{true});
 
   host.log.clear();
   EndDrag(state, host, Sender(marker), MouseButton::Left, 3, 5);

@@ -50,7 +50,7 @@ TEST_F(InteractionTest, GroupMoveSaturatesEachMarker) {
   host.markers[1] = {kMarkerMax - 100, 0, 14, 14};
   host.markers[2] = {0, kMin, 14, 14};
   host.keys.Press(Key::Shift);
-  host.cursor.position = {host.origin.x + kMarkerMax - 100, host.origin.y};  // at the press
+  host.cursor.position = {host.origin.x + (kMarkerMax - 100), host.origin.y};  // at the press
   BeginDrag(state, host, Sender(core::MarkerId::A), MouseButton::Left, 0, 0);
   DragTo(state, host, Sender(core::MarkerId::A), 1000,
          -1000);  // the pointer's screen x passes kMax

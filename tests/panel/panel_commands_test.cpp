@@ -30,15 +30,23 @@ TEST_F(PanelCommandsTest, FoldButtonUnfoldsAndFoldsAtTheBottomEdge) {
   EXPECT_EQ(controls_.Edit(core::Readout::CentroidX).Text(), "12");
 }
 
-TEST_F(PanelCommandsTest, OnlyTheExactUpCaptionCountsAsUnfolded) {
+// The caption only shows the fold state: no caption, not even the up arrow, unfolds the panel or
+// changes what the button does next.
+TEST_F(PanelCommandsTest, TheCaptionShowsTheFoldStateAndIsNeverReadBack) {
   toolkit::BevelPanel& panel4 = controls_.FoldButton();
-  for (const char* caption : {"▲ ", "△", "", "▼"}) {
+  for (const char* caption : {"▲ ", "△", "", "▼", "▲"}) {
     panel4.SetCaption(caption);
     EXPECT_FALSE(panel::IsUnfolded(panel4)) << caption;
   }
-  // Any caption but the down arrow is taken as unfolded by the button, which then folds.
-  panel4.SetCaption("▲ ");
+  // Still folded, so the button unfolds the panel whatever its caption read.
   panel::ToggleFold(Container(), panel4);
+  EXPECT_TRUE(panel::IsUnfolded(panel4));
+  EXPECT_EQ(panel4.Caption(), "▲");
+  EXPECT_EQ(Container().height(), panel::kUnfoldedHeight);
+  panel4.SetCaption("▼");
+  EXPECT_TRUE(panel::IsUnfolded(panel4));
+  panel::ToggleFold(Container(), panel4);
+  EXPECT_FALSE(panel::IsUnfolded(panel4));
   EXPECT_EQ(panel4.Caption(), "▼");
   EXPECT_EQ(Container().height(), panel::kFoldedHeight);
 }

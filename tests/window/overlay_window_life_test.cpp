@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ TEST_F(OverlayWindowTest, KeyPreviewSeesEachKeyOnceBeforeTheFocusedWidget) {
   auto* check = new QCheckBox(form.get());
   edit->show();
   check->show();
-  QApplication::setActiveWindow(form.get());
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   edit->setFocus();
   ASSERT_EQ(QApplication::focusWidget(), edit);
   std::vector<std::string> keys;

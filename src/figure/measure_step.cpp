@@ -1,0 +1,17 @@
+#include "figure/measure_step.h"
+
+#include "figure/centre_readouts.h"
+#include "figure/figure_measures.h"
+#include "figure/measure_readouts.h"
+
+namespace figure {
+
+void RunMeasureStep(const MeasureInputs& inputs, PanelFields& fields) {
+  const FigureMeasures figure = MeasureFigure(inputs.markerO, inputs.markerA, inputs.markerB);
+  if (!figure.Drawable()) return;
+
+  if (inputs.unfolded) WriteCentreReadouts(MeasureCentres(figure), fields);
+  if (inputs.measures) WriteMeasureReadouts(figure, fields);
+}
+
+}  // namespace figure
