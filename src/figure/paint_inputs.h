@@ -12,12 +12,12 @@ struct PaintInputs {
   core::Rect markerB{};           // marker of point B
   core::Colour LineColour = 0;    // legs and line AB that are neither horizontal nor vertical
   core::Colour AxisColour = 0;    // axis-parallel legs and line AB, the arc, every centre figure
-  bool showLineAB = false;        // CheckBox2
-  bool showCentroid = false;      // CheckBox4
-  bool showIncentre = false;      // CheckBox3
-  bool showCircumcentre = false;  // CheckBox5
-  bool showOrthocentre = false;   // CheckBox6
-  bool showExcentres = false;     // CheckBox7
+  bool showLineAB = false;        // the line AB switch
+  bool showCentroid = false;      // the centroid switch
+  bool showIncentre = false;      // the incentre switch
+  bool showCircumcentre = false;  // the circumcentre switch
+  bool showOrthocentre = false;   // the orthocentre switch
+  bool showExcentres = false;     // the excentres switch
   bool unfolded = false;          // the lower half of the panel is shown: centres are drawn
 };
 

@@ -49,7 +49,7 @@ class ButtonAccessible : public QAccessibleWidget {
   std::function<void()> press_;
 };
 
-// Panel4: expanded while the lower part of the panel is shown.
+// The fold button: expanded while the lower part of the panel is shown.
 class FoldButtonAccessible : public ButtonAccessible {
  public:
   using ButtonAccessible::ButtonAccessible;

@@ -72,7 +72,7 @@ toolkit::BevelPanel* MakePanel(const ControlDesign& design, const Colours& colou
   return panel;
 }
 
-// Creates one child of Panel1; the result is both the widget and the named component.
+// Creates one child of the container; the result is both the widget and the named component.
 std::pair<QWidget*, toolkit::Component*> MakeChild(const ControlDesign& design,
                                                    const Colours& colours, const PanelScale& scale,
                                                    QWidget* panel1,
@@ -156,7 +156,7 @@ PanelControls BuildPanel(QWidget* form, const toolkit::Dispatcher& dispatcher,
   QFont font = PanelFont();
   font.setPixelSize(scale.Length(font.pixelSize()));
   panel1->setFont(font);
-  // Panel1's place is a position on the form, in device pixels; only its size is scaled.
+  // The container's place is a position on the window, in device pixels; only its size is scaled.
   PlaceAndShow(*panel1, panel1_design,
                QRect(panel1_design.left, panel1_design.top, scale.Length(panel1_design.width),
                      scale.Length(panel1_design.height)));

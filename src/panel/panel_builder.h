@@ -9,13 +9,13 @@
 
 namespace panel {
 
-// Creates Panel1 on the form and its children from the design, stacked bottom to top in the
-// design's order, with the tab order 0 to 39 through the edits and check boxes. The designed
-// values are used as they are, at the given scale: every length but Panel1's place on the form,
-// the font, the frames, the bevels and the check boxes' marks. The folded height and Panel4's
-// run-time top are set by the form's creation handler. Every control carries its designed name
-// and accessible texts; the result holds each one by what it is, as its design row's slot says.
-// The widgets run their event handlers through `dispatcher`, which must outlive them.
+// Creates the panel's container on the window and its children from the design, stacked bottom to
+// top in the design's order, with the tab order 0 to 39 through the edits and check boxes. The
+// designed values are used as they are, at the given scale: every length but the container's place
+// on the window, the font, the frames, the bevels and the check boxes' marks. The folded height and
+// the fold button's run-time top are set by the form's creation handler. Every control carries its
+// designed name and accessible texts; the result holds each one by what it is, as its design row's
+// slot says. The widgets run their event handlers through `dispatcher`, which must outlive them.
 [[nodiscard]] PanelControls BuildPanel(QWidget* form, const toolkit::Dispatcher& dispatcher,
                                        const PanelScale& scale = {});
 

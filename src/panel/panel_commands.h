@@ -11,7 +11,7 @@ namespace panel {
 // Heights in 96-dpi pixels, drawn at the panel's scale.
 inline constexpr int kFoldedHeight = 235;
 inline constexpr int kUnfoldedHeight = 560;
-// Panel4's caption shows the fold state; it is never read back.
+// The fold button's caption shows the fold state; it is never read back.
 inline constexpr std::string_view kFoldedCaption = "▼";
 inline constexpr std::string_view kUnfoldedCaption = "▲";
 
@@ -21,8 +21,8 @@ inline constexpr std::string_view kUnfoldedCaption = "▲";
 void ToggleFold(toolkit::BevelPanel& panel1, toolkit::BevelPanel& panel4,
                 const PanelScale& scale = {});
 
-// The fold state that ToggleFold keeps with Panel4: false until it first unfolds the panel,
-// whatever the caption says.
+// The fold state that ToggleFold keeps with the fold button: false until it first unfolds the
+// panel, whatever the caption says.
 [[nodiscard]] bool IsUnfolded(const toolkit::BevelPanel& panel4);
 
 // A small button shows a raised inner edge while the pointer is over it.

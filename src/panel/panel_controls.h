@@ -25,7 +25,7 @@ struct PanelControl {
   QWidget* widget;
 };
 
-// The built panel, held by type: Panel1 and its small buttons, the readouts, the coordinate
+// The built panel, held by type: the container and its small buttons, the readouts, the coordinate
 // edits, the switches and the swatches, each found by what it is. The widgets belong to their Qt
 // parents; this only holds them.
 class PanelControls {
@@ -45,7 +45,7 @@ class PanelControls {
     return *swatches_[swatch];
   }
 
-  // Panel1 first, then its children from bottom to top.
+  // The container first, then its children from bottom to top.
   [[nodiscard]] std::span<const PanelControl> All() const { return in_order_; }
 
   // Records a control that the builder made from a design row, and holds it where the row's slot

@@ -7,7 +7,7 @@
 #include "panel/control_ids.h"
 #include "toolkit/component.h"
 
-// The designed layout of the control panel Panel1 and its children, as data: one row per control
+// The designed layout of the control panel and its children, as data: one row per control
 // with its place, looks, tab order, what a screen reader says for it, and where the typed view of
 // the built panel holds it. Positions are pixels in the parent's client area.
 namespace panel {
@@ -69,10 +69,10 @@ struct ControlDesign {
   AccessibleText accessible;
 };
 
-// Panel1 itself, a child of the window.
+// The panel's container itself, a child of the window.
 [[nodiscard]] const ControlDesign& ContainerDesign();
 
-// Every child of Panel1, in stacking order from bottom to top.
+// Every child of the container, in stacking order from bottom to top.
 [[nodiscard]] std::span<const ControlDesign> ContainerChildren();
 
 }  // namespace panel

@@ -3,7 +3,7 @@
 # a text that is not a whole number places it at 10.
 source "$(dirname "$0")/lib.sh"
 
-# The fields of point A, zah1x and zah1y, at their centres.
+# The x and y fields of point A, at their centres.
 readonly A_X_FIELD_X=$((PANEL_X + 54 + 18)) A_X_FIELD_Y=$((PANEL_Y + 82 + 7))
 readonly A_Y_FIELD_X=$((PANEL_X + 97 + 18)) A_Y_FIELD_Y=$((PANEL_Y + 82 + 7))
 

@@ -5,7 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 
 readonly MIDLIGHT=CACACA
-# CheckBox2's box: the left 15 x 17 pixels of the check box at (8, 211) in the panel, at 96 dpi.
+# The line AB switch's box: the left 15 x 17 pixels of the check box at (8, 211) in the panel, at 96 dpi.
 readonly BOX_DX=8 BOX_DY=211 BOX_W=15 BOX_H=17
 # A bare stretch of the panel's top row at 96 dpi, left of its "?" and "x" buttons.
 readonly GRIP_DX=60 GRIP_DY=12
@@ -15,7 +15,7 @@ readonly SCREEN_W
 # The bounding box "x y w h" of the panel's face, the only pixels of its grey on the screen.
 face_of() { bbox_of "$1" "$MIDLIGHT"; }
 
-# The bounding box of CheckBox2's box and mark in a screenshot of the panel at its start place
+# The bounding box of the line AB switch's box and mark in a screenshot of the panel at its start place
 # drawn at the given scale, relative to the box's corner.
 check_box_of() {
   local file=$1 scale=$2 left top x y w h

@@ -8,7 +8,7 @@ readonly MIDLIGHT=CACACA WINDOW=FFFFFF LIGHT=FFFFFF DARK=9F9F9F
 
 # Screen pixels of the folded panel at its start place (PANEL_X, PANEL_Y).
 readonly FACE_X=$((PANEL_X + 100)) FACE_Y=$((PANEL_Y + 12))  # bare, left of the "?" button
-# Inside zah0x (54,65 37x15) and Edit3 (54,29 28x15), right of their short texts.
+# Inside the x field of O (54,65 37x15) and the whole angle (54,29 28x15), right of their short texts.
 readonly FIELD_X=$((PANEL_X + 54 + 33)) FIELD_Y=$((PANEL_Y + 65 + 7))
 readonly READOUT_X=$((PANEL_X + 54 + 25)) READOUT_Y=$((PANEL_Y + 29 + 7))
 

@@ -124,9 +124,9 @@ TEST(ScaledPanelTest, BevelsFramesAndOutlinesAreTwoPixelsWideAtScaleTwo) {
                                   At(panel, right - 2, 24)}),
             (std::vector<QString>{dark, dark, face}));
 
-  toolkit::Edit& zah0x = shown.controls.Edit({core::MarkerId::O, core::Axis::X});
-  const QImage field = shown.Grab(zah0x);  // flat frame, window colour inside
-  const QString window = zah0x.Colour().name();
+  toolkit::Edit& o_x_field = shown.controls.Edit({core::MarkerId::O, core::Axis::X});
+  const QImage field = shown.Grab(o_x_field);  // flat frame, window colour inside
+  const QString window = o_x_field.Colour().name();
   EXPECT_EQ((std::vector<QString>{At(field, 0, 15), At(field, 1, 15), At(field, 2, 15)}),
             (std::vector<QString>{dark, dark, window}));
   const int field_right = field.width() - 1;

@@ -36,7 +36,7 @@ inline void DrawGlyph(Canvas& canvas, core::Colour colour) {
   canvas.LineTo(7, 14);
 }
 
-// A 200 x 150 overlay like the real one: the surface PaintBox1 with a line from `line_from` to
+// A 200 x 150 overlay like the real one: the background paint box with a line from `line_from` to
 // `line_to`, and the markers B, O, A above it, each logging its events.
 class OverlayWindowTest : public testing::Test {
  protected:

@@ -41,7 +41,7 @@ EXPECTED_AFTER_DRAG = {
     "距離OA（整数、ピクセル）": "141",  # Edit4: round(100 * sqrt(2))
 }
 
-# zah1x's designed width at 96 dpi, and its accessible name.
+# The x field of A: its designed width at 96 dpi, and its accessible name.
 FIELD_WIDTH_AT_96_DPI = 37
 FIELD_NAME = "座標A x"
 
