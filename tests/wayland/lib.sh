@@ -85,18 +85,26 @@ cross_at() {
     [ "$(count_colour "$file" "$LIME" $((x - 10)) $((y - 10)) 21 21)" = 27 ]
 }
 shows_cross_at() { shot screen && cross_at screen "$1" "$2"; }
+# True when screenshot FILE shows the marker's 14 x 14 square filled lime around (X, Y), as a
+# released or hovered marker is drawn.
+filled_at() { [ "$(count_colour "$1" "$LIME" $(($2 - 7)) $(($3 - 7)) 14 14)" = 196 ]; }
+shows_marker_at() { shot screen && { cross_at screen "$1" "$2" || filled_at screen "$1" "$2"; }; }
 # Where lime shows in a 61 x 61 square around (X, Y), for the messages.
 lime_near() { bbox_of screen "$LIME" $(($1 - 30)) $(($2 - 30)) 61 61; }
 
-# A left-button drag as a user makes it: press at the start, move in steps, release at the end;
-# one gesture, so the button stays held on one device throughout.
+# A left-button drag as a user makes it: the pointer arrives at the start, presses, moves in
+# steps, releases at the end and moves off the marker. One gesture, so the button stays held
+# on one device throughout.
 drag() {
   local from_x=$1 from_y=$2 to_x=$3 to_y=$4 steps=8 i
-  local commands=(move "$from_x" "$from_y" sleep 100 down)
+  local commands=(move $((from_x - 20)) $((from_y + 20)) sleep 50 move "$from_x" "$from_y" sleep 100 down)
   for ((i = 1; i <= steps; i++)); do
     commands+=(move $((from_x + (to_x - from_x) * i / steps)) $((from_y + (to_y - from_y) * i / steps)) sleep 20)
   done
-  gesture "${commands[@]}" up
+  gesture "${commands[@]}" up sleep 50 move $((to_x + 40)) $((to_y + 40))
 }
 
-click() { gesture move "$1" "$2" sleep 100 down up; }
+# A click as a user makes it: the pointer arrives at the point from nearby, then the button
+# goes down and up. (A pointer that does not move over a window that has just appeared beneath
+# it may never have entered it.)
+click() { gesture move $(($1 - 5)) $(($2 - 5)) sleep 50 move "$1" "$2" sleep 100 down up; }

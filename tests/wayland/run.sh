@@ -83,6 +83,17 @@ walk(json.load(sys.stdin), False)' "$OVERLAY")
   [ "$geometry" = "0 0 $OUTPUT_W $OUTPUT_H" ]
 }
 
+# True when the overlay (still) covers the click-through point, so that a click there passes
+# through it rather than landing on a window beside it.
+overlay_covers_through_point() {
+  local x y w h
+  read -r x y w h < <(overlay_geometry)
+  ((x <= ORIGIN_X + THROUGH_X && ORIGIN_X + THROUGH_X < x + w && y <= ORIGIN_Y + THROUGH_Y &&
+    ORIGIN_Y + THROUGH_Y < y + h)) && return 0
+  SEEN="the overlay at x y w h $x $y $w $h no longer covers the point; "
+  return 1
+}
+
 wev_presses() { grep -c 'button: 272 (left), state: 1 (pressed)' "$WORK/wev.log" || true; }
 click_reaches_native_window() {
   EXPECTED="wev, a native Wayland window beneath, gets the click at $(at $THROUGH_X $THROUGH_Y)"
@@ -97,12 +108,16 @@ click_reaches_native_window() {
   fi
   local area before
   area=$("$PROBE" diff "$WORK/before-wev.ppm" "$WORK/with-wev.ppm")
+  if ! overlay_covers_through_point; then
+    kill "$wev_pid"
+    return 1
+  fi
   before=$(wev_presses)
   click $(at $THROUGH_X $THROUGH_Y)
   wev_clicked() { [ "$(wev_presses)" -gt "$before" ]; }
   local status=0
   poll wev_clicked || status=1
-  SEEN="wev's window at x y w h $area; it reported $(($(wev_presses) - before)) left presses"
+  SEEN+="wev's window at x y w h $area; it reported $(($(wev_presses) - before)) left presses"
   kill "$wev_pid"
   return "$status"
 }
@@ -118,6 +133,10 @@ click_reaches_x11_window() {
     return 1
   fi
   sleep 0.5
+  if ! overlay_covers_through_point; then
+    kill "$recorder_pid"
+    return 1
+  fi
   local expected
   expected="click $(at $THROUGH_X $THROUGH_Y) 1"
   click $(at $THROUGH_X $THROUGH_Y)
@@ -126,22 +145,22 @@ click_reaches_x11_window() {
   poll recorded || status=1
   local id
   id=$(xdotool search --onlyvisible --name '^click-recorder$' | head -n 1)
-  SEEN="the recorder at $(xwininfo -id "$id" | awk '/Absolute upper-left/{printf "%s ", $4}')"
+  SEEN+="the recorder at $(xwininfo -id "$id" | awk '/Absolute upper-left/{printf "%s ", $4}')"
   SEEN+="recorded: $(tr '\n' ';' <"$WORK/clicks.log")"
   kill "$recorder_pid"
   return "$status"
 }
 
-# Drags A from where the readouts say it is to (X, Y); checks the screen and the readouts.
+# Drags A from where the readouts say it is to (X, Y); checks the screen (A's cross, or its
+# square filled while it counts as hovered) and the readouts.
 drag_a_to() {
   local to_x=$1 to_y=$2 from_x from_y
-  from_x=$(readouts "座標A x=?" | sed -n 's/^座標A x=//p' || true)
-  from_y=$(readouts "座標A y=?" | sed -n 's/^座標A y=//p' || true)
+  read -r from_x from_y < <(readouts "座標A x=?" "座標A y=?" | sed 's/^.*=//' | tr '\n' ' ')  || true
   EXPECTED="A dragged from ($from_x,$from_y) to ($to_x,$to_y): its cross there, readouts 座標A $to_x,$to_y"
   drag $(at "$from_x" "$from_y") $(at "$to_x" "$to_y")
   local status=0 seen
   seen=$(readouts "座標A x=$to_x" "座標A y=$to_y") || status=1
-  poll shows_cross_at $(at "$to_x" "$to_y") || status=1
+  poll shows_marker_at $(at "$to_x" "$to_y") || status=1
   SEEN="readouts: $(tr '\n' ' ' <<<"$seen"); lime around the target: $(lime_near $(at "$to_x" "$to_y"))"
   return "$status"
 }
@@ -152,6 +171,18 @@ drag_moves_a() {
   EXPECTED="after the drag, the angle 135 and its complement 225"
   seen=$(readouts "角度（度）=135" "360-角度（度）=225") && return 0
   SEEN=$(tr '\n' ' ' <<<"$seen")
+  return 1
+}
+
+# After the drag the pointer has moved on to an undrawn pixel: A no longer counts as hovered and
+# shows its cross again, as on X11.
+pointer_leaving_clears_hover() {
+  EXPECTED="A's cross at (507,106) once the pointer has left it for an undrawn pixel"
+  poll shows_cross_at $(at 507 106) && return 0
+  local filled=no
+  filled_at screen $(at 507 106) && filled=yes
+  SEEN="A filled lime: $filled; the pointer is at $(at 547 146); the X server places it at"
+  SEEN+=" $(xdotool getmouselocation 2>/dev/null)"
   return 1
 }
 
@@ -210,6 +241,7 @@ check covers_output covers_output
 check click_reaches_native_window click_reaches_native_window
 check click_reaches_x11_window click_reaches_x11_window
 check drag_moves_a drag_moves_a
+check pointer_leaving_clears_hover pointer_leaving_clears_hover
 check typed_coordinate_moves_a typed_coordinate_moves_a
 [ "$COMPOSITOR" = sway ] && check ten_drags_move_a ten_drags_move_a
 check close_button_ends_program close_button_ends_program
