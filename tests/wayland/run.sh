@@ -157,6 +157,10 @@ drag_a_to() {
   local to_x=$1 to_y=$2 from_x from_y
   read -r from_x from_y < <(readouts "座標A x=?" "座標A y=?" | sed 's/^.*=//' | tr '\n' ' ')  || true
   EXPECTED="A dragged from ($from_x,$from_y) to ($to_x,$to_y): its cross there, readouts 座標A $to_x,$to_y"
+  if ! [[ $from_x =~ ^[0-9]+$ && $from_y =~ ^[0-9]+$ ]]; then
+    SEEN="A's position could not be read through the accessibility bus"
+    return 1
+  fi
   drag $(at "$from_x" "$from_y") $(at "$to_x" "$to_y")
   local status=0 seen
   seen=$(readouts "座標A x=$to_x" "座標A y=$to_y") || status=1
