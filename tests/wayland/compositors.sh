@@ -124,11 +124,13 @@ outer() { DISPLAY=$OUTER_DISPLAY XAUTHORITY= xdotool "$@"; }
 
 if [ "$COMPOSITOR" = sway ]; then
   gesture() { "$VIRTUAL_POINTER" "$OUTPUT_W" "$OUTPUT_H" "$@"; }
-  type_text() { wtype -d 50 "$1"; }
+  # wtype gives each run a keyboard of its own with a keymap of the keys it needs; XWayland
+  # drops keys that arrive before it has taken the new keymap, so each run waits first.
+  type_text() { wtype -s 300 -d 50 "$1"; }
   press_key() {
     case $1 in
-      ctrl+a) wtype -M ctrl a -m ctrl ;;
-      *) wtype -k "$1" ;;
+      ctrl+a) wtype -s 300 -M ctrl a -m ctrl ;;
+      *) wtype -s 300 -k "$1" ;;
     esac
   }
   screenshot() { grim -t ppm "$1"; }

@@ -8,6 +8,7 @@
 # Usage: run.sh COMPOSITOR VANTOR CLICK_RECORDER PIXEL_PROBE VIRTUAL_POINTER ARTIFACT_DIR
 #   COMPOSITOR is mutter, kwin or sway. Run inside a D-Bus session (dbus-run-session), which
 #   the accessibility bus the readouts are read through starts on; sway as an ordinary user.
+#   One run at a time per user: the accessibility bus keeps its address in the user's home.
 # Exit status 0 when every check passed, 1 otherwise.
 set -euo pipefail
 
@@ -246,8 +247,8 @@ check click_reaches_native_window click_reaches_native_window
 check click_reaches_x11_window click_reaches_x11_window
 check drag_moves_a drag_moves_a
 check pointer_leaving_clears_hover pointer_leaving_clears_hover
-check typed_coordinate_moves_a typed_coordinate_moves_a
 [ "$COMPOSITOR" = sway ] && check ten_drags_move_a ten_drags_move_a
+check typed_coordinate_moves_a typed_coordinate_moves_a
 check close_button_ends_program close_button_ends_program
 
 if ((${#FAILED_CHECKS[@]} > 0)); then
