@@ -47,12 +47,16 @@ part() {
   part_started=$SECONDS
 }
 
+# Unmounts what the root borrows from the host, keeping the stage's exit status; a mount that a
+# process left inside still holds is detached lazily rather than left in build/.
 unmount_root() {
-  local m
+  local status=$? m
   for m in dev/shm dev/pts dev sys proc; do
-    mountpoint -q "$root/$m" && umount "$root/$m"
+    if mountpoint -q "$root/$m"; then
+      umount "$root/$m" 2>/dev/null || umount --lazy "$root/$m" || true
+    fi
   done
-  return 0
+  exit "$status"
 }
 trap unmount_root EXIT
 

@@ -66,10 +66,10 @@ start_kwin() {
   mkdir -p "$WORK/kwin"
   cp /usr/bin/kwin_wayland "$WORK/kwin/kwin_wayland"
   # KWin starts the given program once XWayland runs, with DISPLAY (and XAUTHORITY, if any) set
-  # for it; this one reports them.
+  # for it; this one reports them and its own process id.
   cat >"$WORK/kwin/report-x11" <<REPORT
 #!/bin/sh
-echo "\$DISPLAY \$XAUTHORITY" >"$WORK/x11.tmp" && mv "$WORK/x11.tmp" "$WORK/x11-environment"
+echo "\$\$ \$DISPLAY \$XAUTHORITY" >"$WORK/x11.tmp" && mv "$WORK/x11.tmp" "$WORK/x11-environment"
 exec sleep infinity
 REPORT
   chmod +x "$WORK/kwin/report-x11"
@@ -79,7 +79,10 @@ REPORT
   COMPOSITOR_PID=$LAST_PID
   kwin_x11() {
     [ -s "$WORK/x11-environment" ] || return 1
-    read -r DISPLAY XAUTHORITY <"$WORK/x11-environment"
+    local reporter
+    read -r reporter DISPLAY XAUTHORITY <"$WORK/x11-environment"
+    # KWin leaves the program it started running when it ends.
+    OWN_PIDS+=("$reporter")
     export DISPLAY
     if [ -n "$XAUTHORITY" ]; then export XAUTHORITY; else unset XAUTHORITY; fi
     nested_ready
