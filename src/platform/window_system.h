@@ -27,8 +27,9 @@ class WindowSystem {
   virtual void ClearShape(NativeWindow window, ShapeParts parts) = 0;
   // Whether the window's pixels carry an alpha channel (a 32-bit visual on X11).
   [[nodiscard]] virtual bool HasAlphaChannel(NativeWindow window) const = 0;
-  // Whether a compositing manager draws the screen, so that a window with an alpha channel shows
-  // what lies beneath it wherever it is transparent.
+  // Whether a compositing manager draws the screen (an X one, or the Wayland compositor beneath
+  // XWayland), so that a window with an alpha channel shows what lies beneath it wherever it is
+  // transparent.
   [[nodiscard]] virtual bool CompositorActive() const = 0;
   // Calls `changed` from the event loop whenever a compositing manager starts or stops; an empty
   // function stops the calls. One listener at a time.

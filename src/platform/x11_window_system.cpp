@@ -63,7 +63,12 @@ constexpr long kSourceApplication = 1;
 X11WindowSystem::X11WindowSystem(_XDisplay& display)
     : display_(&display),
       compositor_selection_(XInternAtom(
-          display_, ("_NET_WM_CM_S" + std::to_string(DefaultScreen(display_))).c_str(), False)) {}
+          display_, ("_NET_WM_CM_S" + std::to_string(DefaultScreen(display_))).c_str(), False)) {
+  int opcode = 0;
+  int event = 0;
+  int error = 0;
+  xwayland_ = XQueryExtension(display_, "XWAYLAND", &opcode, &event, &error) != 0;
+}
 
 X11WindowSystem::~X11WindowSystem() {
   WatchCompositor({});
@@ -76,7 +81,10 @@ bool X11WindowSystem::HasAlphaChannel(NativeWindow window) const {
 }
 
 bool X11WindowSystem::CompositorActive() const {
-  return XGetSelectionOwner(display_, compositor_selection_) != 0;
+  // Under XWayland the Wayland compositor shows every X window with its alpha, whether or not an
+  // X compositing manager holds the selection (sway has none): without an alpha channel the key
+  // pixels would show, as XWayland does not clip what it shows to the bounding shape.
+  return xwayland_ || XGetSelectionOwner(display_, compositor_selection_) != 0;
 }
 
 void X11WindowSystem::WatchCompositor(std::function<void()> changed) {

@@ -33,6 +33,8 @@ class X11WindowSystem final : public WindowSystem {
  private:
   _XDisplay* display_;
   unsigned long compositor_selection_;  // the _NET_WM_CM_S<screen> atom
+  // The server is XWayland, whose windows the Wayland compositor always composites.
+  bool xwayland_ = false;
   std::unique_ptr<XcbEventWatch> compositor_watch_;
 };
 
