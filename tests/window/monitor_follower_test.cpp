@@ -12,9 +12,11 @@ class MonitorFollowerTest : public testing::Test {
  protected:
   std::vector<core::Rect> placed;
   std::optional<core::Rect> screen = core::Rect{0, 0, 1920, 1080};
+  // The monitors outlive the follower, which lets go of its monitor when it is destroyed.
+  platform::FixedMonitor monitor{{0, 30, 800, 570}, {0, 0, 800, 600}};
+  platform::FixedMonitor other;
   MonitorFollower follower{[this](const core::Rect& area) { placed.push_back(area); },
                            [this] { return screen; }};
-  platform::FixedMonitor monitor{{0, 30, 800, 570}, {0, 0, 800, 600}};
 };
 
 TEST_F(MonitorFollowerTest, FollowsTheWorkAreaOnlyOnceFitted) {
@@ -39,7 +41,6 @@ TEST_F(MonitorFollowerTest, AnEmptyWorkAreaOrNoMonitorFallsBackToTheScreen) {
 }
 
 TEST_F(MonitorFollowerTest, LetsGoOfAMonitorItNoLongerFollows) {
-  platform::FixedMonitor other;
   follower.SetMonitor(&monitor);
   follower.Fit();
   follower.SetMonitor(&other);
