@@ -73,7 +73,7 @@ struct DragStepFigure {
     paint.showLineAB = paint.showCentroid = paint.showIncentre = paint.showCircumcentre = true;
     paint.showOrthocentre = paint.showExcentres = true;
     paint.unfolded = true;
-    measure = {paint.markerO, paint.markerA, paint.markerB, true, true};
+    measure = {paint.markerO, paint.markerA, paint.markerB, true, true, core::PixelScale()};
   }
 
   void Step() {

@@ -2,7 +2,8 @@
 // A, the paint pass redraws the figure, the measure step refreshes every readout, the shape
 // follows and the frame goes on screen; each step ends with a round trip to the server. Measured
 // with the panel folded (the usual case) and unfolded with every centre figure switched on, at
-// 1920x1080 and 3840x2160.
+// 1920x1080 and 3840x2160; and folded with the loupe on, which reads the screen around A and
+// draws it beside A at each step: the difference to the folded step is what the loupe adds.
 //
 // Needs an X server with a window manager (scripts/with-virtual-display.sh --size 3840x2160);
 // without DISPLAY it says so and measures nothing.
@@ -43,6 +44,7 @@ struct Program {
 
   Program() {
     form.Window().SetInputState(keyboard, pointer);
+    form.SetScreenReader(services.screen_reader.get());
     form.Create();
     form.Show();
     QApplication::processEvents();
@@ -78,6 +80,11 @@ void DragStep(benchmark::State& state) {
   form.Window().setGeometry(0, 0, width, height);
   QApplication::processEvents();
   SetUnfolded(form, state.range(2) != 0);
+  const bool loupe = state.range(3) != 0;
+  if (form.TheLoupe().On() != loupe && !form.TheLoupe().SetOn(loupe)) {
+    state.SkipWithError("the screen cannot be read for the loupe");
+    return;
+  }
   form.Window().Repaint();
   Sync();
 
@@ -109,11 +116,13 @@ void DragStep(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(DragStep)
-    ->ArgNames({"width", "height", "unfolded"})
-    ->Args({1920, 1080, 0})
-    ->Args({1920, 1080, 1})
-    ->Args({3840, 2160, 0})
-    ->Args({3840, 2160, 1})
+    ->ArgNames({"width", "height", "unfolded", "loupe"})
+    ->Args({1920, 1080, 0, 0})
+    ->Args({1920, 1080, 1, 0})
+    ->Args({1920, 1080, 0, 1})
+    ->Args({3840, 2160, 0, 0})
+    ->Args({3840, 2160, 1, 0})
+    ->Args({3840, 2160, 0, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -242,21 +242,24 @@ summary() {
 }
 
 window=window_drag_bench
-for step in 1920/height:1080/unfolded:0 1920/height:1080/unfolded:1 3840/height:2160/unfolded:0 \
-  3840/height:2160/unfolded:1; do
+for step in 1920/height:1080/unfolded:0/loupe:0 1920/height:1080/unfolded:1/loupe:0 \
+  1920/height:1080/unfolded:0/loupe:1 3840/height:2160/unfolded:0/loupe:0 \
+  3840/height:2160/unfolded:1/loupe:0 3840/height:2160/unfolded:0/loupe:1; do
   benchmark_times "$window" "DragStep/width:$step/real_time"
   benchmark_times "${window}_composited" "DragStep/width:$step/real_time"
 done
 benchmark_times core_bench BM_FullEvaluation
 benchmark_times paint_pass_bench BM_PaintPassAllSwitchesOn
 
-drag() { times_file "$window" "DragStep/width:$1/height:$2/unfolded:$3/real_time"; }
+drag() { times_file "$window" "DragStep/width:$1/height:$2/unfolded:$3/loupe:${4:-0}/real_time"; }
 composited_drag() {
-  times_file "${window}_composited" "DragStep/width:$1/height:$2/unfolded:$3/real_time"
+  times_file "${window}_composited" \
+    "DragStep/width:$1/height:$2/unfolded:$3/loupe:${4:-0}/real_time"
 }
 for size in 1080 2160; do
   width=$((size * 16 / 9))
   pairwise "$(drag "$width" "$size" 1)" / "$(drag "$width" "$size" 0)" >"$samples/unfolded_ratio_$size"
+  pairwise "$(drag "$width" "$size" 0 1)" - "$(drag "$width" "$size" 0)" >"$samples/loupe_added_$size"
   pairwise "$(composited_drag "$width" "$size" 1)" / "$(composited_drag "$width" "$size" 0)" \
     >"$samples/composited_unfolded_ratio_$size"
   pairwise "$samples/vantor_$size.rss_kib" - "$samples/baseline_$size.rss_kib" \
@@ -279,6 +282,8 @@ rows=(
   "the same|3840 × 2160|$(drag 3840 2160 1)|$ms|auto|ms|6 ms"
   "unfolded ÷ folded: the two drag steps above, repetition by repetition|1920 × 1080|$samples/unfolded_ratio_1080|1|auto||"
   "the same|3840 × 2160|$samples/unfolded_ratio_2160|1|auto||"
+  "what the loupe adds to the folded drag step: it reads the 21 × 21 pixels around A from the X server and draws them magnified beside A, repetition by repetition|1920 × 1080|$samples/loupe_added_1080|$ms|auto|ms|0.3 ms"
+  "the same|3840 × 2160|$samples/loupe_added_2160|$ms|auto|ms|0.3 ms"
   "the four drag steps again beneath a compositing manager (picom, xrender backend): panel folded|1920 × 1080|$(composited_drag 1920 1080 0)|$ms|auto|ms|"
   "the same|3840 × 2160|$(composited_drag 3840 2160 0)|$ms|auto|ms|"
   "the same, panel unfolded with everything on|1920 × 1080|$(composited_drag 1920 1080 1)|$ms|auto|ms|"

@@ -10,7 +10,7 @@ set -euo pipefail
 
 build_and_run=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev libx11-dev libxcb1-dev libxext-dev libxfixes-dev
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev libx11-dev libxcb1-dev libxext-dev libxfixes-dev
   # Qt6Gui's CMake package looks for xkbcommon's headers and reports them missing without it.
   libxkbcommon-dev
   # a font with the Japanese glyphs the panel shows; Qt's translations for its own dialogs

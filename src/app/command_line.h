@@ -2,8 +2,18 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <string>
+
+#include "core/length_scale.h"
 
 namespace app {
+
+// The unit the distance readouts start in.
+enum class StartUnit { Pixels, Millimetres, Inches };
+
+// The language of every text the program shows.
+enum class Language { Japanese, English };
 
 // What the command line asks for. Read before any X connection, so that --help and --version
 // work without a display.
@@ -12,17 +22,24 @@ struct CommandLine {
   Action action = Action::Run;
   // The monitor to cover instead of the primary one; empty for the primary.
   QString monitor;
+  StartUnit unit = StartUnit::Pixels;
+  // --scale: the distances start in the user's unit at this scale instead of `unit`.
+  std::optional<core::LengthScale> scale;
+  Language language = Language::Japanese;
   // For Refuse: the one-line reason.
   QString error;
 };
 
-// Parses the arguments, the program's name first.
-[[nodiscard]] CommandLine ParseCommandLine(const QStringList& arguments);
+// Parses the arguments, the program's name first. `decimal_separator` (UTF-8) is the user's
+// decimal symbol, which --scale accepts besides ".".
+[[nodiscard]] CommandLine ParseCommandLine(const QStringList& arguments,
+                                           const std::string& decimal_separator = ".");
 
 // The text --help prints.
 [[nodiscard]] QString UsageText();
 
-// Exit statuses besides success: a refused command line (an unknown option, an unknown monitor).
+// Exit statuses besides success: a refused command line (an unknown option, an unknown monitor,
+// a bad unit, scale or language).
 inline constexpr int kUsageError = 2;
 
 }  // namespace app

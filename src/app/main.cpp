@@ -14,6 +14,7 @@
 #include "core/failure.h"
 #include "core/text.h"
 #include "panel/help_message.h"
+#include "panel/translation.h"
 #include "platform/desktop_scale.h"
 #include "platform/executable_version_source.h"
 #include "platform/load_services.h"
@@ -74,7 +75,9 @@ class LocaleWatcher final : public QObject {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const app::CommandLine command_line = app::ParseCommandLine(Arguments(argc, argv));
+  core::SetDecimalSeparator(platform::ReadLocaleDecimalSeparator());
+  const app::CommandLine command_line =
+      app::ParseCommandLine(Arguments(argc, argv), core::DecimalSeparatorText());
   if (const std::optional<int> status = AnswerCommandLine(command_line)) return *status;
   const auto user_scale = platform::ReadUserScaleFactor();  // PrepareDisplay overwrites it
   if (!app::PrepareDisplay()) return EXIT_FAILURE;
@@ -95,6 +98,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("Vantor");
   QApplication::setQuitOnLastWindowClosed(true);
   platform::InstallPlatformTranslations();
+  if (command_line.language == app::Language::English) panel::UseLanguage(panel::Language::English);
   core::SetDecimalSeparator(platform::ReadLocaleDecimalSeparator());
   LocaleWatcher locale_watcher;
   application.installEventFilter(&locale_watcher);
@@ -102,6 +106,13 @@ int main(int argc, char* argv[]) {
   const platform::Services services = platform::LoadServices();
   platform::WindowSystem& windows = *services.window_system;
   platform::QtMonitor monitor(command_line.monitor);
+  if (command_line.unit != app::StartUnit::Pixels && !app::PhysicalUnitsAvailable(monitor)) {
+    std::fprintf(stderr,
+                 "vantor: the monitor reports no usable physical size, so --unit %s is not "
+                 "available; use --scale AMOUNTUNIT\n",
+                 command_line.unit == app::StartUnit::Inches ? "in" : "mm");
+    return app::kUsageError;
+  }
   platform::QtDialogs dialogs;
   dialogs.SetMonitor(&monitor);
   toolkit::Dispatcher dispatcher("Vantor");
@@ -113,6 +124,7 @@ int main(int argc, char* argv[]) {
       {windows, keyboard, pointer, *services.version, dialogs, monitor, dispatcher},
       panel::PanelScale(platform::DesktopScale(*services.font_resolution, user_scale)));
   form.Window().SetInputState(keyboard, pointer);
+  form.SetScreenReader(services.screen_reader.get());
   // While a dialog is open the overlay leaves the topmost band, so the dialog shows above it.
   dialogs.SetHooks(
       [&] {
@@ -121,7 +133,16 @@ int main(int argc, char* argv[]) {
       [&] {
         if (form.Window().StayOnTop()) windows.SetStayOnTop(form.Window().winId(), true);
       });
-  dispatcher.Run([&] { form.Create(); });
+  dispatcher.Run([&] {
+    form.Create();
+    if (command_line.scale) {
+      form.UseScale(*command_line.scale);
+    } else if (command_line.unit == app::StartUnit::Millimetres) {
+      form.ChooseDistanceUnit(panel::DistanceUnit::Millimetres);
+    } else if (command_line.unit == app::StartUnit::Inches) {
+      form.ChooseDistanceUnit(panel::DistanceUnit::Inches);
+    }
+  });
 
   // Logging out asks the same question as closing; "キャンセル" refuses the log-out.
   QObject::connect(&application, &QGuiApplication::commitDataRequest,

@@ -14,6 +14,7 @@
 #include "panel/panel_builder.h"
 #include "panel/panel_commands.h"
 #include "panel/readout_copy.h"
+#include "panel/translation.h"
 #include "toolkit/bevel_panel.h"
 #include "toolkit/check_box.h"
 #include "toolkit/colour_swatch.h"
@@ -38,7 +39,9 @@ MainWindow::MainWindow(WindowServices services, const panel::PanelScale& panel_s
       window_(std::make_unique<toolkit::OverlayWindow>(services.dispatcher, services.windows)),
       controls_(panel::BuildPanel(window_.get(), services.dispatcher, panel_scale)),
       fields_(controls_, markers_),
-      host_(services, *window_, controls_, markers_, fields_) {
+      host_(services, *window_, controls_, markers_, fields_),
+      units_(services.monitor),
+      unit_view_(controls_) {
   window_->SetTitle("Vantor");
   window_->SetMonitor(&services.monitor);
   // Designed client size; the work area replaces it when the window is shown.
@@ -62,9 +65,19 @@ MainWindow::MainWindow(WindowServices services, const panel::PanelScale& panel_s
   BindWindowHandlers();
   BindMarkerHandlers();
   BindPanelHandlers();
+  if (panel::CurrentLanguage() != panel::Language::Japanese) panel::RetranslatePanel(controls_);
+  SetScreenReader(nullptr);
+  host_.BeforeRepaint = [this] { FollowWithLoupe(); };
+  host_.DistanceScale = [this] { return units_.Scale(); };
+  menu_host_ = std::make_unique<PanelMenuHost>(
+      *window_, controls_.Container(), [this] { return MenuState(); },
+      [this](panel::MenuCommand command) {
+        services_.dispatcher.Run([&] { RunMenuCommand(command); });
+      });
 }
 
 MainWindow::~MainWindow() {
+  loupe_.reset();
   window_->RemovePaintBox(marker_a_);
   window_->RemovePaintBox(marker_o_);
   window_->RemovePaintBox(marker_b_);
@@ -75,10 +88,14 @@ void MainWindow::BindWindowHandlers() {
   window_->OnCloseQuery = [this] { return services_.dialogs.ConfirmClose(); };
   window_->OnKeyDown = [this](int qt_key) {
     interaction::KeyPressed(state_, host_);
-    if (qt_key == Qt::Key_C && services_.keyboard.IsDown(platform::Key::Control) &&
-        services_.keyboard.IsDown(platform::Key::Shift)) {
+    const bool shift = services_.keyboard.IsDown(platform::Key::Shift);
+    if (qt_key == Qt::Key_C && services_.keyboard.IsDown(platform::Key::Control) && shift) {
       CopyReadouts();
     }
+    if (qt_key == Qt::Key_L && services_.keyboard.IsDown(platform::Key::Control) && shift) {
+      ToggleLoupe();
+    }
+    menu_host_->OpenFromKey(qt_key, shift);
   };
   window_->OnKeyUp = [this](int) { interaction::KeyReleased(state_); };
   background_.OnPaint = [this](toolkit::Canvas& canvas) { PaintFigure(canvas); };
@@ -184,7 +201,8 @@ void MainWindow::Create() {
 }
 
 void MainWindow::CopyReadouts() {
-  QGuiApplication::clipboard()->setText(QString::fromStdString(panel::ReadoutRows(controls_)));
+  QGuiApplication::clipboard()->setText(
+      QString::fromStdString(panel::ReadoutRows(controls_, unit_view_.Unit())));
 }
 
 void MainWindow::PaintFigure(toolkit::Canvas& canvas) {

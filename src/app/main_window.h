@@ -2,13 +2,18 @@
 
 #include <memory>
 
+#include "app/distance_units.h"
+#include "app/loupe.h"
+#include "app/panel_menu_host.h"
 #include "app/window_fields.h"
 #include "app/window_host.h"
 #include "app/window_services.h"
 #include "core/marker_id.h"
 #include "interaction/interaction_state.h"
 #include "panel/colour_swatches.h"
+#include "panel/distance_unit_view.h"
 #include "panel/panel_controls.h"
+#include "panel/panel_menu.h"
 #include "panel/panel_scale.h"
 #include "window/overlay_window.h"
 #include "window/paint_box.h"
@@ -34,6 +39,24 @@ class MainWindow {
   // Shows the window over the work area, shaped before it first appears.
   void Show();
 
+  // The unit of the distance readouts: pixels, or millimetres or inches where the monitor's size
+  // gives them (false, changing nothing, where it does not).
+  bool ChooseDistanceUnit(panel::DistanceUnit unit);
+  // Shows the distances at a scale of the user's.
+  void UseScale(core::LengthScale scale);
+  [[nodiscard]] const DistanceUnits& Units() const { return units_; }
+  // Switches every text of the program to `language` at once.
+  void SwitchLanguage(panel::Language language);
+  // The panel's menu as it would open now, and the command its items run.
+  [[nodiscard]] panel::PanelMenuState MenuState() const;
+  void RunMenuCommand(panel::MenuCommand command);
+  [[nodiscard]] PanelMenuHost& MenuHost() { return *menu_host_; }
+  [[nodiscard]] const panel::DistanceUnitView& UnitView() const { return unit_view_; }
+  // The screen the loupe reads; none until set, and the loupe is unavailable without one. Not
+  // owned.
+  void SetScreenReader(platform::ScreenReader* reader);
+  [[nodiscard]] Loupe& TheLoupe() { return *loupe_; }
+
   // The controls, for the program's start-up and for tests.
   [[nodiscard]] toolkit::OverlayWindow& Window() { return *window_; }
   [[nodiscard]] toolkit::PaintBox& Background() { return background_; }
@@ -52,6 +75,14 @@ class MainWindow {
   void PaintMarker(const toolkit::PaintBox& marker, toolkit::Canvas& canvas);
   void HoverMarker(toolkit::Component& sender, bool entered);
   void CopyReadouts();
+  void Calibrate();
+  // Rewrites every readout from the markers as they stand, as a move does.
+  void RefreshReadouts();
+  void ShowDistanceUnit();
+  void ToggleLoupe();
+  // Before the frame of a move: the loupe follows the marker being moved.
+  void FollowWithLoupe();
+  [[nodiscard]] bool ArrowKeyDown() const;
 
   WindowServices services_;
   // The paint boxes outlive the window that paints them.
@@ -66,6 +97,12 @@ class MainWindow {
   panel::ColourDialogState colour_dialog_;
   WindowFields fields_;
   WindowHost host_;
+  DistanceUnits units_;
+  panel::DistanceUnitView unit_view_;
+  std::unique_ptr<PanelMenuHost> menu_host_;
+  std::unique_ptr<Loupe> loupe_;
+  // The markers' squares at the last repaint the interaction asked for.
+  core::PerMarker<core::Rect> loupe_seen_;
 };
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "app/window_fields.h"
 
+#include "panel/translation.h"
+
 namespace app {
 
 WindowFields::WindowFields(const panel::PanelControls& controls,
@@ -13,8 +15,10 @@ std::string WindowFields::Text(core::Readout readout) const {
 void WindowFields::SetText(core::Readout readout, const std::string& text) {
   // Every measure step writes every readout it covers: one that reads the same already is left
   // alone, so it is neither laid out nor painted again, and a selection in it stays.
+  // The centre readouts' prefixes are written in Japanese and shown in the panel's language.
+  const std::string shown = panel::TranslateCentreReadout(text);
   toolkit::Edit& edit = controls_.Edit(readout);
-  if (edit.Text() != text) edit.SetText(text);
+  if (edit.Text() != shown) edit.SetText(shown);
 }
 
 std::string WindowFields::CoordinateText(core::MarkerCoordinate field) const {

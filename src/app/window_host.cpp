@@ -47,6 +47,7 @@ void WindowHost::SetPanelTop(std::int32_t top) {
 }
 
 void WindowHost::RepaintOverlay() {
+  if (BeforeRepaint) BeforeRepaint();
   form_.Repaint();
 }
 
@@ -57,6 +58,7 @@ void WindowHost::RefreshReadouts(interaction::ReadoutRefresh refresh) {
   inputs.markerB = MarkerBounds(core::MarkerId::B);
   inputs.unfolded = panel::IsUnfolded(controls_.FoldButton());
   inputs.measures = refresh == interaction::ReadoutRefresh::CentresAndMeasures;
+  if (DistanceScale) inputs.scale = DistanceScale();
   services_.dispatcher.Run([&] { figure::RunMeasureStep(inputs, fields_); });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/window_services.h"
 #include "core/marker_id.h"
 #include "figure/panel_fields.h"
@@ -40,6 +42,12 @@ class WindowHost final : public interaction::Host {
   }
   [[nodiscard]] const platform::CursorPosition& Cursor() const override { return services_.cursor; }
   [[nodiscard]] const interaction::SenderIds& Senders() const override { return senders_; }
+
+  // Runs just before each repaint the interaction asks for, while the markers stand where the
+  // frame will show them.
+  std::function<void()> BeforeRepaint;
+  // The unit the distance readouts are written in; pixels when unset.
+  std::function<core::LengthScale()> DistanceScale;
 
  private:
   [[nodiscard]] toolkit::PaintBox& Box(core::MarkerId marker) const { return *markers_[marker]; }

@@ -14,7 +14,11 @@ void WriteCoordinates(core::MarkerId marker, const core::Point& point, PanelFiel
   fields.SetHint(marker, "(" + fields.CoordinateText(x) + "," + fields.CoordinateText(y) + ")");
 }
 
-void WriteDistance(core::Readout full, core::Readout whole, double distance, PanelFields& fields) {
+// The distance from `from` to `to` in the scale's unit; `pixels` is their distance in pixels.
+void WriteDistance(core::Readout full, core::Readout whole, const core::Point& from,
+                   const core::Point& to, double pixels, const core::LengthScale& scale,
+                   PanelFields& fields) {
+  const double distance = core::ScaledDistance(from, to, pixels, scale);
   fields.SetText(full, core::RealToText(distance));
   fields.SetText(whole, RoundedText(distance));
 }
@@ -25,7 +29,8 @@ std::string RoundedText(long double value) {
   return core::IntegerToText(core::RoundToInteger(value));
 }
 
-void WriteMeasureReadouts(const FigureMeasures& figure, PanelFields& fields) {
+void WriteMeasureReadouts(const FigureMeasures& figure, const core::LengthScale& scale,
+                          PanelFields& fields) {
   fields.SetText(core::Readout::Angle,
                  core::RealToText(core::AngleAOB(figure.markerO, figure.markerA, figure.markerB)));
   fields.SetText(core::Readout::WholeAngle,
@@ -40,10 +45,14 @@ void WriteMeasureReadouts(const FigureMeasures& figure, PanelFields& fields) {
   WriteCoordinates(core::MarkerId::A, figure.A, fields);
   WriteCoordinates(core::MarkerId::B, figure.B, fields);
 
+  using core::Readout;
   const core::Distances& d = figure.distances;
-  WriteDistance(core::Readout::DistanceOA, core::Readout::WholeDistanceOA, d.OA, fields);
-  WriteDistance(core::Readout::DistanceOB, core::Readout::WholeDistanceOB, d.OB, fields);
-  WriteDistance(core::Readout::DistanceAB, core::Readout::WholeDistanceAB, d.AB, fields);
+  WriteDistance(Readout::DistanceOA, Readout::WholeDistanceOA, figure.O, figure.A, d.OA, scale,
+                fields);
+  WriteDistance(Readout::DistanceOB, Readout::WholeDistanceOB, figure.O, figure.B, d.OB, scale,
+                fields);
+  WriteDistance(Readout::DistanceAB, Readout::WholeDistanceAB, figure.A, figure.B, d.AB, scale,
+                fields);
 }
 
 }  // namespace figure

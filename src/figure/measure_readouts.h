@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/length_scale.h"
 #include "figure/figure_measures.h"
 #include "figure/panel_fields.h"
 
@@ -13,7 +14,9 @@ namespace figure {
 // The angle, its complement, the coordinates of O, A and B with the markers' hints, and the three
 // distances, written in that order. The whole angle and whole complement are rounded from the
 // angle's text as read back from its full readout, so the two always add up to 360. Each hint is
-// built from its marker's coordinate fields as they read after being written.
-void WriteMeasureReadouts(const FigureMeasures& figure, PanelFields& fields);
+// built from its marker's coordinate fields as they read after being written. The distances are
+// in the scale's unit; everything else stays in pixels.
+void WriteMeasureReadouts(const FigureMeasures& figure, const core::LengthScale& scale,
+                          PanelFields& fields);
 
 }  // namespace figure

@@ -11,7 +11,7 @@ void RunMeasureStep(const MeasureInputs& inputs, PanelFields& fields) {
   if (!figure.Drawable()) return;
 
   if (inputs.unfolded) WriteCentreReadouts(MeasureCentres(figure), fields);
-  if (inputs.measures) WriteMeasureReadouts(figure, fields);
+  if (inputs.measures) WriteMeasureReadouts(figure, inputs.scale, fields);
 }
 
 }  // namespace figure

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/geometry.h"
+#include "core/length_scale.h"
 #include "figure/panel_fields.h"
 
 namespace figure {
@@ -10,8 +11,9 @@ struct MeasureInputs {
   core::Rect markerO{};
   core::Rect markerA{};
   core::Rect markerB{};
-  bool unfolded = false;  // the lower half of the panel is shown: the centre readouts are written
-  bool measures = false;  // a move is in progress: the measure readouts and hints are written
+  bool unfolded = false;    // the lower half of the panel is shown: the centre readouts are written
+  bool measures = false;    // a move is in progress: the measure readouts and hints are written
+  core::LengthScale scale;  // the unit the distance readouts are written in
 };
 
 // Writes the readouts for the markers' positions: nothing while all three points coincide;

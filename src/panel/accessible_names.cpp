@@ -2,15 +2,19 @@
 
 #include <string_view>
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
+#include <string>
 
 namespace panel {
 
 namespace {
 
+// In the current language; an empty text stays empty.
 QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  if (text.empty()) return {};
+  return QCoreApplication::translate("Panel", std::string(text).c_str());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/failure.h"
+#include "panel/translation.h"
 
 namespace panel {
 
@@ -40,7 +41,7 @@ std::string HelpText(const std::string& version) {
   std::string text = "Vantor V" + version + "   (Orbimeter)";
   for (std::string_view line : kBodyLines) {
     text += kLineBreak;
-    text += line;
+    text += line == kRule || line == " " ? std::string(line) : TranslateUtf8("HelpMessage", line);
   }
   return text;
 }

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "panel/panel_commands.h"
+#include "panel/translation.h"
 
 namespace panel {
 namespace {
@@ -15,6 +16,7 @@ struct Row {
   std::string_view label;
   Field left;
   Field right;
+  bool distance = false;
 };
 
 constexpr core::MarkerCoordinate At(core::MarkerId marker, core::Axis axis) {
@@ -28,9 +30,9 @@ constexpr std::array<Row, 8> kRows = {{
     {"座標O", At(core::MarkerId::O, core::Axis::X), At(core::MarkerId::O, core::Axis::Y)},
     {"座標A", At(core::MarkerId::A, core::Axis::X), At(core::MarkerId::A, core::Axis::Y)},
     {"座標B", At(core::MarkerId::B, core::Axis::X), At(core::MarkerId::B, core::Axis::Y)},
-    {"距離OA", core::Readout::WholeDistanceOA, core::Readout::DistanceOA},
-    {"距離OB", core::Readout::WholeDistanceOB, core::Readout::DistanceOB},
-    {"距離AB", core::Readout::WholeDistanceAB, core::Readout::DistanceAB},
+    {"距離OA", core::Readout::WholeDistanceOA, core::Readout::DistanceOA, true},
+    {"距離OB", core::Readout::WholeDistanceOB, core::Readout::DistanceOB, true},
+    {"距離AB", core::Readout::WholeDistanceAB, core::Readout::DistanceAB, true},
 }};
 
 // The lower half's fields, top to bottom; each shows its own prefix.
@@ -48,12 +50,14 @@ std::string TextOf(const PanelControls& controls, const Field& field) {
 
 }  // namespace
 
-std::string ReadoutRows(const PanelControls& controls) {
+std::string ReadoutRows(const PanelControls& controls, const std::string& distance_unit) {
   std::string rows;
   for (const Row& row : kRows) {
-    rows.append(row.label).append("\t");
-    rows.append(TextOf(controls, row.left)).append("\t");
-    rows.append(TextOf(controls, row.right)).append("\n");
+    const std::string unit =
+        row.distance && !distance_unit.empty() ? " " + distance_unit : std::string();
+    rows.append(TranslateUtf8("Panel", row.label)).append("\t");
+    rows.append(TextOf(controls, row.left)).append(unit).append("\t");
+    rows.append(TextOf(controls, row.right)).append(unit).append("\n");
   }
   if (IsUnfolded(controls.FoldButton())) {
     for (const core::Readout field : kCentreFields)

@@ -2,11 +2,13 @@
 
 // Qt before Xlib: Xlib defines macros (None, Bool, Status) that collide with Qt's names.
 #include <QGuiApplication>
+#include <cstdlib>
 
 #include "platform/executable_version_source.h"
 #include "platform/null_services.h"
 #include "platform/x11_cursor_position.h"
 #include "platform/x11_font_resolution.h"
+#include "platform/x11_screen_reader.h"
 #include "platform/x11_window_system.h"
 
 namespace platform {
@@ -14,6 +16,11 @@ namespace {
 
 // Qt's own X connection, so that our requests reach the server in order with Qt's; nullptr when
 // Qt does not run on X11.
+[[nodiscard]] bool InWaylandSession() {
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return wayland != nullptr && *wayland != '\0';
+}
+
 [[nodiscard]] _XDisplay* QtX11Display() {
   auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
   if (gui == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
@@ -29,7 +36,15 @@ Services LoadServices() {
     services.window_system = std::make_unique<X11WindowSystem>(*display);
     services.cursor = std::make_unique<X11CursorPosition>(*display);
     services.font_resolution = std::make_unique<X11FontResolution>(*display);
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (InWaylandSession()) {
+      services.screen_reader = std::make_unique<NullScreenReader>(ScreenReader::Refusal::Wayland);
+    } else {
+      services.screen_reader = std::make_unique<X11ScreenReader>(*x11->connection());
+    }
   } else {
+    services.screen_reader = std::make_unique<NullScreenReader>(
+        InWaylandSession() ? ScreenReader::Refusal::Wayland : ScreenReader::Refusal::NoScreen);
     services.window_system = std::make_unique<NullWindowSystem>();
     services.cursor = std::make_unique<NullCursorPosition>();
     services.font_resolution = std::make_unique<NullFontResolution>();

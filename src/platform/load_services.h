@@ -4,6 +4,7 @@
 
 #include "platform/cursor_position.h"
 #include "platform/font_resolution.h"
+#include "platform/screen_reader.h"
 #include "platform/version_source.h"
 #include "platform/window_system.h"
 
@@ -16,6 +17,8 @@ struct Services {
   std::unique_ptr<CursorPosition> cursor;
   std::unique_ptr<FontResolution> font_resolution;
   std::unique_ptr<VersionSource> version;
+  // Unavailable in a Wayland session, whose X server shows only the X clients.
+  std::unique_ptr<ScreenReader> screen_reader;
 };
 
 // The X11 services over Qt's own X connection when the Qt GUI application runs on X11 ("xcb") and

@@ -7,6 +7,7 @@
 #include "platform/cursor_position.h"
 #include "platform/font_resolution.h"
 #include "platform/keyboard_state.h"
+#include "platform/screen_reader.h"
 #include "platform/version_source.h"
 #include "platform/window_system.h"
 
@@ -46,6 +47,17 @@ class NullFontResolution final : public FontResolution {
 class NullVersionSource final : public VersionSource {
  public:
   [[nodiscard]] std::optional<VersionResource> Read() const override { return std::nullopt; }
+};
+
+// The screen cannot be read, for the reason given.
+class NullScreenReader final : public ScreenReader {
+ public:
+  explicit NullScreenReader(Refusal refusal = Refusal::NoScreen) : refusal_(refusal) {}
+  [[nodiscard]] Refusal Availability() const override { return refusal_; }
+  bool Read(const core::Rect&, std::vector<core::Colour>&) override { return false; }
+
+ private:
+  Refusal refusal_;
 };
 
 }  // namespace platform

@@ -1,15 +1,43 @@
 #include "platform/qt_dialogs.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <array>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace platform {
 namespace {
+
+// An error message of the core's, its Japanese phrases in the program's language.
+std::string TranslatedFailure(std::string text) {
+  static constexpr std::array<const char*, 9> kPhrases = {
+      QT_TRANSLATE_NOOP("Failure", "不正な浮動小数点数演算命令"),
+      QT_TRANSLATE_NOOP("Failure", "0 による浮動小数点数除算"),
+      QT_TRANSLATE_NOOP("Failure", "浮動小数点数のオーバーフロー"),
+      QT_TRANSLATE_NOOP("Failure", "ゼロによる除算"),
+      QT_TRANSLATE_NOOP("Failure", " 型から "),
+      QT_TRANSLATE_NOOP("Failure", " 型へのバリアント型変換でのオーバーフローエラー"),
+      QT_TRANSLATE_NOOP("Failure", "' は浮動小数点数ではありません"),
+      QT_TRANSLATE_NOOP("Failure", "アサートの? ("),
+      QT_TRANSLATE_NOOP("Failure", " 行)"),
+  };
+  for (const char* phrase : kPhrases) {
+    const std::string translated = QCoreApplication::translate("Failure", phrase).toStdString();
+    if (translated == phrase) continue;
+    for (std::size_t at = text.find(phrase); at != std::string::npos;
+         at = text.find(phrase, at + translated.size())) {
+      text.replace(at, std::string_view(phrase).size(), translated);
+    }
+  }
+  return text;
+}
 
 // The work area dialogs are placed in: the monitor's, or the primary screen's.
 QRect DialogArea(const Monitor* monitor) {
@@ -98,9 +126,11 @@ auto QtDialogs::AroundDialog(Dialog&& dialog) {
 
 bool QtDialogs::ConfirmClose() {
   return AroundDialog([this] {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), QStringLiteral("Close?"));
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("Dialogs", "確認"),
+                    QStringLiteral("Close?"));
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+    QPushButton* cancel = box.addButton(QCoreApplication::translate("Dialogs", "キャンセル"),
+                                        QMessageBox::RejectRole);
     box.setDefaultButton(ok);
     // Esc and the dialog's close box both choose the escape button.
     box.setEscapeButton(cancel);
@@ -115,7 +145,8 @@ void QtDialogs::ShowMessage(const std::string& caption, const std::string& text)
 }
 
 void QtDialogs::ShowError(const std::string& caption, const std::string& text) {
-  AroundDialog([&] { ShowOkBox(QMessageBox::Critical, caption, text, monitor_); });
+  AroundDialog(
+      [&] { ShowOkBox(QMessageBox::Critical, caption, TranslatedFailure(text), monitor_); });
 }
 
 std::optional<core::Colour> QtDialogs::ChooseColour(core::Colour initial) {

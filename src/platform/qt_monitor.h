@@ -21,6 +21,7 @@ class QtMonitor final : public QObject, public Monitor {
 
   [[nodiscard]] core::Rect WorkArea() const override;
   [[nodiscard]] core::Rect Geometry() const override;
+  [[nodiscard]] std::optional<core::MonitorSize> PhysicalSize() const override;
   [[nodiscard]] QScreen* Screen() const { return screen_; }
 
  private:

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "platform/qt_monitor.h"
 
 namespace app_test {
@@ -40,6 +44,102 @@ TEST(CommandLineTest, ReadsTheOptions) {
       EXPECT_FALSE(line.error.isEmpty());
       EXPECT_FALSE(line.error.contains('\n'));
     }
+  }
+}
+
+TEST(CommandLineTest, ReadsTheUnitTheScaleAndTheLanguage) {
+  struct Case {
+    QStringList arguments;
+    std::string separator;
+    bool refused;
+    app::StartUnit unit;
+    std::optional<core::LengthScale> scale;
+    app::Language language;
+  };
+  using app::Language;
+  using app::StartUnit;
+  const auto per_pixel = [](std::string unit, double amount) {
+    return core::UniformScale(std::move(unit), amount, 1.0);
+  };
+  const Case cases[] = {
+      {{"vantor"}, ".", false, StartUnit::Pixels, std::nullopt, Language::Japanese},
+      {{"vantor", "--unit", "px"}, ".", false, StartUnit::Pixels, std::nullopt, Language::Japanese},
+      {{"vantor", "--unit", "mm"},
+       ".",
+       false,
+       StartUnit::Millimetres,
+       std::nullopt,
+       Language::Japanese},
+      {{"vantor", "--unit=in"}, ".", false, StartUnit::Inches, std::nullopt, Language::Japanese},
+      {{"vantor", "--unit", "cm"}, ".", true, {}, {}, {}},
+      {{"vantor", "--unit", "MM"}, ".", true, {}, {}, {}},
+      {{"vantor", "--unit"}, ".", true, {}, {}, {}},
+      {{"vantor", "--scale", "0.5mm"},
+       ".",
+       false,
+       StartUnit::Pixels,
+       per_pixel("mm", 0.5),
+       Language::Japanese},
+      {{"vantor", "--scale=2um"},
+       ".",
+       false,
+       StartUnit::Pixels,
+       per_pixel("um", 2),
+       Language::Japanese},
+      {{"vantor", "--scale", "1,5m"},
+       ",",
+       false,
+       StartUnit::Pixels,
+       per_pixel("m", 1.5),
+       Language::Japanese},
+      {{"vantor", "--scale", "1.5m"},
+       ",",
+       false,
+       StartUnit::Pixels,
+       per_pixel("m", 1.5),
+       Language::Japanese},
+      {{"vantor", "--scale", "1.5.2mm"}, ".", true, {}, {}, {}},
+      {{"vantor", "--scale", "0mm"}, ".", true, {}, {}, {}},
+      {{"vantor", "--scale", "-1mm"}, ".", true, {}, {}, {}},
+      {{"vantor", "--scale", "mm"}, ".", true, {}, {}, {}},
+      {{"vantor", "--scale", "0.5"}, ".", true, {}, {}, {}},
+      {{"vantor", "--scale", "1ninechars"}, ".", true, {}, {}, {}},
+      {{"vantor", "--scale", "1m m"}, ".", true, {}, {}, {}},
+      {{"vantor", "--unit", "mm", "--scale", "1mm"}, ".", true, {}, {}, {}},
+      {{"vantor", "--language", "en"},
+       ".",
+       false,
+       StartUnit::Pixels,
+       std::nullopt,
+       Language::English},
+      {{"vantor", "--language=ja"},
+       ".",
+       false,
+       StartUnit::Pixels,
+       std::nullopt,
+       Language::Japanese},
+      {{"vantor", "--language", "fr"}, ".", true, {}, {}, {}},
+      {{"vantor", "--language", ""}, ".", true, {}, {}, {}},
+      {{"vantor", "--language", "en", "--scale", "3in"},
+       ".",
+       false,
+       StartUnit::Pixels,
+       per_pixel("in", 3),
+       Language::English},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString() + " separator " + c.separator);
+    const app::CommandLine line = app::ParseCommandLine(c.arguments, c.separator);
+    if (c.refused) {
+      EXPECT_EQ(line.action, Action::Refuse);
+      EXPECT_FALSE(line.error.isEmpty());
+      EXPECT_FALSE(line.error.contains('\n'));
+      continue;
+    }
+    EXPECT_EQ(line.action, Action::Run) << line.error.toStdString();
+    EXPECT_EQ(line.unit, c.unit);
+    EXPECT_EQ(line.scale, c.scale);
+    EXPECT_EQ(line.language, c.language);
   }
 }
 

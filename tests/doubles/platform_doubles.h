@@ -8,10 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/colour.h"
 #include "core/geometry.h"
 #include "platform/cursor_position.h"
 #include "platform/font_resolution.h"
 #include "platform/keyboard_state.h"
+#include "platform/screen_reader.h"
 #include "platform/version_source.h"
 #include "platform/window_system.h"
 
@@ -133,6 +135,29 @@ class FakeVersionSource final : public platform::VersionSource {
   std::optional<platform::VersionResource> resource;
   // How often Read was called, for callers that must read afresh each time.
   mutable int read_count = 0;
+};
+
+// A screen whose pixel at (x, y) has a colour of its own, or one that cannot be read.
+class FakeScreenReader final : public platform::ScreenReader {
+ public:
+  [[nodiscard]] static core::Colour PatternAt(std::int32_t x, std::int32_t y) {
+    return core::MakeColour(static_cast<std::uint8_t>(x * 37), static_cast<std::uint8_t>(y * 59),
+                            static_cast<std::uint8_t>(0x40 + (x + y) % 64));
+  }
+  [[nodiscard]] Refusal Availability() const override { return refusal; }
+  bool Read(const core::Rect& area, std::vector<core::Colour>& colours) override {
+    ++reads;
+    if (refusal != Refusal::None) return false;
+    colours.clear();
+    for (std::int32_t y = area.y; y < area.y + area.height; ++y) {
+      for (std::int32_t x = area.x; x < area.x + area.width; ++x)
+        colours.push_back(PatternAt(x, y));
+    }
+    return true;
+  }
+
+  Refusal refusal = Refusal::None;
+  int reads = 0;
 };
 
 }  // namespace doubles

@@ -171,4 +171,45 @@ TEST(MeasureReadouts, NotMovingLeavesMeasureFieldsAndHintsUntouched) {
   }
 }
 
+// Distances follow the scale; the angle and the coordinates stay in pixels.
+TEST(MeasureReadouts, DistancesAreWrittenInTheScalesUnit) {
+  struct Case {
+    const char* name;
+    core::LengthScale scale;
+    char32_t separator;
+    std::vector<std::string> distances;
+  };
+  const Case cases[] = {
+      {"half a millimetre a pixel",
+       core::UniformScale("mm", 0.5, 1),
+       U'.',
+       {"DistanceOA=95.5", "WholeDistanceOA=96", "DistanceOB=76", "WholeDistanceOB=76",
+        "DistanceAB=122.050194592225", "WholeDistanceAB=122"}},
+      {"OA calibrated to 10 units, with the user's decimal comma",
+       core::UniformScale("u", 10, 191),
+       U',',
+       {"DistanceOA=10", "WholeDistanceOA=10", "DistanceOB=7,95811518324607", "WholeDistanceOB=8",
+        "DistanceAB=12,7801250881911", "WholeDistanceAB=13"}},
+      // 508 x 286 mm at 1920 x 1080: OA is vertical, OB horizontal.
+      {"a scale per axis",
+       core::LengthScale{"mm", {508, 1920}, {286, 1080}},
+       U'.',
+       {"DistanceOA=50.5796296296296", "WholeDistanceOA=51", "DistanceOB=40.2166666666667",
+        "WholeDistanceOB=40", "DistanceAB=64.6194955972908", "WholeDistanceAB=65"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    core::DecimalSeparatorGuard separator(c.separator);
+    figure::MeasureInputs inputs =
+        overlay_test::MeasureInputsFor(InputsFor({407, 206}, {407, 15}, {255, 206}), true);
+    inputs.scale = c.scale;
+    FakePanelFields fields;
+    figure::RunMeasureStep(inputs, fields);
+    const std::vector<std::string> distances(fields.writes.end() - 6, fields.writes.end());
+    EXPECT_EQ(distances, c.distances);
+    EXPECT_EQ(fields.writes[0], "Angle=90");
+    EXPECT_EQ(fields.writes[4], "P0.x=407");
+  }
+}
+
 }  // namespace

@@ -102,7 +102,8 @@ struct PassResult {
 // measure readouts, as during a move.
 [[nodiscard]] inline figure::MeasureInputs MeasureInputsFor(const figure::PaintInputs& inputs,
                                                             bool measures) {
-  return {inputs.markerO, inputs.markerA, inputs.markerB, inputs.unfolded, measures};
+  return {inputs.markerO,  inputs.markerA, inputs.markerB,
+          inputs.unfolded, measures,       core::PixelScale()};
 }
 
 inline void SwitchAllCentresOn(figure::PaintInputs& inputs) {

@@ -23,6 +23,7 @@ PLATFORM_INTERFACES = {
     "platform/font_resolution.h",
     "platform/keyboard_state.h",
     "platform/monitor.h",
+    "platform/screen_reader.h",
     "platform/version_source.h",
     "platform/window_system.h",
 }

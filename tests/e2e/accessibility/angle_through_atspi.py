@@ -93,10 +93,10 @@ def fields_by_name(app, names):
 
 
 @contextlib.contextmanager
-def started(program, environment):
+def started(program, environment, arguments=()):
     """Starts the program with screen-reader support on; yields its process and its application on
     the accessibility bus; fails if it ended meanwhile; ends it afterwards."""
-    process = subprocess.Popen([program], env=dict(
+    process = subprocess.Popen([program, *arguments], env=dict(
         environment, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb"))
     try:
         app = poll("the program on the accessibility bus", START_DEADLINE_S,

@@ -2,7 +2,7 @@
 # Runs one of the AT-SPI tests here (SCRIPT, a Python file in this folder) against PROGRAM on a
 # fresh virtual display, inside a private D-Bus session whose accessibility bus is started on
 # demand by D-Bus activation. Further arguments go to the script.
-# Usage: run_atspi_test.sh SCRIPT PROGRAM [ARGS...]
+# Usage: run_atspi_test.sh [--size WxH] SCRIPT PROGRAM [ARGS...]
 # Fails when python3-pyatspi is not installed (scripts/install-deps.sh --tests installs it).
 set -euo pipefail
 
@@ -20,5 +20,11 @@ if ! "$python" -c 'import pyatspi' 2>/dev/null; then
   exit 1
 fi
 
-exec "$root/scripts/with-virtual-display.sh" \
+display_options=()
+if [ "${1:-}" = --size ]; then
+  display_options=(--size "$2")
+  shift 2
+fi
+
+exec "$root/scripts/with-virtual-display.sh" "${display_options[@]}" \
   dbus-run-session -- "$python" "$here/$1" "${@:2}"

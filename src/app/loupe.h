@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+#include <QTimer>
+
+#include "core/loupe_layout.h"
+#include "platform/screen_reader.h"
+#include "window/overlay_window.h"
+#include "window/paint_box.h"
+
+namespace app {
+
+// The loupe: while a marker moves and for a while after, a square beside it shows the screen
+// pixels around the marker's centre magnified, drawn into the overlay's frame as a box of its own
+// above the markers. Off at start.
+class Loupe {
+ public:
+  // How long the loupe stays after the marker's last move.
+  static constexpr int kLingerMs = 1500;
+  // How long after a move the screen is read again, so that the loupe shows the frame that
+  // move drew rather than the one before it.
+  static constexpr int kSettleMs = 120;
+
+  // `reader` may be null: the screen cannot be read. `block` is the size of a magnified pixel.
+  Loupe(toolkit::OverlayWindow& window, platform::ScreenReader* reader, std::int32_t block);
+  ~Loupe();
+  Loupe(const Loupe&) = delete;
+  Loupe& operator=(const Loupe&) = delete;
+
+  [[nodiscard]] bool On() const { return on_; }
+  // Turns it on or off; off hides it at once. False, changing nothing, where the screen cannot be
+  // read.
+  bool SetOn(bool on);
+  // Empty where the screen can be read; otherwise why it cannot, in the program's language.
+  [[nodiscard]] QString Missing() const;
+
+  // Called before the frame of a move is drawn: places the loupe beside the marker whose square
+  // is `marker` within the window's `client` area, reads the pixels it shows (`origin` is the
+  // client area's top-left corner on the screen) and keeps it on show for kLingerMs.
+  void Follow(const core::Rect& marker, const core::Rect& client, core::Point origin);
+
+  [[nodiscard]] bool Showing() const { return box_.Width > 0; }
+  [[nodiscard]] const core::LoupeLayout& Layout() const { return layout_; }
+  [[nodiscard]] const toolkit::PaintBox& Box() const { return box_; }
+  // Hides it now, as the linger timer does; for tests.
+  void Hide();
+  // Reads the screen again now, as the settle timer does; for tests.
+  void Settle();
+
+ private:
+  [[nodiscard]] core::Rect SourceOnScreen() const;
+  bool ReadSource();
+
+  toolkit::OverlayWindow& window_;
+  platform::ScreenReader* reader_;
+  std::int32_t block_;
+  toolkit::PaintBox box_{"Loupe"};
+  core::LoupeLayout layout_;
+  core::LoupePixels pixels_;
+  core::Point origin_;
+  QTimer linger_;
+  QTimer settle_;
+  bool on_ = false;
+  // Whether `pixels_` hold the source of the latest Follow.
+  bool read_ = true;
+};
+
+}  // namespace app
