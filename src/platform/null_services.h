@@ -22,6 +22,7 @@ class NullWindowSystem final : public WindowSystem {
   [[nodiscard]] bool HasAlphaChannel(NativeWindow) const override { return false; }
   [[nodiscard]] bool CompositorActive() const override { return false; }
   void WatchCompositor(std::function<void()>) override {}
+  void WhenFrameReshaped(NativeWindow, std::function<void()>) override {}
   void SetStayOnTop(NativeWindow, bool) override {}
 };
 

@@ -34,6 +34,11 @@ class WindowSystem {
   // Calls `changed` from the event loop whenever a compositing manager starts or stops; an empty
   // function stops the calls. One listener at a time.
   virtual void WatchCompositor(std::function<void()> changed) = 0;
+  // Calls `taken` once, from the event loop, when the window's outermost frame (the window
+  // manager's frame around it, or the window itself where it has none) next takes a new bounding
+  // shape; an empty function cancels the call. A compositing manager may drop what the window
+  // showed until then, so a composited window shows its drawn pixels again at that moment.
+  virtual void WhenFrameReshaped(NativeWindow window, std::function<void()> taken) = 0;
   // Moves the window between the topmost and the normal stacking band, without re-creating,
   // moving, resizing or activating it.
   virtual void SetStayOnTop(NativeWindow window, bool on_top) = 0;

@@ -68,10 +68,12 @@ X11WindowSystem::X11WindowSystem(_XDisplay& display)
   int event = 0;
   int error = 0;
   xwayland_ = XQueryExtension(display_, "XWAYLAND", &opcode, &event, &error) != 0;
+  if (XShapeQueryExtension(display_, &event, &error)) shape_event_base_ = event;
 }
 
 X11WindowSystem::~X11WindowSystem() {
   WatchCompositor({});
+  frame_watch_.reset();
 }
 
 bool X11WindowSystem::HasAlphaChannel(NativeWindow window) const {
@@ -112,6 +114,45 @@ void X11WindowSystem::WatchCompositor(std::function<void()> changed) {
         if (now == active) return;
         active = now;
         changed();
+      });
+}
+
+void X11WindowSystem::WhenFrameReshaped(NativeWindow window, std::function<void()> taken) {
+  frame_reshaped_ = std::move(taken);
+  if (!frame_reshaped_ || shape_event_base_ < 0 || QCoreApplication::instance() == nullptr) return;
+  // The window manager may reparent the window at any time: the frame is looked up each time.
+  Window frame = static_cast<Window>(window);
+  for (;;) {
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display_, frame, &root, &parent, &children, &count) == 0) return;
+    if (children != nullptr) XFree(children);
+    if (parent == 0 || parent == root) break;
+    frame = parent;
+  }
+  if (frame != watched_frame_) {
+    XShapeSelectInput(display_, frame, ShapeNotifyMask);
+    XFlush(display_);
+    watched_frame_ = frame;
+  }
+  if (frame_watch_) return;
+  // A ShapeNotify event: its type, the shape's kind, a sequence number, then the window.
+  struct ShapeNotifyEvent {
+    std::uint8_t type;
+    std::uint8_t kind;
+    std::uint16_t sequence;
+    std::uint32_t window;
+  };
+  const int notify_type = shape_event_base_ + ShapeNotify;
+  frame_watch_ =
+      std::make_unique<XcbEventWatch>([this, notify_type](std::uint8_t type, const void* event) {
+        if (type != notify_type || !frame_reshaped_) return;
+        const auto* notify = static_cast<const ShapeNotifyEvent*>(event);
+        if (notify->kind != ShapeBounding || notify->window != watched_frame_) return;
+        // Cleared before the call, which may ask again.
+        std::exchange(frame_reshaped_, {})();
       });
 }
 

@@ -25,6 +25,7 @@ class X11WindowSystem final : public WindowSystem {
   void SetShape(NativeWindow window, const std::vector<core::Rect>& rects,
                 ShapeParts parts) override;
   void ClearShape(NativeWindow window, ShapeParts parts) override;
+  void WhenFrameReshaped(NativeWindow window, std::function<void()> taken) override;
   void SetStayOnTop(NativeWindow window, bool on_top) override;
   [[nodiscard]] bool HasAlphaChannel(NativeWindow window) const override;
   [[nodiscard]] bool CompositorActive() const override;
@@ -35,7 +36,13 @@ class X11WindowSystem final : public WindowSystem {
   unsigned long compositor_selection_;  // the _NET_WM_CM_S<screen> atom
   // The server is XWayland, whose windows the Wayland compositor always composites.
   bool xwayland_ = false;
+  // The Shape extension's first event code; -1 without it.
+  int shape_event_base_ = -1;
   std::unique_ptr<XcbEventWatch> compositor_watch_;
+  // The outermost frame whose shape changes are selected, and the call waiting for the next one.
+  unsigned long watched_frame_ = 0;
+  std::function<void()> frame_reshaped_;
+  std::unique_ptr<XcbEventWatch> frame_watch_;
 };
 
 }  // namespace platform

@@ -20,6 +20,10 @@
 namespace toolkit {
 namespace {
 
+// How long after a frame shape change the drawn pixels are shown once more: a few frames of a
+// compositing manager that repaints at 60 Hz, under load too.
+constexpr int kPresentAgainMs = 100;
+
 // The primary screen's work area in device pixels, for a window without a monitor of its own.
 std::optional<core::Rect> PrimaryScreenArea() {
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -62,7 +66,8 @@ OverlayWindow::OverlayWindow(Dispatcher& dispatcher, platform::WindowSystem& win
                    [this](const std::function<void()>& handler) { dispatcher_.Run(handler); }),
       shaper_(
           window_system, frame_, [this] { return NativeId(); },
-          [this] { return ChildAreas::Of(*this).DeviceRects(); }),
+          [this] { return ChildAreas::Of(*this).DeviceRects(); },
+          [this](const std::vector<core::Rect>& drawn) { PresentAgain(drawn); }),
       follower_([this](const core::Rect& area) { PlaceOnScreen(area); }, PrimaryScreenArea) {
   setObjectName(QString::fromStdString(Name()));
   setMouseTracking(true);
@@ -80,6 +85,11 @@ OverlayWindow::OverlayWindow(Dispatcher& dispatcher, platform::WindowSystem& win
   qApp->installEventFilter(this);
   dispatcher_.SetCaptureCanceller([this] { CancelCapture(); });
   window_system_.WatchCompositor([this] { shaper_.FollowCompositor(); });
+  present_again_later_.setSingleShot(true);
+  present_again_later_.setInterval(kPresentAgainMs);
+  connect(&present_again_later_, &QTimer::timeout, this, [this] {
+    if (shaper_.BeneathCompositor()) PresentDrawn(frame_.Shape());
+  });
 }
 
 OverlayWindow::~OverlayWindow() {
@@ -105,6 +115,19 @@ QPoint OverlayWindow::DevicePoint(QPointF logical) const {
 void OverlayWindow::ShapeAndPresent(const DirtyRows& changed) {
   shaper_.FrameChanged(router_.Captured() != nullptr);
   presenter_.Present(changed);
+}
+
+void OverlayWindow::PresentAgain(const std::vector<core::Rect>& drawn) {
+  PresentDrawn(drawn);
+  present_again_later_.start();
+}
+
+void OverlayWindow::PresentDrawn(const std::vector<core::Rect>& drawn) {
+  DirtyRows rows(frame_.Image().height());
+  for (const core::Rect& rect : drawn) {
+    rows.AddRect({rect.x, rect.y, rect.x + rect.width, rect.y + rect.height});
+  }
+  presenter_.Present(rows);
 }
 
 void OverlayWindow::EndDragShapes() {

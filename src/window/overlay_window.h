@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -113,6 +114,9 @@ class OverlayWindow final : public QWidget, public Component {
   [[nodiscard]] QPoint DevicePoint(QPointF logical) const;
   // Shapes the window to a new frame and puts what changed on screen.
   void ShapeAndPresent(const DirtyRows& changed);
+  // Shows the drawn pixels of the frame once more, as they are now, and again a little later.
+  void PresentAgain(const std::vector<core::Rect>& drawn);
+  void PresentDrawn(const std::vector<core::Rect>& drawn);
   // Lets the shapes catch up with the frame once no drag holds the pointer any more.
   void EndDragShapes();
   // Creates the native window and gives it a first frame and its shape, before it is shown.
@@ -130,6 +134,9 @@ class OverlayWindow final : public QWidget, public Component {
   FramePresenter presenter_;
   KeyPreview key_preview_;
   WindowShaper shaper_;
+  // A compositing manager that takes a frame's new shape only at its next frame drops what
+  // reached it before: the drawn pixels are shown once more after that.
+  QTimer present_again_later_;
   MonitorFollower follower_;
   bool stay_on_top_ = true;
 };

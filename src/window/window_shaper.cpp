@@ -5,11 +5,17 @@
 namespace toolkit {
 
 WindowShaper::WindowShaper(platform::WindowSystem& window_system, FrameCompositor& frame,
-                           WindowId window, ChildRects children)
+                           WindowId window, ChildRects children, ShowAgain show_again)
     : window_system_(window_system),
       frame_(frame),
       window_(std::move(window)),
-      children_(std::move(children)) {}
+      children_(std::move(children)),
+      show_again_(std::move(show_again)) {}
+
+void WindowShaper::ShowAgainWhenFrameReshaped(platform::NativeWindow window) {
+  if (!beneath_compositor_) return;
+  window_system_.WhenFrameReshaped(window, [this] { show_again_(frame_.Shape()); });
+}
 
 void WindowShaper::Rescan() {
   if (frame_.NewShape(children_())) pending_ = true;
@@ -26,6 +32,7 @@ void WindowShaper::FrameChanged(bool dragging) {
   if (bounding_lifted_ || window == 0) return;
   window_system_.ClearShape(window, platform::ShapeParts::Bounding);
   bounding_lifted_ = true;
+  ShowAgainWhenFrameReshaped(window);
 }
 
 void WindowShaper::ApplyPending(bool dragging) {
@@ -35,6 +42,7 @@ void WindowShaper::ApplyPending(bool dragging) {
                           dragging ? platform::ShapeParts::Bounding : platform::ShapeParts::Both);
   pending_ = false;
   input_stale_ = dragging;
+  ShowAgainWhenFrameReshaped(window);
 }
 
 void WindowShaper::DragEnded() {
@@ -55,8 +63,9 @@ void WindowShaper::DragEnded() {
 
 void WindowShaper::FollowCompositor() {
   const platform::NativeWindow window = window_();
-  composited_ =
-      window != 0 && window_system_.HasAlphaChannel(window) && window_system_.CompositorActive();
+  beneath_compositor_ = window_system_.CompositorActive();
+  composited_ = window != 0 && window_system_.HasAlphaChannel(window) && beneath_compositor_;
+  if (!beneath_compositor_ && window != 0) window_system_.WhenFrameReshaped(window, {});
   if (composited_ || !bounding_lifted_) return;
   // The compositor stopped during a drag: without the bounding shape the key pixels would show.
   Rescan();

@@ -23,10 +23,12 @@ class WindowShaper {
   // The native window, 0 until it exists; the child widgets' rectangles in frame pixels.
   using WindowId = std::function<platform::NativeWindow()>;
   using ChildRects = std::function<std::vector<core::Rect>()>;
+  // Shows the given pixels (frame pixels) of the frame on screen again.
+  using ShowAgain = std::function<void(const std::vector<core::Rect>&)>;
 
   // None of the three is owned; all must outlive the shaper.
   WindowShaper(platform::WindowSystem& window_system, FrameCompositor& frame, WindowId window,
-               ChildRects children);
+               ChildRects children, ShowAgain show_again);
 
   // After a repaint: the shapes the frame now asks for, as far as a drag lets them wait.
   void FrameChanged(bool dragging);
@@ -38,20 +40,28 @@ class WindowShaper {
   void FollowCompositor();
 
   [[nodiscard]] bool Composited() const { return composited_; }
+  // A compositing manager draws the screen, whether or not the window has an alpha channel.
+  [[nodiscard]] bool BeneathCompositor() const { return beneath_compositor_; }
   // A shape is computed but not yet given to the window.
   [[nodiscard]] bool Pending() const { return pending_; }
 
  private:
   void Rescan();
+  // A compositing manager may drop what a window showed when its window manager's frame takes a
+  // new bounding shape, after the window's pixels have reached it: the drawn pixels are shown once
+  // more when the frame has it.
+  void ShowAgainWhenFrameReshaped(platform::NativeWindow window);
 
   platform::WindowSystem& window_system_;
   FrameCompositor& frame_;
   WindowId window_;
   ChildRects children_;
+  ShowAgain show_again_;
   bool pending_ = false;
   bool input_stale_ = false;
   bool bounding_lifted_ = false;
   bool composited_ = false;
+  bool beneath_compositor_ = false;
 };
 
 }  // namespace toolkit

@@ -91,6 +91,13 @@ class RecordingWindowSystem final : public platform::WindowSystem {
   void WatchCompositor(std::function<void()> changed) override {
     compositor_changed = std::move(changed);
   }
+  void WhenFrameReshaped(platform::NativeWindow, std::function<void()> taken) override {
+    frame_reshaped = std::move(taken);
+  }
+  // The window manager's frame takes the window's new bounding shape.
+  void ReshapeFrame() {
+    if (auto taken = std::exchange(frame_reshaped, {})) taken();
+  }
   // A compositing manager starts or stops.
   void SetCompositor(bool active) {
     compositor = active;
@@ -108,6 +115,8 @@ class RecordingWindowSystem final : public platform::WindowSystem {
   bool bounding_cleared = false;
   bool input_cleared = false;
   int shape_count = 0;
+  // Waits for the frame's next bounding shape, as WhenFrameReshaped asked.
+  std::function<void()> frame_reshaped;
   bool alpha_channel = true;
   bool compositor = false;
   std::function<void()> compositor_changed;

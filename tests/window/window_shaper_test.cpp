@@ -24,8 +24,10 @@ class WindowShaperTest : public testing::Test {
   doubles::RecordingWindowSystem window_system;
   FrameCompositor frame;
   platform::NativeWindow window = 0;
-  WindowShaper shaper{window_system, frame, [this] { return window; },
-                      [] { return std::vector<core::Rect>{}; }};
+  WindowShaper shaper{
+      window_system, frame, [this] { return window; }, [] { return std::vector<core::Rect>{}; },
+      [this](const std::vector<core::Rect>& drawn) { shown_again.push_back(drawn); }};
+  std::vector<std::vector<core::Rect>> shown_again;
 };
 
 TEST_F(WindowShaperTest, AShapeWaitsForTheNativeWindow) {
@@ -69,6 +71,41 @@ TEST_F(WindowShaperTest, ADragLiftsTheBoundingShapeOnlyWithAlphaAndACompositor) 
     Paint(20, 5);  // the next case starts from another frame
     shaper.FrameChanged(false);
   }
+}
+
+// A compositing manager may drop the window's pixels when the window manager's frame takes the new
+// bounding shape after them, with or without an alpha channel: once the frame has it, the drawn
+// pixels are shown again, once.
+TEST_F(WindowShaperTest, BeneathACompositorTheDrawnPixelsShowAgainOnceTheFrameIsReshaped) {
+  window = 7;
+  struct Case {
+    bool alpha;
+    bool compositor;
+  };
+  int x = 2;
+  for (const Case c :
+       {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+    SCOPED_TRACE(testing::Message() << "alpha " << c.alpha << ", compositor " << c.compositor);
+    window_system.alpha_channel = c.alpha;
+    window_system.compositor = c.compositor;
+    shaper.FollowCompositor();
+    shown_again.clear();
+    x += 6;
+    Paint(x, 3);
+    shaper.FrameChanged(false);
+    EXPECT_TRUE(shown_again.empty()) << "before the frame has the shape";
+    window_system.ReshapeFrame();
+    window_system.ReshapeFrame();
+    using Shown = std::vector<std::vector<core::Rect>>;
+    const Shown expected = c.compositor ? Shown{{{x, 3, 4, 4}}} : Shown{};
+    EXPECT_EQ(shown_again, expected);
+  }
+  // A drag lifts the bounding shape beneath the compositor: a new frame shape too.
+  shown_again.clear();
+  Paint(20, 20);
+  shaper.FrameChanged(true);
+  window_system.ReshapeFrame();
+  EXPECT_EQ(shown_again.size(), 1U);
 }
 
 }  // namespace
