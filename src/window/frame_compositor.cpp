@@ -36,17 +36,36 @@ bool FrameCompositor::Resize(QSize size) {
   if (frame_.size() == size && !frame_.isNull()) return false;
   frame_ = ZeroedFrame(size);
   for (DirtyRows* rows : {&drawn_, &painted_, &changed_, &unscanned_}) rows->Reset(size.height());
+  // The new frame is all key colour, which is what the reset scanner holds: nothing of it needs a
+  // scan, and none of its pages is touched until something is drawn there.
   scanner_.Reset(size.width(), size.height());
-  unscanned_.AddRect(ToRowsRect(frame_.rect()));
   resized_ = true;
   return true;
 }
 
+template <typename Visit>
+void FrameCompositor::ForEachDrawnSpan(int top, int bottom, int x0, int x1, Visit visit) const {
+  const int first = std::max(top, drawn_.FirstRow());
+  const int end = std::min(bottom, drawn_.EndRow());
+  for (int y = first; y < end; ++y) {
+    for (const DirtyRows::Span& span : drawn_.Row(y)) {
+      const int from = std::max(span.x0, x0);
+      const int to = std::min(span.x1, x1);
+      if (from < to) visit(y, from, to);
+    }
+  }
+}
+
 void FrameCompositor::ClearToKey(const DirtyRows& area) {
-  for (int y = area.FirstRow(); y < area.EndRow(); ++y) {
+  // Outside what was drawn the frame is key colour already, and its pages may never have been
+  // touched: only drawn pixels are written.
+  for (int y = std::max(area.FirstRow(), drawn_.FirstRow());
+       y < std::min(area.EndRow(), drawn_.EndRow()); ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(frame_.scanLine(y));
     for (const DirtyRows::Span& span : area.Row(y)) {
-      std::fill(row + span.x0, row + span.x1, core::kKeyPixel);
+      ForEachDrawnSpan(y, y + 1, span.x0, span.x1, [row](int, int from, int to) {
+        std::fill(row + from, row + to, core::kKeyPixel);
+      });
     }
   }
 }
@@ -59,12 +78,13 @@ const DirtyRows& FrameCompositor::PaintAll(const Painter& paint) {
     resized_ = false;
   }
   changed_.Merge(drawn_);
+  unscanned_.Merge(drawn_);
   ClearToKey(drawn_);
   painted_.Clear();
   paint(frame_, frame_.rect(), painted_);
   changed_.Merge(painted_);
+  unscanned_.Merge(painted_);
   std::swap(drawn_, painted_);
-  unscanned_.Merge(changed_);
   return changed_;
 }
 
@@ -109,31 +129,44 @@ std::optional<std::vector<core::Rect>> FrameCompositor::NewShape(
 
 void FrameCompositor::WriteDrawnPixels(QImage& target, const QRect& area) const {
   const QRect cut = area.intersected(frame_.rect()).intersected(target.rect());
-  const int end = cut.left() + cut.width();
-  for (int y = cut.top(); y <= cut.bottom(); ++y) {
-    const auto* from = reinterpret_cast<const std::uint32_t*>(frame_.constScanLine(y));
-    auto* to = reinterpret_cast<std::uint32_t*>(target.scanLine(y));
-    for (int x = key_runs::SkipKey(from, cut.left(), end); x < end;
-         x = key_runs::SkipKey(from, x, end)) {
-      const int run_end = key_runs::SkipNonKey(from, x, end);
-      std::copy(from + x, from + run_end, to + x);
-      x = run_end;
-    }
-  }
+  if (cut.isEmpty()) return;
+  ForEachDrawnSpan(
+      cut.top(), cut.bottom() + 1, cut.left(), cut.left() + cut.width(),
+      [&](int y, int x0, int x1) {
+        const auto* from = reinterpret_cast<const std::uint32_t*>(frame_.constScanLine(y));
+        auto* to = reinterpret_cast<std::uint32_t*>(target.scanLine(y));
+        for (int x = key_runs::SkipKey(from, x0, x1); x < x1; x = key_runs::SkipKey(from, x, x1)) {
+          const int run_end = key_runs::SkipNonKey(from, x, x1);
+          std::copy(from + x, from + run_end, to + x);
+          x = run_end;
+        }
+      });
 }
 
 void FrameCompositor::CopyPixels(QImage& target, const QRect& area) const {
   const QRect cut = area.intersected(frame_.rect()).intersected(target.rect());
+  if (cut.isEmpty()) return;
+  // Key pixels are written without reading the frame where nothing was drawn.
   for (int y = cut.top(); y <= cut.bottom(); ++y) {
-    const auto* from = reinterpret_cast<const std::uint32_t*>(frame_.constScanLine(y));
     auto* to = reinterpret_cast<std::uint32_t*>(target.scanLine(y));
-    std::copy(from + cut.left(), from + cut.left() + cut.width(), to + cut.left());
+    std::fill(to + cut.left(), to + cut.left() + cut.width(), core::kKeyPixel);
   }
+  ForEachDrawnSpan(cut.top(), cut.bottom() + 1, cut.left(), cut.left() + cut.width(),
+                   [&](int y, int x0, int x1) {
+                     const auto* from =
+                         reinterpret_cast<const std::uint32_t*>(frame_.constScanLine(y));
+                     auto* to = reinterpret_cast<std::uint32_t*>(target.scanLine(y));
+                     std::copy(from + x0, from + x1, to + x0);
+                   });
 }
 
 bool FrameCompositor::IsKeyPixel(QPoint point) const {
-  return key_runs::IsKey(
-      reinterpret_cast<const std::uint32_t*>(frame_.constScanLine(point.y()))[point.x()]);
+  // Where nothing was drawn the answer is known without touching the frame's memory.
+  bool drawn = false;
+  ForEachDrawnSpan(point.y(), point.y() + 1, point.x(), point.x() + 1,
+                   [&](int, int, int) { drawn = true; });
+  return !drawn || key_runs::IsKey(reinterpret_cast<const std::uint32_t*>(
+                       frame_.constScanLine(point.y()))[point.x()]);
 }
 
 }  // namespace toolkit

@@ -57,7 +57,11 @@ class FrameCompositor {
   [[nodiscard]] bool IsKeyPixel(QPoint point) const;
 
  private:
+  // Makes `area` key colour, writing only where something was drawn.
   void ClearToKey(const DirtyRows& area);
+  // Calls visit(y, x0, x1) for each drawn run within rows [top, bottom) and columns [x0, x1).
+  template <typename Visit>
+  void ForEachDrawnSpan(int top, int bottom, int x0, int x1, Visit visit) const;
 
   QImage frame_;
   DirtyRows drawn_;      // a superset of the frame's non-key pixels

@@ -1,6 +1,10 @@
 #include "window/frame_compositor.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
 
 #include "toolkit/raster_canvas.h"
 
@@ -23,6 +27,46 @@ std::vector<core::Rect> FullScan(const QImage& frame) {
   scanner.Reset(frame.width(), frame.height());
   scanner.RescanAll(frame);
   return scanner.Rectangles();
+}
+
+// Pages of the image's pixels that the process has touched (read or written).
+std::size_t ResidentPages(const QImage& image) {
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto bits = reinterpret_cast<std::uintptr_t>(image.constBits());
+  const std::uintptr_t start = bits & ~(page - 1);
+  const std::size_t length = static_cast<std::size_t>(image.sizeInBytes()) + (bits - start);
+  std::vector<unsigned char> resident((length + page - 1) / page);
+  if (mincore(reinterpret_cast<void*>(start), length, resident.data()) != 0) return SIZE_MAX;
+  std::size_t count = 0;
+  for (const unsigned char flags : resident) count += flags & 1U;
+  return count;
+}
+
+// The frame is as large as the screen but takes memory only where something is drawn: a start
+// (a first repaint, the shape, a whole-frame present, pointer hit tests everywhere) touches no
+// page of it beyond the rows of the figure.
+TEST(FrameCompositorTest, AStartTouchesOnlyThePagesOfWhatIsDrawn) {
+  FrameCompositor frame;
+  frame.Resize({3840, 2160});
+  const QRect figure(100, 1000, 40, 40);
+  const DirtyRows& changed = frame.PaintAll(RectPainter{figure});
+  ASSERT_EQ(changed.Bounds(), (DirtyRows::Rect{0, 0, 3840, 2160}));
+  ASSERT_TRUE(frame.NewShape({}).has_value());
+  QImage with_alpha(frame.Bounds().size(), QImage::Format_ARGB32_Premultiplied);
+  frame.CopyPixels(with_alpha, frame.Bounds());
+  QImage without_alpha(frame.Bounds().size(), QImage::Format_RGB32);
+  frame.WriteDrawnPixels(without_alpha, frame.Bounds());
+  for (int y = 0; y < 2160; y += 7) {
+    for (int x = 0; x < 3840; x += 97) {
+      ASSERT_EQ(frame.IsKeyPixel({x, y}), !figure.contains(x, y)) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(with_alpha.pixel(120, 1020), core::ToFramePixel(core::kRed));
+  EXPECT_EQ(qAlpha(with_alpha.pixel(2000, 500)), 0);
+  // 40 rows of 15,360 bytes lie on at most 152 pages of 4 KiB; the frame has 8,100.
+  const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  const std::size_t figure_pages = (40 * 3840 * 4 + page - 1) / page + 2;
+  EXPECT_LE(ResidentPages(frame.Image()), figure_pages);
 }
 
 TEST(FrameCompositorTest, ARepaintClearsWhatWasDrawnAndReportsOldAndNew) {
