@@ -23,6 +23,7 @@ class NullWindowSystem final : public WindowSystem {
   [[nodiscard]] bool CompositorActive() const override { return false; }
   void WatchCompositor(std::function<void()>) override {}
   void WhenFrameReshaped(NativeWindow, std::function<void()>) override {}
+  [[nodiscard]] bool FollowsPointerEverywhere() const override { return true; }
   void SetStayOnTop(NativeWindow, bool) override {}
 };
 

@@ -39,6 +39,10 @@ class WindowSystem {
   // shape; an empty function cancels the call. A compositing manager may drop what the window
   // showed until then, so a composited window shows its drawn pixels again at that moment.
   virtual void WhenFrameReshaped(NativeWindow window, std::function<void()> taken) = 0;
+  // Whether the window system follows the pointer over every window on the screen, so that where
+  // it says the pointer is holds after the pointer left the program's windows. XWayland sees the
+  // pointer only over X windows: over a Wayland window it keeps the last position it saw.
+  [[nodiscard]] virtual bool FollowsPointerEverywhere() const = 0;
   // Moves the window between the topmost and the normal stacking band, without re-creating,
   // moving, resizing or activating it.
   virtual void SetStayOnTop(NativeWindow window, bool on_top) = 0;

@@ -26,6 +26,7 @@ class X11WindowSystem final : public WindowSystem {
                 ShapeParts parts) override;
   void ClearShape(NativeWindow window, ShapeParts parts) override;
   void WhenFrameReshaped(NativeWindow window, std::function<void()> taken) override;
+  [[nodiscard]] bool FollowsPointerEverywhere() const override { return !xwayland_; }
   void SetStayOnTop(NativeWindow window, bool on_top) override;
   [[nodiscard]] bool HasAlphaChannel(NativeWindow window) const override;
   [[nodiscard]] bool CompositorActive() const override;

@@ -228,7 +228,11 @@ void OverlayWindow::mouseReleaseEvent(QMouseEvent* event) {
 
 void OverlayWindow::leaveEvent(QEvent* event) {
   QWidget::leaveEvent(event);
-  router_.Leave(DevicePoint(mapFromGlobal(QCursor::pos())));
+  if (window_system_.FollowsPointerEverywhere()) {
+    router_.Leave(DevicePoint(mapFromGlobal(QCursor::pos())));
+  } else {
+    router_.Leave(std::nullopt);
+  }
   UpdateCursor();
 }
 

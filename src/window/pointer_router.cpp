@@ -92,12 +92,13 @@ void PointerRouter::Enter(QPoint point) {
   UpdateHover(point);
 }
 
-void PointerRouter::Leave(QPoint now) {
+void PointerRouter::Leave(std::optional<QPoint> now) {
   // The X server reports a leave whenever the shape left the pointer out for a moment: during a
   // drag the pointer rests on the marker's key pixels, and the leave arrives after the release,
   // when the selection fill lies under the pointer again. Only a pointer that is no longer on the
   // hovered box has left it.
-  if (captured_ == nullptr && BoxAt(now) != hovered_) SetHovered(nullptr);
+  // Where the position cannot be told, the report is taken as it stands.
+  if (captured_ == nullptr && (!now || BoxAt(*now) != hovered_)) SetHovered(nullptr);
 }
 
 void PointerRouter::EnterChild() {

@@ -3,6 +3,7 @@
 #include <QtCore/qnamespace.h>
 #include <QPoint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "toolkit/component.h"
@@ -42,9 +43,10 @@ class PointerRouter {
   void Release(QPoint point, MouseButton button, bool buttons_left);
   // The pointer arrived over the window, perhaps without moving.
   void Enter(QPoint point);
-  // The window system reports that the pointer left; `now` is where it actually is. The report
-  // can be stale: the window's shape may have left the pointer out only for a moment.
-  void Leave(QPoint now);
+  // The window system reports that the pointer left; `now` is where it actually is, when the
+  // window system can tell. The report can be stale: the window's shape may have left the pointer
+  // out only for a moment.
+  void Leave(std::optional<QPoint> now);
   // The pointer went onto a child widget.
   void EnterChild();
 

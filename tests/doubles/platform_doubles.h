@@ -94,6 +94,7 @@ class RecordingWindowSystem final : public platform::WindowSystem {
   void WhenFrameReshaped(platform::NativeWindow, std::function<void()> taken) override {
     frame_reshaped = std::move(taken);
   }
+  [[nodiscard]] bool FollowsPointerEverywhere() const override { return !xwayland; }
   // The window manager's frame takes the window's new bounding shape.
   void ReshapeFrame() {
     if (auto taken = std::exchange(frame_reshaped, {})) taken();
@@ -115,6 +116,8 @@ class RecordingWindowSystem final : public platform::WindowSystem {
   bool bounding_cleared = false;
   bool input_cleared = false;
   int shape_count = 0;
+  // The server is XWayland: it sees the pointer only over X windows.
+  bool xwayland = false;
   // Waits for the frame's next bounding shape, as WhenFrameReshaped asked.
   std::function<void()> frame_reshaped;
   bool alpha_channel = true;

@@ -103,11 +103,18 @@ TEST_F(PointerRouterTest, AStaleLeaveKeepsTheBoxThePointerStillRestsOn) {
   Fill(upper);
   router.Release({20, 20}, MouseButton::Left, false);
   log.clear();
-  router.Leave({20, 20});
+  router.Leave(QPoint(20, 20));
   EXPECT_EQ(router.Hovered(), &upper);
   EXPECT_TRUE(log.empty());
+  // Where the window system cannot tell where the pointer is now (XWayland, over a Wayland
+  // window), the leave holds.
+  router.Leave(std::nullopt);
+  EXPECT_EQ(router.Hovered(), nullptr);
+  EXPECT_EQ(log, std::vector<std::string>{"leave P1"});
+  router.Move({20, 20});
+  log.clear();
   // A real leave: the pointer is elsewhere now.
-  router.Leave({500, 500});
+  router.Leave(QPoint(500, 500));
   EXPECT_EQ(router.Hovered(), nullptr);
   EXPECT_EQ(log, std::vector<std::string>{"leave P1"});
 }
