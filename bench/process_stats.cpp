@@ -32,6 +32,38 @@ std::optional<long> ProportionalKib(pid_t pid) {
   return KibField("/proc/" + std::to_string(pid) + "/smaps_rollup", "Pss");
 }
 
+std::optional<long> FrameRssKib(pid_t pid, long frame_bytes) {
+  const long page = sysconf(_SC_PAGESIZE);
+  const long frame_kib = (frame_bytes + page - 1) / page * page / 1024;
+  std::ifstream file("/proc/" + std::to_string(pid) + "/smaps");
+  std::string line;
+  std::optional<long> sized_rss;
+  bool anonymous = false;
+  long size = 0;
+  while (std::getline(file, line)) {
+    // A mapping's header, "start-end perms offset device inode [path]", then its fields as
+    // "Key: value kB" lines.
+    if (line.find('-') < line.find(' ')) {
+      std::istringstream fields(line);
+      std::string range, perms, offset, device, inode, path;
+      fields >> range >> perms >> offset >> device >> inode;
+      std::getline(fields >> std::ws, path);
+      anonymous = perms == "rw-p" && inode == "0" && path.empty();
+      size = 0;
+      continue;
+    }
+    std::istringstream fields(line.substr(line.find(':') + 1));
+    long kib = 0;
+    if (line.rfind("Size:", 0) == 0 && fields >> kib) size = kib;
+    if (line.rfind("Rss:", 0) != 0 || !(fields >> kib)) continue;
+    // An allocator adds a page at most for its own bookkeeping.
+    if (anonymous && size >= frame_kib && size <= frame_kib + page / 1024 && !sized_rss) {
+      sized_rss = kib;
+    }
+  }
+  return sized_rss;
+}
+
 std::optional<double> CpuMilliseconds(pid_t pid) {
   std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
   std::string stat;

@@ -11,6 +11,10 @@ std::optional<long> ResidentKib(pid_t pid);
 // Pss from /proc/PID/smaps_rollup, in KiB: resident pages, each shared page divided among the
 // processes that map it.
 std::optional<long> ProportionalKib(pid_t pid);
+// The resident part, in KiB, of Vantor's frame, one image of `frame_bytes` (its window's size) that
+// should take memory only where it is drawn: the first private anonymous mapping of the frame's
+// size (a large allocation is a mapping of its own).
+std::optional<long> FrameRssKib(pid_t pid, long frame_bytes);
 // utime + stime from /proc/PID/stat (every thread of the process), in milliseconds.
 std::optional<double> CpuMilliseconds(pid_t pid);
 

@@ -6,7 +6,9 @@
 // time it used meanwhile. The pointer is moved to the screen's lower-right corner before the start.
 //
 // Prints one line, times in milliseconds from just before the start, memory in KiB:
-//   mapped_ms=112.4 first_frame_ms=130.9 rss_kib=52000 pss_kib=31000 [idle_cpu_ms=20]
+//   mapped_ms=112.4 first_frame_ms=130.9 rss_kib=52000 pss_kib=31000 [frame_rss_kib=1200]
+//   [idle_cpu_ms=20]
+// frame_rss_kib is the resident part of Vantor's frame (see probe::FrameRssKib).
 // Exits with 1 when the command fails to start, dies before the end or shows no window in time.
 
 #include <fcntl.h>
@@ -195,6 +197,10 @@ int main(int argc, char* argv[]) {
   std::this_thread::sleep_until(settled);
   const auto rss = probe::ResidentKib(pid);
   const auto pss = probe::ProportionalKib(pid);
+  const auto frame_area = watch.AreaOnRoot(*window);
+  const auto frame = frame_area
+                         ? probe::FrameRssKib(pid, 4L * frame_area->width * frame_area->height)
+                         : std::nullopt;
   if (const auto ended = Ended(pid)) return Fail(pid, *ended + " before its memory was read");
   if (!rss || !pss) return Fail(pid, "has no memory figures in /proc");
 
@@ -211,6 +217,7 @@ int main(int argc, char* argv[]) {
 
   std::printf("mapped_ms=%.1f first_frame_ms=%.1f rss_kib=%ld pss_kib=%ld", mapped_ms,
               first_frame_ms, *rss, *pss);
+  if (frame) std::printf(" frame_rss_kib=%ld", *frame);
   if (idle_cpu_ms) std::printf(" idle_cpu_ms=%.0f", *idle_cpu_ms);
   std::printf("\n");
   XCloseDisplay(display);

@@ -298,6 +298,8 @@ rows=(
   "first frame drawn|1920 × 1080|$samples/baseline_1080.first_frame_ms|1|auto|ms|"
   "resident memory (VmRSS) of the running program, 1 s after its window is mapped|1920 × 1080|$samples/vantor_1080.rss_kib|$mib|%.1f|MiB|"
   "the same|3840 × 2160|$samples/vantor_2160.rss_kib|$mib|%.1f|MiB|"
+  "of which the frame, one image the size of the screen that takes memory only where the figure is drawn (its mapping's resident part, from /proc/PID/smaps)|1920 × 1080|$samples/vantor_1080.frame_rss_kib|1|%.0f|KiB|of 8,100 KiB"
+  "the same|3840 × 2160|$samples/vantor_2160.frame_rss_kib|1|%.0f|KiB|of 32,400 KiB"
   "its proportional set size (PSS: shared pages divided among the processes that map them), at the same moment|1920 × 1080|$samples/vantor_1080.pss_kib|$mib|%.1f|MiB|"
   "the same|3840 × 2160|$samples/vantor_2160.pss_kib|$mib|%.1f|MiB|"
   "VmRSS of the Qt baseline, a bare full-screen Qt window with the panel's font, a label and a text field, measured the same way|1920 × 1080|$samples/baseline_1080.rss_kib|$mib|%.1f|MiB|"
