@@ -42,7 +42,9 @@ void WindowShaper::ApplyPending(bool dragging) {
                           dragging ? platform::ShapeParts::Bounding : platform::ShapeParts::Both);
   pending_ = false;
   input_stale_ = dragging;
-  ShowAgainWhenFrameReshaped(window);
+  // Not at each step of a drag: the step presents what it changed, and the end of the drag shows
+  // the drawn pixels again.
+  if (!dragging) ShowAgainWhenFrameReshaped(window);
 }
 
 void WindowShaper::DragEnded() {
@@ -58,6 +60,8 @@ void WindowShaper::DragEnded() {
   } else if (input_stale_) {
     window_system_.SetShape(window, frame_.Shape(), platform::ShapeParts::Input);
     input_stale_ = false;
+    // The drag's last bounding shape has reached the window manager's frame by now.
+    if (beneath_compositor_) show_again_(frame_.Shape());
   }
 }
 

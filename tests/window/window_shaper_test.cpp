@@ -100,6 +100,19 @@ TEST_F(WindowShaperTest, BeneathACompositorTheDrawnPixelsShowAgainOnceTheFrameIs
     const Shown expected = c.compositor ? Shown{{{x, 3, 4, 4}}} : Shown{};
     EXPECT_EQ(shown_again, expected);
   }
+  // Without an alpha channel a drag reshapes at each step, which presents what it changed: the
+  // drawn pixels are shown again only once the drag has ended.
+  window_system.alpha_channel = false;
+  shaper.FollowCompositor();
+  shown_again.clear();
+  Paint(30, 3);
+  shaper.FrameChanged(true);
+  window_system.ReshapeFrame();
+  EXPECT_TRUE(shown_again.empty());
+  shaper.DragEnded();
+  EXPECT_EQ(shown_again.size(), 1U);
+  window_system.alpha_channel = true;
+  shaper.FollowCompositor();
   // A drag lifts the bounding shape beneath the compositor: a new frame shape too.
   shown_again.clear();
   Paint(20, 20);
