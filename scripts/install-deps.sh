@@ -40,6 +40,8 @@ tests=(
   picom
   # validators for the desktop entry and the AppStream metadata
   appstream desktop-file-utils
+  # the Debian 13 root of scripts/debian13-stage.sh
+  debootstrap
 )
 
 packages=("${build_and_run[@]}")

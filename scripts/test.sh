@@ -1,19 +1,65 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Vantor and runs every test: the whole suite (unit, in-process UI
 # and end-to-end on a virtual X display), the suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a short libFuzzer run of the text conversions.
+# UndefinedBehaviorSanitizer, a short libFuzzer run of the text conversions, and the Debian 13
+# stage (scripts/debian13-stage.sh: a fresh Debian 13 root, its suites, and mutter, KWin and sway
+# through XWayland), whose root is made in the background while the host builds.
 # Installs what building and running need and the test tools (scripts/install-deps.sh --tests).
 # Every stage runs even when an earlier one failed; the run ends with one summary of what failed
 # (stages and test names) and exits non-zero when anything did.
+#
+# Usage: test.sh [--quick]
+#   --quick  leaves out the Debian 13 stage (it needs root and the Debian mirror); ignored when
+#            CI=true, where every stage runs.
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 source scripts/lib.sh
 
+quick=false
+for option in "$@"; do
+  case $option in
+    --quick) quick=true ;;
+    *) echo "usage: $0 [--quick]" >&2; exit 2 ;;
+  esac
+done
+if $quick && [ "${CI:-}" = true ]; then
+  echo "--quick is ignored under CI=true: every stage runs" >&2
+  quick=false
+fi
+
 scripts/install-deps.sh --tests || { echo "FAIL: the packages could not be installed" >&2; exit 1; }
 jobs=$(nproc)
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  as_root=(sudo)
+  $quick || sudo -v || { echo "FAIL: the Debian 13 stage needs root (or run with --quick)" >&2; exit 1; }
+fi
 
 # What failed, one line each: "stage: what".
 failures=()
+
+# The Debian 13 root is made and its packages installed while the host builds: that part waits on
+# the network and the disk more than on the processor. It has finished before the host's tests run,
+# so that it cannot slow them.
+debian13_log=build/debian13-prepare.log
+debian13_prepare=""
+if ! $quick; then
+  mkdir -p build
+  echo "== Debian 13 root: made in the background (log: $debian13_log)"
+  "${as_root[@]}" env CI="${CI:-}" scripts/debian13-stage.sh --prepare >"$debian13_log" 2>&1 &
+  debian13_prepare=$!
+fi
+debian13_root_failed=false
+await_debian13_root() {
+  [ -n "$debian13_prepare" ] || return 0
+  echo "== Waiting for the Debian 13 root"
+  if ! wait "$debian13_prepare"; then
+    tail -n 30 "$debian13_log" >&2
+    failures+=("debian 13: the root could not be made or installed (see $debian13_log)")
+    debian13_root_failed=true
+  fi
+  debian13_prepare=""
+}
 
 # Runs a step of STAGE; a failure is recorded and the caller goes on. Usage: step STAGE command...
 step() {
@@ -56,8 +102,10 @@ run_tests() {
 # and the package build use, keeps its flags and is not rebuilt.
 echo "== Build and test (release with debug info)"
 stage="strict build"
-step "$stage" configure_strict_build && step "$stage" cmake --build build/strict -j"$jobs" &&
-  run_tests "strict tests" build/strict
+step "$stage" configure_strict_build && step "$stage" cmake --build build/strict -j"$jobs"
+strict_built=$?
+await_debian13_root
+[ "$strict_built" -eq 0 ] && run_tests "strict tests" build/strict
 
 echo "== Build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
 stage="sanitizer build"
@@ -82,6 +130,16 @@ if step "$stage" env CXX=clang++ cmake -S . -B build/fuzz -G Ninja \
     failures+=("fuzz: $(grep -m1 '^fuzzing failed:' "$fuzz_log" || echo 'fuzz-smoke.sh failed')")
   fi
   rm -f "$fuzz_log"
+fi
+
+if ! $quick && ! $debian13_root_failed; then
+  echo "== Debian 13: the suites, and mutter, KWin and sway through XWayland"
+  stage_log=$(mktemp)
+  "${as_root[@]}" env CI="${CI:-}" scripts/debian13-stage.sh 2>&1 | tee "$stage_log"
+  if [ "${PIPESTATUS[0]}" -ne 0 ]; then
+    failures+=("debian 13: $(grep -m1 '^FAIL' "$stage_log" || echo 'scripts/debian13-stage.sh failed')")
+  fi
+  rm -f "$stage_log"
 fi
 
 echo "== Summary"

@@ -55,6 +55,22 @@ check() {
   return 0
 }
 
+# known NAME FUNCTION REASON: runs a check that is known to fail on this compositor for a reason
+# outside the program; a failure is reported with the reason and does not fail the run.
+known() {
+  local name=$1
+  EXPECTED="" SEEN=""
+  log "check $name (known to differ here)"
+  if "$2"; then
+    echo "PASS [$COMPOSITOR] $name"
+    return 0
+  fi
+  echo "KNOWN [$COMPOSITOR] $name: $3"
+  echo "   expected: $EXPECTED"
+  echo "   seen:     $SEEN"
+  save_screen "$name" || true
+}
+
 cleanup() {
   local status=$?
   local pid
@@ -86,8 +102,8 @@ cross_at() {
 }
 shows_cross_at() { shot screen && cross_at screen "$1" "$2"; }
 # True when screenshot FILE shows the marker's 14 x 14 square filled lime around (X, Y), as a
-# released or hovered marker is drawn.
-filled_at() { [ "$(count_colour "$1" "$LIME" $(($2 - 7)) $(($3 - 7)) 14 14)" = 196 ]; }
+# released or hovered marker is drawn; a leg that ends at the marker's centre may cross it.
+filled_at() { [ "$(count_colour "$1" "$LIME" $(($2 - 7)) $(($3 - 7)) 14 14)" -ge 176 ]; }
 shows_marker_at() { shot screen && { cross_at screen "$1" "$2" || filled_at screen "$1" "$2"; }; }
 # Where lime shows in a 61 x 61 square around (X, Y), for the messages.
 lime_near() { bbox_of screen "$LIME" $(($1 - 30)) $(($2 - 30)) 61 61; }
