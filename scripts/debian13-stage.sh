@@ -87,12 +87,24 @@ if [ ! -e "$root/.vantor-root-ready" ]; then
   rm -rf "$root"
   command -v debootstrap >/dev/null ||
     { apt-get update -qq && apt-get install -y -qq --no-install-recommends debootstrap >/dev/null; }
+  # The mirror apt uses here: from its deb822 sources, or else from a one-line sources.list.
   sources=/etc/apt/sources.list.d/debian.sources
-  mirror=$(awk '/^URIs:/{print $2; exit}' "$sources")
+  if [ -f "$sources" ]; then
+    mirror=$(awk '/^URIs:/{print $2; exit}' "$sources")
+  else
+    mirror=$(awk '$1 == "deb" && $2 !~ /security/ {print $2; exit}' /etc/apt/sources.list 2>/dev/null)
+  fi
+  mirror=${mirror:-http://deb.debian.org/debian}
   debootstrap --variant=minbase trixie "$root" "$mirror" >"$out/debootstrap.log" 2>&1 ||
     { tail -n 20 "$out/debootstrap.log" >&2; exit 1; }
   mkdir -p "$root/etc/apt/sources.list.d"
-  sed -E 's/\b(bookworm)/trixie/g' "$sources" >"$root/etc/apt/sources.list.d/debian.sources"
+  cat >"$root/etc/apt/sources.list.d/debian.sources" <<SOURCES
+Types: deb
+URIs: $mirror
+Suites: trixie trixie-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
   rm -f "$root/etc/apt/sources.list"
   printf '127.0.0.1 localhost\n127.0.1.1 %s\n' "$(hostname)" >"$root/etc/hosts"
   cp /etc/resolv.conf "$root/etc/resolv.conf"
