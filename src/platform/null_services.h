@@ -24,6 +24,7 @@ class NullWindowSystem final : public WindowSystem {
   void WatchCompositor(std::function<void()>) override {}
   void WhenFrameReshaped(NativeWindow, std::function<void()>) override {}
   [[nodiscard]] bool FollowsPointerEverywhere() const override { return true; }
+  std::size_t ReleaseZeroPages(std::span<const std::byte>) override { return 0; }
   void SetStayOnTop(NativeWindow, bool) override {}
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "core/geometry.h"
@@ -43,6 +45,10 @@ class WindowSystem {
   // it says the pointer is holds after the pointer left the program's windows. XWayland sees the
   // pointer only over X windows: over a Wayland window it keeps the last position it saw.
   [[nodiscard]] virtual bool FollowsPointerEverywhere() const = 0;
+  // Gives the operating system back the whole pages of a window buffer that are resident and hold
+  // only zeros (transparent or unwritten pixels); the buffer still reads as zeros there. Returns
+  // the number of pages given back.
+  virtual std::size_t ReleaseZeroPages(std::span<const std::byte> buffer) = 0;
   // Moves the window between the topmost and the normal stacking band, without re-creating,
   // moving, resizing or activating it.
   virtual void SetStayOnTop(NativeWindow window, bool on_top) = 0;

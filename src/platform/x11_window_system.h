@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/window_system.h"
+#include "platform/zero_pages.h"
 
 struct _XDisplay;
 
@@ -27,6 +28,9 @@ class X11WindowSystem final : public WindowSystem {
   void ClearShape(NativeWindow window, ShapeParts parts) override;
   void WhenFrameReshaped(NativeWindow window, std::function<void()> taken) override;
   [[nodiscard]] bool FollowsPointerEverywhere() const override { return !xwayland_; }
+  std::size_t ReleaseZeroPages(std::span<const std::byte> buffer) override {
+    return platform::ReleaseZeroPages(buffer);
+  }
   void SetStayOnTop(NativeWindow window, bool on_top) override;
   [[nodiscard]] bool HasAlphaChannel(NativeWindow window) const override;
   [[nodiscard]] bool CompositorActive() const override;

@@ -1,6 +1,7 @@
 #include "window/overlay_window.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
@@ -9,7 +10,9 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QToolTip>
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "toolkit/dispatcher.h"
@@ -23,6 +26,7 @@ namespace {
 // How long after a frame shape change the drawn pixels are shown once more: a few frames of a
 // compositing manager that repaints at 60 Hz, under load too.
 constexpr int kPresentAgainMs = 100;
+constexpr int kReleaseBlankMs = 300;
 
 // The primary screen's work area in device pixels, for a window without a monitor of its own.
 std::optional<core::Rect> PrimaryScreenArea() {
@@ -90,6 +94,9 @@ OverlayWindow::OverlayWindow(Dispatcher& dispatcher, platform::WindowSystem& win
   connect(&present_again_later_, &QTimer::timeout, this, [this] {
     if (shaper_.BeneathCompositor()) PresentDrawn(frame_.Shape());
   });
+  release_blank_later_.setSingleShot(true);
+  release_blank_later_.setInterval(kReleaseBlankMs);
+  connect(&release_blank_later_, &QTimer::timeout, this, [this] { ReleaseBlankPages(); });
 }
 
 OverlayWindow::~OverlayWindow() {
@@ -131,7 +138,24 @@ void OverlayWindow::PresentDrawn(const std::vector<core::Rect>& drawn) {
 }
 
 void OverlayWindow::EndDragShapes() {
-  if (router_.Captured() == nullptr) shaper_.DragEnded();
+  if (router_.Captured() != nullptr) return;
+  shaper_.DragEnded();
+  release_blank_later_.start();
+}
+
+void OverlayWindow::ReleaseBlankPages() {
+  const auto release = [this](const QImage& image) {
+    window_system_.ReleaseZeroPages(
+        std::as_bytes(std::span(image.constBits(), static_cast<std::size_t>(image.sizeInBytes()))));
+  };
+  if (!frame_.Image().isNull()) release(frame_.Image());
+  // Qt's buffer of a window with an alpha channel is cleared to transparent wherever it is
+  // repainted, the whole of it at the first paint.
+  QBackingStore* store = backingStore();
+  QPaintDevice* device = store != nullptr ? store->paintDevice() : nullptr;
+  if (device != nullptr && device->devType() == QInternal::Image) {
+    release(static_cast<const QImage&>(*device));
+  }
 }
 
 platform::NativeWindow OverlayWindow::NativeId() const {
@@ -143,6 +167,10 @@ void OverlayWindow::paintEvent(QPaintEvent* event) {
   QPoint offset;
   QPaintDevice* store = redirected(&offset);
   presenter_.Paint(event->region(), offset.isNull() ? store : nullptr);
+  const QRect painted = event->region().boundingRect();
+  if (4LL * painted.width() * painted.height() >= 1LL * width() * height()) {
+    release_blank_later_.start();
+  }
   // An expose is served from the frame; only a frame of the wrong size needs a new one.
   if (cycle_.CurrentPhase() != RepaintCycle::Phase::Presenting &&
       frame_.Image().size() != DeviceSize()) {

@@ -119,6 +119,10 @@ class OverlayWindow final : public QWidget, public Component {
   void PresentDrawn(const std::vector<core::Rect>& drawn);
   // Lets the shapes catch up with the frame once no drag holds the pointer any more.
   void EndDragShapes();
+  // Gives back the memory pages of the frame and of Qt's window buffer that hold only key or
+  // transparent pixels, which read as zeros: a paint of the whole window, or a drag across it,
+  // leaves many such pages written.
+  void ReleaseBlankPages();
   // Creates the native window and gives it a first frame and its shape, before it is shown.
   void PrepareNativeWindow();
   void PlaceOnScreen(const core::Rect& area);
@@ -137,6 +141,8 @@ class OverlayWindow final : public QWidget, public Component {
   // A compositing manager that takes a frame's new shape only at its next frame drops what
   // reached it before: the drawn pixels are shown once more after that.
   QTimer present_again_later_;
+  // Releases blank pages a little after a large paint or a drag, once the window is at rest.
+  QTimer release_blank_later_;
   MonitorFollower follower_;
   bool stay_on_top_ = true;
 };

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,6 +96,10 @@ class RecordingWindowSystem final : public platform::WindowSystem {
     frame_reshaped = std::move(taken);
   }
   [[nodiscard]] bool FollowsPointerEverywhere() const override { return !xwayland; }
+  std::size_t ReleaseZeroPages(std::span<const std::byte> buffer) override {
+    released_buffers.push_back(buffer);
+    return 0;
+  }
   // The window manager's frame takes the window's new bounding shape.
   void ReshapeFrame() {
     if (auto taken = std::exchange(frame_reshaped, {})) taken();
@@ -116,6 +121,8 @@ class RecordingWindowSystem final : public platform::WindowSystem {
   bool bounding_cleared = false;
   bool input_cleared = false;
   int shape_count = 0;
+  // The buffers handed to ReleaseZeroPages, in order.
+  std::vector<std::span<const std::byte>> released_buffers;
   // The server is XWayland: it sees the pointer only over X windows.
   bool xwayland = false;
   // Waits for the frame's next bounding shape, as WhenFrameReshaped asked.

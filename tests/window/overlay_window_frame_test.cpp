@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include <random>
 #include <string>
 #include <vector>
@@ -134,6 +136,48 @@ TEST_F(OverlayWindowTest, RepaintRequestsAreCoalescedAndRunFromTheEventLoop) {
   EXPECT_EQ(depth, std::vector<int>{1});
   QCoreApplication::processEvents();
   EXPECT_EQ(depth, (std::vector<int>{1, 1}));
+}
+
+// Runs the event loop until `done` holds or two seconds have passed.
+template <typename Done>
+bool RunEventsUntil(Done done) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < 2000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return done();
+}
+
+// A paint of the whole window and a drag write many pages of the frame, and of Qt's buffer, with
+// nothing but key or transparent pixels: once the window rests, the frame's memory is offered back
+// to the system, which keeps only the pages that hold something.
+TEST_F(OverlayWindowTest, TheFrameIsOfferedBackOnceTheWindowRestsAfterAWholePaintOrADrag) {
+  p1.OnMouseMove = [this](Component&, int x, int y) {
+    p1.Left += x - 7;
+    p1.Top += y - 7;
+    form->Repaint();
+  };
+  const auto offered_frame = [this] {
+    const QImage& frame = form->BackBuffer();
+    for (const auto& buffer : window_system.released_buffers) {
+      if (buffer.data() == reinterpret_cast<const std::byte*>(frame.constBits()) &&
+          buffer.size() == static_cast<std::size_t>(frame.sizeInBytes())) {
+        return true;
+      }
+    }
+    return false;
+  };
+  form->update();  // an expose of the whole window
+  EXPECT_TRUE(RunEventsUntil(offered_frame)) << "after a paint of the whole window";
+
+  window_system.released_buffers.clear();
+  Press({62, 62}, Qt::LeftButton, Qt::LeftButton);  // A's centre
+  Move({100, 90}, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(window_system.released_buffers.empty()) << "not while the drag goes on";
+  Release({100, 90}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_TRUE(RunEventsUntil(offered_frame)) << "after the drag";
 }
 
 }  // namespace
