@@ -116,6 +116,20 @@ start_in_turn() {
   done
 }
 
+# Vantor alone beneath the compositing manager, where its window has an alpha channel.
+# Usage: start_composited SIZE
+start_composited() {
+  set -euo pipefail
+  local size=$1
+  xsetroot -solid '#123456'
+  export DBUS_SESSION_BUS_ADDRESS=disabled:
+  echo "== startup_probe at $size beneath the compositing manager"
+  probe warm-up -- build/strict/vantor >/dev/null
+  for _ in $(seq "$BENCH_RUNS"); do
+    probe "vantor_${size}_composited" -- build/strict/vantor
+  done
+}
+
 # KRuler and Vantor in turn, the same way, with the same environment.
 peers_in_turn() {
   set -euo pipefail
@@ -132,7 +146,8 @@ peers_in_turn() {
     probe baseline_peer -- build/strict/qt_baseline
   done
 }
-export -f run_bench run_benchmarks run_composited_drag probe start_in_turn peers_in_turn
+export -f run_bench run_benchmarks run_composited_drag probe start_in_turn start_composited \
+  peers_in_turn
 
 failed=0
 scripts/with-virtual-display.sh --size 3840x2160 bash -c run_benchmarks || failed=1
@@ -141,6 +156,10 @@ scripts/with-virtual-display.sh --size 3840x2160 --compositor bash -c run_compos
 scripts/with-virtual-display.sh --size 1920x1080 bash -c 'start_in_turn 1080 --idle-ms 10000' ||
   failed=1
 scripts/with-virtual-display.sh --size 3840x2160 bash -c 'start_in_turn 2160' || failed=1
+for size in 1080 2160; do
+  scripts/with-virtual-display.sh --size "$((size * 16 / 9))x$size" --compositor \
+    bash -c "start_composited $size" || failed=1
+done
 
 if ((peers)); then
   if ! command -v kruler >/dev/null; then
@@ -296,8 +315,11 @@ rows=(
   "start to first frame drawn: from starting the program until a pixel in its window differs from the desktop before, seen from outside|1920 × 1080|$samples/vantor_1080.first_frame_ms|1|auto|ms|"
   "the same two for the Qt baseline (below), started in turn with the program: mapped|1920 × 1080|$samples/baseline_1080.mapped_ms|1|auto|ms|"
   "first frame drawn|1920 × 1080|$samples/baseline_1080.first_frame_ms|1|auto|ms|"
-  "resident memory (VmRSS) of the running program, 1 s after its window is mapped|1920 × 1080|$samples/vantor_1080.rss_kib|$mib|%.1f|MiB|"
-  "the same|3840 × 2160|$samples/vantor_2160.rss_kib|$mib|%.1f|MiB|"
+  "resident memory (VmRSS) of the running program, 1 s after its window is mapped|1920 × 1080|$samples/vantor_1080.rss_kib|$mib|%.1f|MiB|36 MB (34.3 MiB)"
+  "the same|3840 × 2160|$samples/vantor_2160.rss_kib|$mib|%.1f|MiB|38 MB (36.2 MiB)"
+  "the same beneath a compositing manager (picom), where the window has an alpha channel and Qt's buffer for it is cleared whole at the first paint|1920 × 1080|$samples/vantor_1080_composited.rss_kib|$mib|%.1f|MiB|"
+  "the same|3840 × 2160|$samples/vantor_2160_composited.rss_kib|$mib|%.1f|MiB|45 MB (42.9 MiB)"
+  "of which the frame, beneath the compositing manager|3840 × 2160|$samples/vantor_2160_composited.frame_rss_kib|1|%.0f|KiB|of 32,400 KiB"
   "of which the frame, one image the size of the screen that takes memory only where the figure is drawn (its mapping's resident part, from /proc/PID/smaps)|1920 × 1080|$samples/vantor_1080.frame_rss_kib|1|%.0f|KiB|of 8,100 KiB"
   "the same|3840 × 2160|$samples/vantor_2160.frame_rss_kib|1|%.0f|KiB|of 32,400 KiB"
   "its proportional set size (PSS: shared pages divided among the processes that map them), at the same moment|1920 × 1080|$samples/vantor_1080.pss_kib|$mib|%.1f|MiB|"
