@@ -13,8 +13,8 @@
 #   --prepare  only makes the root and installs the packages (scripts/test.sh runs this part in
 #              the background while it builds on the host)
 #
-# The composited end-to-end tests run beneath Debian 13's picom 12, which now and then goes on
-# showing a stale picture of the overlay (a picom that starts afresh shows it whole); their
+# The composited end-to-end tests run beneath Debian 13's picom 12, which now and then shows part
+# of the overlay as empty although its own copy of the window holds the right pixels; their
 # results are reported on their own and do not fail the stage.
 # Environment:
 #   DEBIAN13_EXCLUDE_TESTS  names of ctest tests to leave out, separated by spaces; for local
