@@ -37,38 +37,29 @@ fail_setup() {
   exit 1
 }
 
-# check NAME FUNCTION: runs the check; it reports a failure by setting EXPECTED and SEEN and
-# returning non-zero.
+# check NAME FUNCTION [KNOWN]: runs the check; it reports a failure by setting EXPECTED and SEEN and
+# returning non-zero. KNOWN, when given, is why the check is known to fail on this compositor for a
+# cause outside the program: a failure is then reported with it and does not fail the run.
 check() {
-  local name=$1
+  local name=$1 known=${3:-}
   EXPECTED="" SEEN=""
-  log "check $name"
+  log "check $name${known:+ (known to differ here)}"
   if "$2"; then
     echo "PASS [$COMPOSITOR] $name"
     return 0
   fi
-  echo "FAIL [$COMPOSITOR] $name" >&2
-  echo "   expected: $EXPECTED" >&2
-  echo "   seen:     $SEEN" >&2
+  if [ -n "$known" ]; then
+    echo "KNOWN [$COMPOSITOR] $name: $known"
+    echo "   expected: $EXPECTED"
+    echo "   seen:     $SEEN"
+  else
+    echo "FAIL [$COMPOSITOR] $name" >&2
+    echo "   expected: $EXPECTED" >&2
+    echo "   seen:     $SEEN" >&2
+    FAILED_CHECKS+=("$name")
+  fi
   save_screen "$name" || true
-  FAILED_CHECKS+=("$name")
   return 0
-}
-
-# known NAME FUNCTION REASON: runs a check that is known to fail on this compositor for a reason
-# outside the program; a failure is reported with the reason and does not fail the run.
-known() {
-  local name=$1
-  EXPECTED="" SEEN=""
-  log "check $name (known to differ here)"
-  if "$2"; then
-    echo "PASS [$COMPOSITOR] $name"
-    return 0
-  fi
-  echo "KNOWN [$COMPOSITOR] $name: $3"
-  echo "   expected: $EXPECTED"
-  echo "   seen:     $SEEN"
-  save_screen "$name" || true
 }
 
 cleanup() {

@@ -246,14 +246,12 @@ check covers_output covers_output
 check click_reaches_native_window click_reaches_native_window
 check click_reaches_x11_window click_reaches_x11_window
 check drag_moves_a drag_moves_a
-if [ "$COMPOSITOR" = sway ]; then
-  # Under sway XWayland reports no leave when the pointer goes from the overlay to a place no X
-  # window takes: the X server keeps the pointer on the marker, so no X client can tell.
-  known pointer_leaving_clears_hover pointer_leaving_clears_hover \
-    "XWayland under sway reports no leave; the marker stays highlighted until the pointer returns"
-else
-  check pointer_leaving_clears_hover pointer_leaving_clears_hover
-fi
+# Under sway XWayland reports no leave when the pointer goes from the overlay to a place no X
+# window takes: the X server keeps the pointer on the marker, so no X client can tell.
+leave_known=""
+[ "$COMPOSITOR" = sway ] &&
+  leave_known="XWayland under sway reports no leave; the marker stays highlighted until the pointer returns"
+check pointer_leaving_clears_hover pointer_leaving_clears_hover "$leave_known"
 [ "$COMPOSITOR" = sway ] && check ten_drags_move_a ten_drags_move_a
 check typed_coordinate_moves_a typed_coordinate_moves_a
 check close_button_ends_program close_button_ends_program
