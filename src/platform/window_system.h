@@ -22,7 +22,10 @@ class WindowSystem {
  public:
   virtual ~WindowSystem() = default;
   // Sets the window's shapes to the union of rects (window coordinates, device pixels, sorted
-  // top to bottom then left to right, y-x banded).
+  // top to bottom then left to right, y-x banded). The input shape is given to the window
+  // manager's frame around the window as well (and again whenever the window is reparented):
+  // window managers copy only the bounding shape to their frames, and a frame whose input shape
+  // is left whole takes the clicks that an unshaped bounding shape lets through.
   virtual void SetShape(NativeWindow window, const std::vector<core::Rect>& rects,
                         ShapeParts parts) = 0;
   // Removes the window's shapes: all of the window is shown again, or takes input again.

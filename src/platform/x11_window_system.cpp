@@ -74,6 +74,7 @@ X11WindowSystem::X11WindowSystem(_XDisplay& display)
 X11WindowSystem::~X11WindowSystem() {
   WatchCompositor({});
   frame_watch_.reset();
+  reparent_watch_.reset();
 }
 
 bool X11WindowSystem::HasAlphaChannel(NativeWindow window) const {
@@ -121,17 +122,8 @@ void X11WindowSystem::WhenFrameReshaped(NativeWindow window, std::function<void(
   frame_reshaped_ = std::move(taken);
   if (!frame_reshaped_ || shape_event_base_ < 0 || QCoreApplication::instance() == nullptr) return;
   // The window manager may reparent the window at any time: the frame is looked up each time.
-  Window frame = static_cast<Window>(window);
-  for (;;) {
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (XQueryTree(display_, frame, &root, &parent, &children, &count) == 0) return;
-    if (children != nullptr) XFree(children);
-    if (parent == 0 || parent == root) break;
-    frame = parent;
-  }
+  const Window frame = FrameOf(window).window;
+  if (frame == 0) return;
   if (frame != watched_frame_) {
     XShapeSelectInput(display_, frame, ShapeNotifyMask);
     XFlush(display_);
@@ -165,8 +157,63 @@ void X11WindowSystem::SetShape(NativeWindow window, const std::vector<core::Rect
                             static_cast<int>(x_rects.size()), ShapeSet, YXBanded);
   };
   if (parts != ShapeParts::Input) set(ShapeBounding);
-  if (parts != ShapeParts::Bounding) set(ShapeInput);
+  if (parts != ShapeParts::Bounding) {
+    set(ShapeInput);
+    ShareInputShapeWithFrame(window);
+  }
   XFlush(display_);
+}
+
+X11WindowSystem::Frame X11WindowSystem::FrameOf(NativeWindow window) const {
+  Frame frame{static_cast<Window>(window), 0, 0};
+  for (;;) {
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display_, frame.window, &root, &parent, &children, &count) == 0) return {};
+    if (children != nullptr) XFree(children);
+    if (parent == 0 || parent == root) return frame;
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display_, frame.window, &attributes) == 0) return {};
+    frame.x += attributes.x + attributes.border_width;
+    frame.y += attributes.y + attributes.border_width;
+    frame.window = parent;
+  }
+}
+
+void X11WindowSystem::ShareInputShapeWithFrame(NativeWindow window) {
+  if (window != input_window_) {
+    input_window_ = window;
+    input_frame_ = FrameOf(window);
+  }
+  CopyInputShapeToFrame();
+  if (reparent_watch_ || QCoreApplication::instance() == nullptr) return;
+  // ReparentNotify and MapNotify share their layout up to the window: its type, a pad byte, a
+  // sequence number, the window the event was reported to, then the window itself.
+  struct StructureEvent {
+    std::uint8_t type;
+    std::uint8_t pad;
+    std::uint16_t sequence;
+    std::uint32_t event;
+    std::uint32_t window;
+  };
+  reparent_watch_ = std::make_unique<XcbEventWatch>([this](std::uint8_t type, const void* event) {
+    if (type != ReparentNotify && type != MapNotify) return;
+    if (static_cast<const StructureEvent*>(event)->window != input_window_) return;
+    input_frame_ = FrameOf(input_window_);
+    CopyInputShapeToFrame();
+    XFlush(display_);
+  });
+}
+
+void X11WindowSystem::CopyInputShapeToFrame() {
+  const auto window = static_cast<Window>(input_window_);
+  if (input_frame_.window == 0 || input_frame_.window == window) return;
+  // Copied by the server from the window's own input shape, offset by the window's place in the
+  // frame; the frame's decorations, where it has any, take no clicks of the overlay's.
+  XShapeCombineShape(display_, input_frame_.window, ShapeInput, input_frame_.x, input_frame_.y,
+                     window, ShapeInput, ShapeSet);
 }
 
 void X11WindowSystem::ClearShape(NativeWindow window, ShapeParts parts) {
@@ -175,6 +222,7 @@ void X11WindowSystem::ClearShape(NativeWindow window, ShapeParts parts) {
   }
   if (parts != ShapeParts::Bounding) {
     XShapeCombineMask(display_, static_cast<Window>(window), ShapeInput, 0, 0, 0, ShapeSet);
+    ShareInputShapeWithFrame(window);
   }
   XFlush(display_);
 }

@@ -37,6 +37,19 @@ class X11WindowSystem final : public WindowSystem {
   void WatchCompositor(std::function<void()> changed) override;
 
  private:
+  // The outermost ancestor of the window below the root: the window manager's frame, or the window
+  // itself where it has none. Also the offset of the window within it.
+  struct Frame {
+    unsigned long window = 0;
+    int x = 0;
+    int y = 0;
+  };
+  [[nodiscard]] Frame FrameOf(NativeWindow window) const;
+  // Gives the frame around the window the window's input shape, and keeps doing so whenever the
+  // window manager reparents or maps the window.
+  void ShareInputShapeWithFrame(NativeWindow window);
+  void CopyInputShapeToFrame();
+
   _XDisplay* display_;
   unsigned long compositor_selection_;  // the _NET_WM_CM_S<screen> atom
   // The server is XWayland, whose windows the Wayland compositor always composites.
@@ -48,6 +61,10 @@ class X11WindowSystem final : public WindowSystem {
   unsigned long watched_frame_ = 0;
   std::function<void()> frame_reshaped_;
   std::unique_ptr<XcbEventWatch> frame_watch_;
+  // The window whose input shape its frame shares, and that frame (0 while it has none).
+  NativeWindow input_window_ = 0;
+  Frame input_frame_;
+  std::unique_ptr<XcbEventWatch> reparent_watch_;
 };
 
 }  // namespace platform

@@ -22,22 +22,24 @@ void WindowShaper::Rescan() {
 }
 
 void WindowShaper::FrameChanged(bool dragging) {
-  if (!(composited_ && dragging)) {
-    Rescan();
-    ApplyPending(dragging);
+  if (composited_ && dragging) {
+    // The drag holds the pointer and nothing is cut out: not even the scan runs until it ends.
+    input_stale_ = true;
     return;
   }
-  // Not even the scan runs until the drag ends.
-  const platform::NativeWindow window = window_();
-  if (bounding_lifted_ || window == 0) return;
-  window_system_.ClearShape(window, platform::ShapeParts::Bounding);
-  bounding_lifted_ = true;
-  ShowAgainWhenFrameReshaped(window);
+  Rescan();
+  ApplyPending(dragging);
 }
 
 void WindowShaper::ApplyPending(bool dragging) {
   const platform::NativeWindow window = window_();
   if (!pending_ || window == 0) return;
+  if (composited_) {
+    window_system_.SetShape(window, frame_.Shape(), platform::ShapeParts::Input);
+    pending_ = false;
+    input_stale_ = false;
+    return;
+  }
   window_system_.SetShape(window, frame_.Shape(),
                           dragging ? platform::ShapeParts::Bounding : platform::ShapeParts::Both);
   pending_ = false;
@@ -50,33 +52,47 @@ void WindowShaper::ApplyPending(bool dragging) {
 void WindowShaper::DragEnded() {
   const platform::NativeWindow window = window_();
   if (window == 0) return;
-  if (bounding_lifted_) {
+  if (composited_) {
+    if (!input_stale_) return;
     Rescan();
     pending_ = true;
-    bounding_lifted_ = false;
+    ApplyPending(false);
+    return;
   }
   if (pending_) {
     ApplyPending(false);
-  } else if (input_stale_) {
-    window_system_.SetShape(window, frame_.Shape(), platform::ShapeParts::Input);
-    input_stale_ = false;
-    // The drag's last bounding shape has reached the window manager's frame by now.
-    if (beneath_compositor_) show_again_(frame_.Shape());
+    return;
   }
+  if (!input_stale_) return;
+  window_system_.SetShape(window, frame_.Shape(), platform::ShapeParts::Input);
+  input_stale_ = false;
+  // The drag's last bounding shape has reached the window manager's frame by now.
+  if (beneath_compositor_) show_again_(frame_.Shape());
 }
 
 void WindowShaper::FollowCompositor() {
   const platform::NativeWindow window = window_();
   beneath_compositor_ = window_system_.CompositorActive();
+  const bool was_composited = composited_;
   composited_ = window != 0 && window_system_.HasAlphaChannel(window) && beneath_compositor_;
   if (!beneath_compositor_ && window != 0) window_system_.WhenFrameReshaped(window, {});
-  if (composited_ || !bounding_lifted_) return;
-  // The compositor stopped during a drag: without the bounding shape the key pixels would show.
+  if (window == 0 || composited_ == was_composited) return;
+  if (composited_) {
+    // The compositor shows the key pixels as transparent: the window is shown whole, and only its
+    // input shape follows the frame. A compositor redraws what a changed bounding shape uncovers
+    // or hides, and some (picom 12) lose parts of the window that way; the window's damage alone
+    // tells them exactly what changed.
+    window_system_.ClearShape(window, platform::ShapeParts::Bounding);
+    Rescan();
+    pending_ = true;
+    ApplyPending(false);
+    return;
+  }
+  // The compositor stopped: without the bounding shape the key pixels would show.
   Rescan();
-  window_system_.SetShape(window, frame_.Shape(), platform::ShapeParts::Bounding);
-  bounding_lifted_ = false;
+  window_system_.SetShape(window, frame_.Shape(), platform::ShapeParts::Both);
   pending_ = false;
-  input_stale_ = true;
+  input_stale_ = false;
 }
 
 }  // namespace toolkit

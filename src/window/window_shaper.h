@@ -9,15 +9,14 @@
 
 namespace toolkit {
 
-// Keeps the overlay window's X shapes in step with its frame. At rest the bounding shape (what is
-// shown) and the input shape (where the pointer is taken) are both exactly the frame's non-key
-// pixels plus the child widgets. During a drag, which holds the pointer whatever the input shape
-// says, only the bounding shape follows each step, and the input shape catches up when the drag
-// ends. Where the window has an alpha channel and a compositing manager draws the screen, the key
-// pixels are transparent anyway: a drag then drops the bounding shape once and sets no shape at
-// all until it ends. At rest both stay exact there too, because window managers give their frame
-// of a window its bounding shape, and a frame left unshaped would take the clicks meant for the
-// windows beneath.
+// Keeps the overlay window's X shapes in step with its frame. Without a compositing manager, or
+// without an alpha channel, the bounding shape (what is shown) and the input shape (where the
+// pointer is taken) are both exactly the frame's non-key pixels plus the child widgets at rest;
+// during a drag, which holds the pointer whatever the input shape says, only the bounding shape
+// follows each step, and the input shape catches up when the drag ends. Where the window has an
+// alpha channel and a compositing manager draws the screen, the key pixels are transparent: the
+// window then has no bounding shape at all, and only its input shape follows the frame, at rest;
+// a drag lets it wait until the drag ends.
 class WindowShaper {
  public:
   // The native window, 0 until it exists; the child widgets' rectangles in frame pixels.
@@ -59,7 +58,6 @@ class WindowShaper {
   ShowAgain show_again_;
   bool pending_ = false;
   bool input_stale_ = false;
-  bool bounding_lifted_ = false;
   bool composited_ = false;
   bool beneath_compositor_ = false;
 };

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # A compositing manager that starts or stops while the program runs. Started beneath one, the
-# overlay has an alpha channel: during a drag its key pixels are transparent and it drops the
-# bounding shape until the drag ends. When the compositor stops, the bounding shape follows every
-# step again, and when it starts again the overlay goes back to dropping it. Started without one,
-# the overlay has no alpha channel and keeps cutting its key pixels out, also once a compositor
-# starts. Throughout, at rest both shapes are exactly what is drawn and the key colour never shows.
+# overlay has an alpha channel: its key pixels are transparent, it has no bounding shape and only
+# its input shape is what is drawn. When the compositor stops, the bounding shape comes back and
+# follows every step of a drag, and when it starts again the overlay goes back to having none.
+# Started without one, the overlay has no alpha channel and keeps cutting its key pixels out, also
+# once a compositor starts. Throughout, at rest the shapes are exactly what is drawn and the key
+# colour never shows.
 source "$(dirname "$0")/lib.sh"
 
 compositor_running() { "$(dirname "$0")/../../scripts/compositor-running.py"; }
@@ -31,7 +32,7 @@ window_size() {
 }
 shape_agrees() {
   "$SHAPE_DUMP" "$OVERLAY" >"$WORK/shape.txt" &&
-    "$PROBE" shape "$WORK/screen.ppm" "$DESKTOP" 0 0 "$win_w" "$win_h" \
+    "$PROBE" "$(shape_rule)" "$WORK/screen.ppm" "$DESKTOP" 0 0 "$win_w" "$win_h" \
       <"$WORK/shape.txt" >"$WORK/shape-check.txt"
 }
 # The bounding shape alone: "whole" when it is the window's own rectangle.

@@ -115,6 +115,18 @@ ensure_display() {
 }
 
 # Takes a screenshot into $WORK/screen.ppm, and also into $WORK/NAME.ppm when a name is given.
+# The probe's rule for the overlay's shapes: beneath a compositing manager a window with an alpha
+# channel is shown whole and only its input shape follows what is drawn ("input-shape"); otherwise
+# both shapes do ("shape").
+shape_rule() {
+  if [ "$(xwininfo -id "$OVERLAY" | awk '/Depth:/{print $2}')" = 32 ] &&
+    "$(dirname "${BASH_SOURCE[0]}")/../../scripts/compositor-running.py"; then
+    echo input-shape
+  else
+    echo shape
+  fi
+}
+
 shot() {
   "$PROBE" grab "$WORK/screen.ppm"
   if [ $# -gt 0 ]; then cp "$WORK/screen.ppm" "$WORK/$1.ppm"; fi

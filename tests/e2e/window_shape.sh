@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The overlay's X shape is exactly what it draws: its bounding shape covers every pixel that
-# differs from the desktop beneath and no other, and its input shape is the same region. Checked
-# at start, with a marker's hover fill, and after a drag has moved the figure.
+# differs from the desktop beneath and no other, and its input shape is the same region. Beneath a
+# compositing manager the window is shown whole and its input shape alone is that region, shared
+# by the window manager's frame around it. Checked at start, with a marker's hover fill, and after
+# a drag has moved the figure.
 source "$(dirname "$0")/lib.sh"
 
 start_vantor
@@ -12,10 +14,18 @@ screen_size=$(xdpyinfo | awk '/dimensions:/{print $2}')
 expect "the overlay covers ${win_x},${win_y} ${win_w}x${win_h}, not the screen $screen_size" \
   test "$win_x $win_y ${win_w}x${win_h}" = "0 0 $screen_size"
 
+rule=$(shape_rule)
+frame=$(xwininfo -tree -id "$OVERLAY" | awk '/Parent window id:/{print $4}')
+input_shape() { "$SHAPE_DUMP" "$1" | sed -n '/^input$/,$p'; }
+# Where the window has no bounding shape, the frame around it must not take the clicks either.
+frame_shares_input() {
+  [ "$rule" = shape ] || [ "$(input_shape "$frame")" = "$(input_shape "$OVERLAY")" ]
+}
 shape_matches_screen() {
   "$SHAPE_DUMP" "$OVERLAY" >"$WORK/shape.txt" &&
-    "$PROBE" shape "$WORK/screen.ppm" "$DESKTOP" "$win_x" "$win_y" "$win_w" "$win_h" \
-      <"$WORK/shape.txt" >"$WORK/shape-check.txt"
+    "$PROBE" "$rule" "$WORK/screen.ppm" "$DESKTOP" "$win_x" "$win_y" "$win_w" "$win_h" \
+      <"$WORK/shape.txt" >"$WORK/shape-check.txt" &&
+    { frame_shares_input || { echo "the frame's input shape differs" >"$WORK/shape-check.txt"; false; }; }
 }
 check_shape() {
   local state=$1

@@ -33,10 +33,11 @@ TEST_F(OverlayWindowTest, TheInputShapeWaitsForTheEndOfADrag) {
       << "outside a drag both shapes follow every repaint";
 }
 
-// Beneath a compositing manager the key pixels are transparent, and a drag holds the pointer: a
-// drag lifts the bounding shape once and sets no shape per step. Both shapes come back exact
-// when it ends, and the bounding shape at once when the compositor stops during a drag.
-TEST_F(OverlayWindowTest, BeneathACompositorADragLiftsTheBoundingShapeUntilItEnds) {
+// Beneath a compositing manager the key pixels are transparent: the window has no bounding shape,
+// its input shape follows the frame at rest and waits for the end of a drag. When the compositor
+// stops, during a drag too, the bounding shape comes back at once and follows each step again;
+// when it starts again the bounding shape goes.
+TEST_F(OverlayWindowTest, BeneathACompositorOnlyTheInputShapeFollowsTheFrame) {
   p1.OnMouseMove = [this](Component&, int x, int y) {
     p1.Left += x - 7;
     p1.Top += y - 7;
@@ -44,20 +45,25 @@ TEST_F(OverlayWindowTest, BeneathACompositorADragLiftsTheBoundingShapeUntilItEnd
   };
   window_system.SetCompositor(true);
   ASSERT_TRUE(form->Composited());
-  Press({62, 62}, Qt::LeftButton, Qt::LeftButton);  // A's centre
-  Move({100, 90}, Qt::LeftButton);
   EXPECT_TRUE(window_system.bounding_cleared);
+  EXPECT_EQ(CoveredPixels(window_system.input, 200, 150), NonKeyPixels(form->BackBuffer()));
+  Press({62, 62}, Qt::LeftButton, Qt::LeftButton);  // A's centre
   const int shapes = window_system.shape_count;
+  Move({100, 90}, Qt::LeftButton);
   Move({120, 100}, Qt::LeftButton);
   EXPECT_EQ(window_system.shape_count, shapes) << "no shape is set during the drag";
   Release({120, 100}, Qt::LeftButton, Qt::NoButton);
-  EXPECT_FALSE(window_system.bounding_cleared);
-  EXPECT_EQ(CoveredPixels(window_system.bounding, 200, 150), NonKeyPixels(form->BackBuffer()));
-  EXPECT_EQ(window_system.input, window_system.bounding);
+  EXPECT_TRUE(window_system.bounding_cleared);
+  EXPECT_EQ(window_system.last_shape->parts, platform::ShapeParts::Input);
+  EXPECT_EQ(CoveredPixels(window_system.input, 200, 150), NonKeyPixels(form->BackBuffer()));
+  p1.Left += 5;
+  form->Repaint();
+  EXPECT_EQ(window_system.last_shape->parts, platform::ShapeParts::Input)
+      << "at rest only the input shape follows a repaint";
+  EXPECT_EQ(CoveredPixels(window_system.input, 200, 150), NonKeyPixels(form->BackBuffer()));
 
-  Press({120, 100}, Qt::LeftButton, Qt::LeftButton);
+  Press({125, 100}, Qt::LeftButton, Qt::LeftButton);
   Move({60, 40}, Qt::LeftButton);
-  ASSERT_TRUE(window_system.bounding_cleared);
   window_system.SetCompositor(false);
   EXPECT_FALSE(form->Composited());
   EXPECT_FALSE(window_system.bounding_cleared);
@@ -67,6 +73,10 @@ TEST_F(OverlayWindowTest, BeneathACompositorADragLiftsTheBoundingShapeUntilItEnd
   EXPECT_EQ(CoveredPixels(window_system.bounding, 200, 150), NonKeyPixels(form->BackBuffer()));
   Release({50, 30}, Qt::LeftButton, Qt::NoButton);
   EXPECT_EQ(window_system.input, window_system.bounding);
+
+  window_system.SetCompositor(true);
+  EXPECT_TRUE(window_system.bounding_cleared);
+  EXPECT_EQ(CoveredPixels(window_system.input, 200, 150), NonKeyPixels(form->BackBuffer()));
 }
 
 }  // namespace

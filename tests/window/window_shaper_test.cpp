@@ -44,38 +44,51 @@ TEST_F(WindowShaperTest, AShapeWaitsForTheNativeWindow) {
 }
 
 // Transparent pixels are only see-through where the window has an alpha channel and a
-// compositing manager draws the screen; otherwise a drag keeps the bounding shape exact.
-TEST_F(WindowShaperTest, ADragLiftsTheBoundingShapeOnlyWithAlphaAndACompositor) {
+// compositing manager draws the screen: only there does the window go without a bounding shape,
+// and only there does a drag let every shape wait; elsewhere the bounding shape follows each step.
+TEST_F(WindowShaperTest, OnlyWithAlphaAndACompositorIsTheWindowShownWhole) {
   window = 7;
   struct Case {
     bool alpha;
     bool compositor;
-    bool lifted;
+    bool whole;
   };
+  int x = 0;
   for (const Case c :
        {Case{true, true, true}, Case{false, true, false}, Case{true, false, false}}) {
+    SCOPED_TRACE(testing::Message() << "alpha " << c.alpha << ", compositor " << c.compositor);
     window_system.alpha_channel = c.alpha;
     window_system.compositor = c.compositor;
     shaper.FollowCompositor();
-    EXPECT_EQ(shaper.Composited(), c.lifted);
-    Paint(10, 10);
+    EXPECT_EQ(shaper.Composited(), c.whole);
+    EXPECT_EQ(window_system.bounding_cleared, c.whole);
+    x += 6;
+    Paint(x, 10);
+    const std::vector<core::Rect> square{{x, 10, 4, 4}};
+    const int shapes = window_system.shape_count;
     shaper.FrameChanged(true);
-    EXPECT_EQ(window_system.bounding_cleared, c.lifted);
-    if (!c.lifted) {
-      EXPECT_EQ(window_system.bounding, (std::vector<core::Rect>{{10, 10, 4, 4}}));
+    if (c.whole) {
+      EXPECT_EQ(window_system.shape_count, shapes);
+    } else {
+      EXPECT_EQ(window_system.bounding, square);
     }
     shaper.DragEnded();
-    EXPECT_FALSE(window_system.bounding_cleared);
-    EXPECT_EQ(window_system.bounding, (std::vector<core::Rect>{{10, 10, 4, 4}}));
-    EXPECT_EQ(window_system.input, window_system.bounding);
-    Paint(20, 5);  // the next case starts from another frame
+    EXPECT_EQ(window_system.bounding_cleared, c.whole);
+    if (!c.whole) {
+      EXPECT_EQ(window_system.bounding, square);
+    }
+    EXPECT_EQ(window_system.input, square);
+    x += 6;
+    Paint(x, 10);
     shaper.FrameChanged(false);
+    EXPECT_EQ(window_system.input, (std::vector<core::Rect>{{x, 10, 4, 4}}));
+    EXPECT_EQ(window_system.last_shape->parts,
+              c.whole ? platform::ShapeParts::Input : platform::ShapeParts::Both);
   }
 }
 
 // A compositing manager may drop the window's pixels when the window manager's frame takes the new
-// bounding shape after them, with or without an alpha channel: once the frame has it, the drawn
-// pixels are shown again, once.
+// bounding shape after them: once the frame has it, the drawn pixels are shown again, once.
 TEST_F(WindowShaperTest, BeneathACompositorTheDrawnPixelsShowAgainOnceTheFrameIsReshaped) {
   window = 7;
   struct Case {
@@ -97,7 +110,8 @@ TEST_F(WindowShaperTest, BeneathACompositorTheDrawnPixelsShowAgainOnceTheFrameIs
     window_system.ReshapeFrame();
     window_system.ReshapeFrame();
     using Shown = std::vector<std::vector<core::Rect>>;
-    const Shown expected = c.compositor ? Shown{{{x, 3, 4, 4}}} : Shown{};
+    // Where the window is shown whole, no bounding shape reaches the frame.
+    const Shown expected = c.compositor && !c.alpha ? Shown{{{x, 3, 4, 4}}} : Shown{};
     EXPECT_EQ(shown_again, expected);
   }
   // Without an alpha channel a drag reshapes at each step, which presents what it changed: the
@@ -110,14 +124,6 @@ TEST_F(WindowShaperTest, BeneathACompositorTheDrawnPixelsShowAgainOnceTheFrameIs
   window_system.ReshapeFrame();
   EXPECT_TRUE(shown_again.empty());
   shaper.DragEnded();
-  EXPECT_EQ(shown_again.size(), 1U);
-  window_system.alpha_channel = true;
-  shaper.FollowCompositor();
-  // A drag lifts the bounding shape beneath the compositor: a new frame shape too.
-  shown_again.clear();
-  Paint(20, 20);
-  shaper.FrameChanged(true);
-  window_system.ReshapeFrame();
   EXPECT_EQ(shown_again.size(), 1U);
 }
 

@@ -13,6 +13,10 @@
 //                                              pixels) with its pixels that differ from the
 //                                              background RRGGBB; prints "ok" or the
 //                                              mismatches, exit 1
+//   pixel_probe input-shape FILE RRGGBB X Y W H  the same for a window shown whole beneath a
+//                                              compositing manager: its bounding shape must be
+//                                              its whole rectangle, its input shape its drawn
+//                                              pixels
 //
 // All coordinates are screen pixels; a region is clipped to the screen. Colours are 24-bit
 // RRGGBB; a COLOUR written !RRGGBB matches every pixel of any other colour.
@@ -156,12 +160,15 @@ int Run(int argc, char** argv) {
     box.Print();
     return 0;
   }
-  if (command == "shape" && argc == 8) {
+  if ((command == "shape" || command == "input-shape") && argc == 8) {
     const Image image = ReadPpm(argv[2]);
     const Region window{ParseInt(argv[4]), ParseInt(argv[5]), ParseInt(argv[6]), ParseInt(argv[7])};
-    return CompareShapes(image, ParseColour(argv[3]), window);
+    const ShapeRule rule = command == "shape" ? ShapeRule::BothShapesDrawn : ShapeRule::InputDrawn;
+    return CompareShapes(image, ParseColour(argv[3]), window, rule);
   }
-  Fail("usage: pixel_probe fill-root|grab|at|count|bbox|diff|shape ... (see the source's header)");
+  Fail(
+      "usage: pixel_probe fill-root|grab|at|count|bbox|diff|shape|input-shape ... (see the "
+      "source's header)");
 }
 
 }  // namespace

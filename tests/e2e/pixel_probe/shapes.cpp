@@ -66,7 +66,8 @@ void ReadShapes(std::istream& in, Mask& bounding, Mask& input) {
 
 }  // namespace
 
-int CompareShapes(const Image& image, std::uint32_t background, const Region& window) {
+int CompareShapes(const Image& image, std::uint32_t background, const Region& window,
+                  ShapeRule rule) {
   if (window.x < 0 || window.y < 0 || window.x + window.width > image.width ||
       window.y + window.height > image.height) {
     Fail("the window must lie on the screen");
@@ -80,9 +81,19 @@ int CompareShapes(const Image& image, std::uint32_t background, const Region& wi
     long count = 0;
     std::string examples;
   };
-  Mismatch hidden{"drawn but outside the bounding shape", 0, {}};
-  Mismatch empty{"background inside the bounding shape", 0, {}};
-  Mismatch input_differs{"input shape differs from the bounding shape", 0, {}};
+  const bool by_input = rule == ShapeRule::InputDrawn;
+  Mismatch hidden{
+      by_input ? "drawn but outside the input shape" : "drawn but outside the bounding shape",
+      0,
+      {}};
+  Mismatch empty{
+      by_input ? "background inside the input shape" : "background inside the bounding shape",
+      0,
+      {}};
+  Mismatch input_differs{by_input ? "bounding shape not the whole window"
+                                  : "input shape differs from the bounding shape",
+                         0,
+                         {}};
   const auto note = [](Mismatch& mismatch, int x, int y) {
     if (++mismatch.count <= 8) {
       mismatch.examples += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
@@ -91,10 +102,12 @@ int CompareShapes(const Image& image, std::uint32_t background, const Region& wi
   for (int y = 0; y < window.height; ++y) {
     for (int x = 0; x < window.width; ++x) {
       const bool drawn = image.At(window.x + x, window.y + y) != background;
-      const bool shown = bounding.Contains(x, y);
-      if (drawn && !shown) note(hidden, x, y);
-      if (!drawn && shown) note(empty, x, y);
-      if (shown != input.Contains(x, y)) note(input_differs, x, y);
+      const bool covered = by_input ? input.Contains(x, y) : bounding.Contains(x, y);
+      if (drawn && !covered) note(hidden, x, y);
+      if (!drawn && covered) note(empty, x, y);
+      const bool agrees =
+          by_input ? bounding.Contains(x, y) : bounding.Contains(x, y) == input.Contains(x, y);
+      if (!agrees) note(input_differs, x, y);
     }
   }
   int status = 0;
