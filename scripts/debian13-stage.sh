@@ -13,9 +13,8 @@
 #   --prepare  only makes the root and installs the packages (scripts/test.sh runs this part in
 #              the background while it builds on the host)
 #
-# The composited end-to-end tests run beneath Debian 13's picom 12, which now and then shows part
-# of the overlay as empty although its own copy of the window holds the right pixels; their
-# results are reported on their own and do not fail the stage.
+# The composited end-to-end tests run beneath Debian 13's picom 12 like every other test; the tests
+# start it with a full repaint at every frame (picom_options in scripts/lib.sh says why).
 # Environment:
 #   DEBIAN13_EXCLUDE_TESTS  names of ctest tests to leave out, separated by spaces; for local
 #                           experiments only: refused when CI=true, where every test runs.
@@ -176,18 +175,9 @@ echo "== In-process suite"
 run_ctest in-process -LE e2e
 part "in-process suite"
 
-echo "== X11 end-to-end suite"
-beneath_picom='composited|compositor_switch'
-run_ctest e2e -L e2e -E "$beneath_picom"
+echo "== X11 end-to-end suite (the composited tests beneath picom 12)"
+run_ctest e2e -L e2e
 part "X11 e2e suite"
-echo "== X11 end-to-end tests beneath picom 12 (reported, known to fail now and then)"
-known_report=$build/ctest-picom.xml
-inside ctest --test-dir "$build" --output-on-failure -j1 --output-junit "$known_report" \
-  -R "$beneath_picom" >"$out/picom12.log" 2>&1 || true
-part "X11 e2e beneath picom 12"
-picom_failed=$(sed -nE 's/.*<testcase name="([^"]*)".* status="fail".*/\1/p' "$root$known_report" | xargs)
-picom_total=$(grep -c '<testcase ' "$root$known_report" || true)
-echo "beneath picom 12: ${picom_total} tests, failed: ${picom_failed:-none} (log: $out/picom12.log)"
 mkdir -p "$artifacts/e2e"
 cp -r "$root$build/tests/e2e/artifacts/." "$artifacts/e2e/" 2>/dev/null || true
 

@@ -89,3 +89,17 @@ close_vantor() {
     return 1
   fi
 }
+
+# The options the tests start picom with: the xrender backend, no configuration file, and from
+# picom 12 on a full repaint at every frame. picom 12's xrender backend copies the desktop beneath
+# a frame's damage as the damage's bounding box, leaving it to the source picture's clip to keep to
+# the damage itself; framebuffer X servers such as Xvfb do not apply a source's clip, so wherever
+# a frame's damage is several rectangles, the desktop is painted over whatever lies between them
+# and stays there until it is damaged again. Without damage tracking each frame is one rectangle.
+# Prints the options as words: picom $(picom_options) ...
+picom_options() {
+  local version
+  version=$(picom --version 2>/dev/null | sed -nE 's/^v?([0-9]+).*/\1/p')
+  echo --backend xrender --config /dev/null
+  if [ -n "$version" ] && [ "$version" -ge 12 ]; then echo --no-use-damage; fi
+}

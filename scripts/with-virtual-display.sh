@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs a command on a fresh virtual X display (Xvfb) managed by openbox, then tears both down.
 # Usage: with-virtual-display.sh [--size WxH] [--compositor] command [args...]
-#   --compositor  also runs the compositing manager picom (xrender backend) and waits until it
-#                 draws the screen; the command then sees COMPOSITOR_PID in its environment.
+#   --compositor  also runs the compositing manager picom (xrender backend, see picom_options in
+#                 scripts/lib.sh) and waits until it draws the screen; the command then sees
+#                 COMPOSITOR_PID in its environment.
 # The command's exit status is returned.
 set -euo pipefail
 
@@ -46,7 +47,8 @@ start_openbox || exit 1
 if ((compositor)); then
   command -v picom >/dev/null ||
     { echo "picom is not installed; scripts/install-deps.sh --tests installs it" >&2; exit 1; }
-  picom --backend xrender --config /dev/null >/dev/null 2>&1 &
+  # shellcheck disable=SC2046 # picom_options prints separate words
+  picom $(picom_options) >/dev/null 2>&1 &
   compositor_pid=$!
   export COMPOSITOR_PID=$compositor_pid
   # A compositing manager announces itself by owning the screen's _NET_WM_CM_S0 selection.

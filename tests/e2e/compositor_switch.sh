@@ -15,7 +15,8 @@ compositor_gone() { ! compositor_running; }
 picom_pid=""
 start_picom() {
   log "a compositing manager starts"
-  picom --backend xrender --config /dev/null >"$WORK/picom.log" 2>&1 &
+  # shellcheck disable=SC2046 # picom_options prints separate words
+  picom $(picom_options) >"$WORK/picom.log" 2>&1 &
   picom_pid=$!
   OWN_PIDS+=("$picom_pid")
   poll compositor_running || fail "picom did not start"
