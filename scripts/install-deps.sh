@@ -36,8 +36,9 @@ tests=(
   dbus dbus-x11 at-spi2-core python3 python3-pyatspi
   # the clipboard reader the copy test checks Ctrl+Shift+C with
   xclip
-  # a compositing manager, under which the end-to-end tests also run the overlay
-  picom
+  # a compositing manager, under which the end-to-end tests also run the overlay; a tiling window
+  # manager, which must float it
+  picom i3-wm
   # validators for the desktop entry and the AppStream metadata
   appstream desktop-file-utils
   # the Debian 13 root of scripts/debian13-stage.sh

@@ -67,6 +67,20 @@ start_openbox() {
   done
 }
 
+# Starts the tiling window manager i3 on $DISPLAY with a configuration of its own (no bar, no
+# configuration wizard) and waits until it answers on its socket; sets WINDOW_MANAGER_PID.
+start_i3() {
+  local config
+  config=$(mktemp)
+  printf 'font pango:monospace 8\n' >"$config"
+  i3 -c "$config" >/dev/null 2>&1 &
+  WINDOW_MANAGER_PID=$!
+  if ! retry_for 15 i3-msg -t get_version; then
+    echo "i3 did not start on $DISPLAY" >&2
+    return 1
+  fi
+}
+
 # Closes the running program PID as a user would: Alt+F4 on its window, then Enter on the close
 # confirmation, whose default button is "OK"; waits up to 10 s for the program to end. Fails,
 # leaving the program running, when no confirmation appears or the program does not end.
@@ -93,7 +107,7 @@ close_vantor() {
 # The options the tests start picom with: the xrender backend, no configuration file, and from
 # picom 12 on a full repaint at every frame. picom 12's xrender backend copies the desktop beneath
 # a frame's damage as the damage's bounding box, leaving it to the source picture's clip to keep to
-# the damage itself; framebuffer X servers such as Xvfb do not apply a source's clip, so wherever
+# the damage itself; Xvfb ignores a source picture's clip in Render composites, so wherever
 # a frame's damage is several rectangles, the desktop is painted over whatever lies between them
 # and stays there until it is damaged again. Without damage tracking each frame is one rectangle.
 # Prints the options as words: picom $(picom_options) ...

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command on a fresh virtual X display (Xvfb) managed by openbox, then tears both down.
-# Usage: with-virtual-display.sh [--size WxH] [--compositor] command [args...]
+# Usage: with-virtual-display.sh [--size WxH] [--compositor] [--i3] command [args...]
+#   --i3          manages the display with the tiling window manager i3 instead of openbox
 #   --compositor  also runs the compositing manager picom (xrender backend, see picom_options in
 #                 scripts/lib.sh) and waits until it draws the screen; the command then sees
 #                 COMPOSITOR_PID in its environment.
@@ -9,6 +10,7 @@ set -euo pipefail
 
 size=1920x1080
 compositor=0
+window_manager=openbox
 while (($# > 0)); do
   case $1 in
     --size)
@@ -17,6 +19,10 @@ while (($# > 0)); do
       ;;
     --compositor)
       compositor=1
+      shift
+      ;;
+    --i3)
+      window_manager=i3
       shift
       ;;
     *) break ;;
@@ -32,17 +38,25 @@ source "$(dirname "$0")/lib.sh"
 
 XVFB_PID=""
 OPENBOX_PID=""
+WINDOW_MANAGER_PID=""
 compositor_pid=""
 cleanup() {
   [ -n "$compositor_pid" ] && kill "$compositor_pid" 2>/dev/null || true
   [ -n "$OPENBOX_PID" ] && kill "$OPENBOX_PID" 2>/dev/null || true
+  [ -n "$WINDOW_MANAGER_PID" ] && kill "$WINDOW_MANAGER_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true
 }
 trap cleanup EXIT
 
 start_xvfb "$size" || exit 1
-start_openbox || exit 1
+if [ "$window_manager" = i3 ]; then
+  command -v i3 >/dev/null ||
+    { echo "i3 is not installed; scripts/install-deps.sh --tests installs it" >&2; exit 1; }
+  start_i3 || exit 1
+else
+  start_openbox || exit 1
+fi
 
 if ((compositor)); then
   command -v picom >/dev/null ||

@@ -206,7 +206,19 @@ void OverlayWindow::PlaceOnScreen(const core::Rect& area) {
   // A fixed size (the minimum equal to the maximum) is what tiling window managers such as sway
   // and i3 float by themselves, at the place asked for; stacking ones place it as before.
   setFixedSize(logical.width, logical.height);
-  move(logical.x, logical.y);
+  placed_at_ = QPoint(logical.x, logical.y);
+  asked_to_place_again_ = false;
+  move(placed_at_);
+}
+
+void OverlayWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // Some window managers put a new floating window elsewhere than it asked (i3 moves one as large
+  // as the screen up by its border width) but follow a request made once it is mapped. Asked
+  // once: a window manager that insists keeps its place.
+  if (!isVisible() || asked_to_place_again_ || pos() == placed_at_) return;
+  asked_to_place_again_ = true;
+  move(placed_at_);
 }
 
 void OverlayWindow::SetStayOnTop(bool on_top) {

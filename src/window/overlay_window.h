@@ -102,6 +102,7 @@ class OverlayWindow final : public QWidget, public Component {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -144,6 +145,10 @@ class OverlayWindow final : public QWidget, public Component {
   // Releases blank pages a little after a large paint or a drag, once the window is at rest.
   QTimer release_blank_later_;
   MonitorFollower follower_;
+  // Where the window was last placed (logical pixels), and whether a window manager that put it
+  // elsewhere has been asked once more.
+  QPoint placed_at_;
+  bool asked_to_place_again_ = false;
   bool stay_on_top_ = true;
 };
 

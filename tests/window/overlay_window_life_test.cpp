@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,22 @@ TEST_F(OverlayWindowTest, FollowsTheMonitorsWorkAreaAndRepaintsAtItsSize) {
   EXPECT_EQ(form->geometry(), QRect(10, 20, 300, 120));
   QCoreApplication::processEvents();
   EXPECT_EQ(form->BackBuffer().size(), QSize(300, 120));
+}
+
+// A window manager that places the new window elsewhere is asked once more for the work area's
+// origin; one that moves it again keeps its place.
+TEST_F(OverlayWindowTest, AsksOnceMoreForItsPlaceWhenTheWindowManagerPutItElsewhere) {
+  form->windowHandle()->setPosition(0, -2);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form->pos(), QPoint(0, 0));
+  form->windowHandle()->setPosition(0, -2);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form->pos(), QPoint(0, -2));
+  // A new place (the work area changed) may be asked for again.
+  monitor.Set(core::Rect{10, 20, 300, 120}, core::Rect{0, 0, 400, 300});
+  form->windowHandle()->setPosition(4, 4);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form->pos(), QPoint(10, 20));
 }
 
 }  // namespace
