@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <ctime>
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -79,6 +81,14 @@ std::optional<double> CpuMilliseconds(pid_t pid) {
   unsigned long long stime = 0;
   if (!(fields >> utime >> stime)) return std::nullopt;
   return static_cast<double>(utime + stime) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+std::optional<double> PreciseCpuMilliseconds(pid_t pid) {
+  clockid_t clock = 0;
+  timespec time{};
+  if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &time) != 0)
+    return std::nullopt;
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 }  // namespace probe

@@ -17,5 +17,7 @@ std::optional<long> ProportionalKib(pid_t pid);
 std::optional<long> FrameRssKib(pid_t pid, long frame_bytes);
 // utime + stime from /proc/PID/stat (every thread of the process), in milliseconds.
 std::optional<double> CpuMilliseconds(pid_t pid);
+// The same from the process's CPU-time clock, to the nanosecond rather than the clock tick.
+std::optional<double> PreciseCpuMilliseconds(pid_t pid);
 
 }  // namespace probe

@@ -4,6 +4,8 @@
 // with the panel folded (the usual case) and unfolded with every centre figure switched on, at
 // 1920x1080 and 3840x2160; and folded with the loupe on, which reads the screen around A and
 // draws it beside A at each step: the difference to the folded step is what the loupe adds.
+// Each also counts the CPU time per step of the program (every thread), of the X server, and of
+// the compositing manager whose process COMPOSITOR_PID names, when set.
 //
 // Needs an X server with a window manager (scripts/with-virtual-display.sh --size 3840x2160);
 // without DISPLAY it says so and measures nothing.
@@ -14,7 +16,9 @@
 #include <QMouseEvent>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
+#include <optional>
 
 #include "app/display_check.h"
 #include "app/main_window.h"
@@ -22,10 +26,13 @@
 #include "platform/load_services.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_monitor.h"
+#include "process_stats.h"
 #include "toolkit/bevel_panel.h"
 #include "toolkit/check_box.h"
 #include "window/event_cursor_position.h"
 #include "window/event_keyboard_state.h"
+
+#include <sys/socket.h>
 
 // Last: Xlib's macros clash with Qt's names.
 #include <X11/Xlib.h>
@@ -62,6 +69,77 @@ void Sync() {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (x11 != nullptr) XSync(x11->display(), False);
 }
+
+// The X server's process: the peer of the program's connection to it, when that is a local socket.
+std::optional<pid_t> ServerPid() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 == nullptr) return std::nullopt;
+  ucred peer{};
+  socklen_t size = sizeof peer;
+  if (getsockopt(ConnectionNumber(x11->display()), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 ||
+      peer.pid <= 0) {
+    return std::nullopt;
+  }
+  return peer.pid;
+}
+
+std::optional<pid_t> CompositorPid() {
+  const char* pid = std::getenv("COMPOSITOR_PID");
+  if (pid == nullptr || *pid == '\0') return std::nullopt;
+  return static_cast<pid_t>(std::strtol(pid, nullptr, 10));
+}
+
+double OwnCpuMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+// The CPU time that the program, the X server and the compositing manager use while it runs.
+class CpuShares {
+ public:
+  CpuShares() : server_(ServerPid()), compositor_(CompositorPid()) {}
+
+  void Start() {
+    program_ = OwnCpuMilliseconds();
+    server_start_ = Read(server_);
+    compositor_start_ = Read(compositor_);
+  }
+  // Each share per step, in ms, as counters of the benchmark: program_cpu, server_cpu and, with a
+  // compositing manager, compositor_cpu, and their sum, cpu.
+  void Report(benchmark::State& state) const {
+    const auto steps = static_cast<double>(state.iterations());
+    if (steps == 0) return;
+    double sum = OwnCpuMilliseconds() - program_;
+    state.counters["program_cpu"] = sum / steps;
+    if (const auto server = Used(server_, server_start_)) {
+      state.counters["server_cpu"] = *server / steps;
+      sum += *server;
+    }
+    if (const auto compositor = Used(compositor_, compositor_start_)) {
+      state.counters["compositor_cpu"] = *compositor / steps;
+      sum += *compositor;
+    }
+    state.counters["cpu"] = sum / steps;
+  }
+
+ private:
+  static std::optional<double> Read(std::optional<pid_t> pid) {
+    if (!pid) return std::nullopt;
+    return probe::PreciseCpuMilliseconds(*pid);
+  }
+  static std::optional<double> Used(std::optional<pid_t> pid, std::optional<double> start) {
+    const auto now = Read(pid);
+    if (!now || !start) return std::nullopt;
+    return *now - *start;
+  }
+
+  std::optional<pid_t> server_;
+  std::optional<pid_t> compositor_;
+  double program_ = 0;
+  std::optional<double> server_start_;
+  std::optional<double> compositor_start_;
+};
 
 void SetUnfolded(app::MainWindow& form, bool unfolded) {
   const bool now = panel::IsUnfolded(form.Controls().FoldButton());
@@ -100,12 +178,17 @@ void DragStep(benchmark::State& state) {
   send(QEvent::MouseButtonPress, a_centre, Qt::LeftButton, Qt::LeftButton);
   int step = 0;
   QPoint at = a_centre;
+  CpuShares cpu;
+  cpu.Start();
   for (auto _ : state) {
     at = QPoint(500 + (step % 200), 100 + (step % 150));
     send(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
     Sync();
     ++step;
   }
+  // What the server and the compositing manager still owe for the last step is small beside the
+  // hundreds of steps of a run.
+  cpu.Report(state);
   send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
   // Back where it started, for the next size.
   form.MarkerA().Left = a_centre.x() - 7;

@@ -215,6 +215,19 @@ benchmark_times() {
     END { if (!failed) printf "%s", times }' "$work/$program.csv" >"$(times_file "$program" "$benchmark")"
 }
 
+# Writes one counter of every repetition of one benchmark to its file, one a line, as the program
+# reported it; nothing when the benchmark reported an error or has no such counter.
+benchmark_counter() {
+  local program=$1 benchmark=$2 counter=$3
+  touch "$work/$program.csv"
+  awk -F, -v name="\"$benchmark\"" -v counter="\"$counter\"" '
+    $1 == "name" { for (i = 1; i <= NF; i++) if ($i == counter) column = i }
+    $1 == name && $9 == "true" { failed = 1 }
+    $1 == name && column && $column != "" { values = values $column "\n" }
+    END { if (!failed) printf "%s", values }' "$work/$program.csv" \
+    >"$(times_file "$program" "$benchmark.$counter")"
+}
+
 # Line by line, the first file's numbers divided by (/) or less (-) the second's.
 pairwise() {
   [ -s "$1" ] && [ -s "$3" ] || return 0
@@ -266,6 +279,9 @@ for step in 1920/height:1080/unfolded:0/loupe:0 1920/height:1080/unfolded:1/loup
   3840/height:2160/unfolded:1/loupe:0 3840/height:2160/unfolded:0/loupe:1; do
   benchmark_times "$window" "DragStep/width:$step/real_time"
   benchmark_times "${window}_composited" "DragStep/width:$step/real_time"
+  for program in "$window" "${window}_composited"; do
+    benchmark_counter "$program" "DragStep/width:$step/real_time" cpu
+  done
 done
 benchmark_times core_bench BM_FullEvaluation
 benchmark_times paint_pass_bench BM_PaintPassAllSwitchesOn
@@ -275,8 +291,17 @@ composited_drag() {
   times_file "${window}_composited" \
     "DragStep/width:$1/height:$2/unfolded:$3/loupe:${4:-0}/real_time"
 }
+# The CPU per step of the program, the X server and (beneath it) the compositing manager.
+drag_cpu() { times_file "$window" "DragStep/width:$1/height:$2/unfolded:$3/loupe:0/real_time.cpu"; }
+composited_drag_cpu() {
+  times_file "${window}_composited" "DragStep/width:$1/height:$2/unfolded:$3/loupe:0/real_time.cpu"
+}
 for size in 1080 2160; do
   width=$((size * 16 / 9))
+  pairwise "$(drag_cpu "$width" "$size" 1)" / "$(drag_cpu "$width" "$size" 0)" \
+    >"$samples/unfolded_cpu_ratio_$size"
+  pairwise "$(composited_drag_cpu "$width" "$size" 1)" / "$(composited_drag_cpu "$width" "$size" 0)" \
+    >"$samples/composited_unfolded_cpu_ratio_$size"
   pairwise "$(drag "$width" "$size" 1)" / "$(drag "$width" "$size" 0)" >"$samples/unfolded_ratio_$size"
   pairwise "$(drag "$width" "$size" 0 1)" - "$(drag "$width" "$size" 0)" >"$samples/loupe_added_$size"
   pairwise "$(composited_drag "$width" "$size" 1)" / "$(composited_drag "$width" "$size" 0)" \
@@ -305,10 +330,18 @@ rows=(
   "the same|3840 × 2160|$samples/loupe_added_2160|$ms|auto|ms|0.3 ms"
   "the four drag steps again beneath a compositing manager (picom, xrender backend): panel folded|1920 × 1080|$(composited_drag 1920 1080 0)|$ms|auto|ms|"
   "the same|3840 × 2160|$(composited_drag 3840 2160 0)|$ms|auto|ms|"
-  "the same, panel unfolded with everything on|1920 × 1080|$(composited_drag 1920 1080 1)|$ms|auto|ms|"
-  "the same|3840 × 2160|$(composited_drag 3840 2160 1)|$ms|auto|ms|"
+  "the same, panel unfolded with everything on|1920 × 1080|$(composited_drag 1920 1080 1)|$ms|auto|ms|1 ms"
+  "the same|3840 × 2160|$(composited_drag 3840 2160 1)|$ms|auto|ms|1.2 ms"
   "unfolded ÷ folded beneath the compositing manager|1920 × 1080|$samples/composited_unfolded_ratio_1080|1|auto||"
   "the same|3840 × 2160|$samples/composited_unfolded_ratio_2160|1|auto||"
+  "CPU time per drag step beneath the compositing manager, of the program, the X server and the compositing manager together: panel folded|1920 × 1080|$(composited_drag_cpu 1920 1080 0)|1|auto|ms|"
+  "the same|3840 × 2160|$(composited_drag_cpu 3840 2160 0)|1|auto|ms|"
+  "the same, panel unfolded with everything on|1920 × 1080|$(composited_drag_cpu 1920 1080 1)|1|auto|ms|"
+  "the same|3840 × 2160|$(composited_drag_cpu 3840 2160 1)|1|auto|ms|"
+  "unfolded ÷ folded, that CPU time, repetition by repetition|1920 × 1080|$samples/composited_unfolded_cpu_ratio_1080|1|auto||1.5"
+  "the same|3840 × 2160|$samples/composited_unfolded_cpu_ratio_2160|1|auto||1.5"
+  "the same ratio without a compositing manager, of the program and the X server, which repaints the desktop beneath every change of the window's shape|1920 × 1080|$samples/unfolded_cpu_ratio_1080|1|auto||4.5"
+  "the same|3840 × 2160|$samples/unfolded_cpu_ratio_2160|1|auto||4.5"
   "one paint pass with every figure switched on, into a null canvas (takes the drawing calls, draws no pixel)||$(times_file paint_pass_bench BM_PaintPassAllSwitchesOn)|$us|auto|µs|"
   "the measures and all triangle centres of three points (the core alone)||$(times_file core_bench BM_FullEvaluation)|$us|auto|µs|"
   "start to window mapped: from starting the program until its window is viewable on the X server, seen from outside|1920 × 1080|$samples/vantor_1080.mapped_ms|1|auto|ms|"
