@@ -1,7 +1,5 @@
 #include "window/frame_presenter.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
@@ -40,10 +38,6 @@ void FramePresenter::Present(const DirtyRows& changed) {
   } else {
     for (const QRect& r : rects) region += r;
   }
-  // Fields changed with the figure, such as the readouts, have asked for a repaint of their own:
-  // it runs first. Handed over together, their rectangles and the figure's would form one region
-  // whose bands each cuts into pieces, and the X server pays for every piece.
-  QCoreApplication::sendPostedEvents(&window_, QEvent::UpdateRequest);
   cycle_.BeginPresent();
   window_.repaint(region);
   cycle_.EndPresent();

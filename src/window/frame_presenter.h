@@ -19,8 +19,7 @@ class FramePresenter {
   // None of the three is owned; all must outlive the presenter.
   FramePresenter(QWidget& window, const FrameCompositor& frame, RepaintCycle& cycle);
 
-  // Shows the changed rows of the frame now, when the window is visible, after a repaint that the
-  // window's child widgets have asked for.
+  // Shows the changed rows of the frame now, when the window is visible.
   void Present(const DirtyRows& changed);
   // The paint event's work: copies `region` (logical pixels) of the frame into `store`, the
   // window's backing store when it is painted from its origin (nullptr otherwise), or else paints

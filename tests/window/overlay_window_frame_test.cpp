@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QPaintEvent>
-#include <QWidget>
 
-#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -139,58 +136,6 @@ TEST_F(OverlayWindowTest, RepaintRequestsAreCoalescedAndRunFromTheEventLoop) {
   EXPECT_EQ(depth, std::vector<int>{1});
   QCoreApplication::processEvents();
   EXPECT_EQ(depth, (std::vector<int>{1, 1}));
-}
-
-// A field that changed with the figure is put on screen in a region of its own, before the
-// figure's rows: one region holding both would cut each other's bands into many more rectangles.
-TEST_F(OverlayWindowTest, FieldsAskingForARepaintAreShownBeforeTheFrameInARegionOfTheirOwn) {
-  class Field : public QWidget {
-   public:
-    Field(QWidget* parent, std::vector<std::string>& order) : QWidget(parent), order_(order) {}
-
-   protected:
-    void paintEvent(QPaintEvent*) override { order_.push_back("field"); }
-
-   private:
-    std::vector<std::string>& order_;
-  };
-  std::vector<std::string> order;
-  std::vector<QRegion> window_paints;
-  class PaintWatch : public QObject {
-   public:
-    PaintWatch(std::vector<std::string>& order, std::vector<QRegion>& regions)
-        : order_(order), regions_(regions) {}
-    bool eventFilter(QObject*, QEvent* event) override {
-      if (event->type() == QEvent::Paint) {
-        order_.push_back("window");
-        regions_.push_back(static_cast<QPaintEvent*>(event)->region());
-      }
-      return false;
-    }
-
-   private:
-    std::vector<std::string>& order_;
-    std::vector<QRegion>& regions_;
-  } watch(order, window_paints);
-  Field field(form.get(), order);
-  const QRect field_rect(150, 120, 40, 20);
-  field.setGeometry(field_rect);
-  field.show();
-  QCoreApplication::processEvents();
-  order.clear();
-  form->installEventFilter(&watch);
-
-  field.update();
-  line_to = QPoint(200, 90);
-  form->Repaint();
-  form->removeEventFilter(&watch);
-
-  ASSERT_FALSE(window_paints.empty());
-  ASSERT_EQ(std::count(order.begin(), order.end(), "field"), 1);
-  ASSERT_EQ(order.back(), "window");
-  EXPECT_NE(order.end() - 1, std::find(order.begin(), order.end(), "field"));
-  // The figure's rows went out last, in a paint that leaves the field out.
-  EXPECT_FALSE(window_paints.back().intersects(field_rect));
 }
 
 // Runs the event loop until `done` holds or two seconds have passed.
