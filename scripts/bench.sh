@@ -5,6 +5,9 @@
 #   - drag steps of the program's window (window_drag_bench), one paint pass (paint_pass_bench)
 #     and the core's evaluation (core_bench): every *_bench program runs, repeated --runs times;
 #     the drag steps once more beneath a compositing manager (picom);
+#   - the CPU per paced pointer move of a drag (bench/paced_drag.sh), of the program, the X server
+#     and the compositing manager, with the panel folded and unfolded with everything on, with and
+#     without picom, --runs drags each;
 #   - start to window mapped and to first frame, resident memory and idle CPU of the program, seen
 #     from outside by bench/startup_probe.cpp, --runs starts, and the memory of a bare Qt window
 #     (bench/qt_baseline.cpp) started in turn with it.
@@ -79,6 +82,33 @@ run_composited_drag() {
   run_bench build/strict/bench/window_drag_bench window_drag_bench_composited
 }
 
+# One paced drag on the display, its figures added to $BENCH_WORK/samples/NAME.FIGURE.
+# Usage: paced_drag NAME UNFOLDED(0|1)
+paced_drag() {
+  local name=$1 line pair tools=build/strict/tests/e2e
+  if ! line=$(PACED_UNFOLDED=$2 bash bench/paced_drag.sh build/strict/vantor \
+    "$tools/tools/click_recorder" "$tools/tools/shape_dump" "$tools/pixel_probe" \
+    "$tools/key_repeat" "$BENCH_WORK/logs/paced" | tail -n 1); then
+    echo "FAILED: paced drag $name: $line" >&2
+    return 1
+  fi
+  echo "$name: $line"
+  for pair in $line; do
+    echo "${pair#*=}" >>"$BENCH_WORK/samples/$name.${pair%%=*}"
+  done
+}
+
+# Paced drags with the panel folded and unfolded in turn.
+paced_drags_in_turn() {
+  set -euo pipefail
+  local name=$1
+  echo "== paced drags ($name)"
+  for _ in $(seq "$BENCH_RUNS"); do
+    paced_drag "${name}_folded" 0
+    paced_drag "${name}_unfolded" 1
+  done
+}
+
 # Starts a program once under the probe and adds its figures to $BENCH_WORK/samples/NAME.FIGURE.
 # Usage: probe NAME [probe options] -- command [argument...]
 probe() {
@@ -146,13 +176,17 @@ peers_in_turn() {
     probe baseline_peer -- build/strict/qt_baseline
   done
 }
-export -f run_bench run_benchmarks run_composited_drag probe start_in_turn start_composited \
+export -f run_bench run_benchmarks run_composited_drag paced_drag paced_drags_in_turn probe \
+  start_in_turn start_composited \
   peers_in_turn
 
 failed=0
 scripts/with-virtual-display.sh --size 3840x2160 bash -c run_benchmarks || failed=1
 scripts/with-virtual-display.sh --size 3840x2160 --compositor bash -c run_composited_drag ||
   failed=1
+scripts/with-virtual-display.sh --size 1920x1080 bash -c 'paced_drags_in_turn paced' || failed=1
+scripts/with-virtual-display.sh --size 1920x1080 --compositor \
+  bash -c 'paced_drags_in_turn paced_composited' || failed=1
 scripts/with-virtual-display.sh --size 1920x1080 bash -c 'start_in_turn 1080 --idle-ms 10000' ||
   failed=1
 scripts/with-virtual-display.sh --size 3840x2160 bash -c 'start_in_turn 2160' || failed=1
@@ -310,6 +344,11 @@ for size in 1080 2160; do
     >"$samples/above_baseline_$size"
 done
 
+for name in paced paced_composited; do
+  pairwise "$samples/${name}_unfolded.cpu_ms" / "$samples/${name}_folded.cpu_ms" \
+    >"$samples/${name}_ratio"
+done
+
 mib=1024
 ms=1000000
 us=1000
@@ -338,10 +377,16 @@ rows=(
   "the same|3840 × 2160|$(composited_drag_cpu 3840 2160 0)|1|auto|ms|"
   "the same, panel unfolded with everything on|1920 × 1080|$(composited_drag_cpu 1920 1080 1)|1|auto|ms|"
   "the same|3840 × 2160|$(composited_drag_cpu 3840 2160 1)|1|auto|ms|"
-  "unfolded ÷ folded, that CPU time, repetition by repetition|1920 × 1080|$samples/composited_unfolded_cpu_ratio_1080|1|auto||1.5"
-  "the same|3840 × 2160|$samples/composited_unfolded_cpu_ratio_2160|1|auto||1.5"
-  "the same ratio without a compositing manager, of the program and the X server, which repaints the desktop beneath every change of the window's shape|1920 × 1080|$samples/unfolded_cpu_ratio_1080|1|auto||4.5"
-  "the same|3840 × 2160|$samples/unfolded_cpu_ratio_2160|1|auto||4.5"
+  "unfolded ÷ folded, that CPU time, repetition by repetition|1920 × 1080|$samples/composited_unfolded_cpu_ratio_1080|1|auto||"
+  "the same|3840 × 2160|$samples/composited_unfolded_cpu_ratio_2160|1|auto||"
+  "the same ratio without a compositing manager, of the program and the X server, which repaints the desktop beneath every change of the window's shape|1920 × 1080|$samples/unfolded_cpu_ratio_1080|1|auto||"
+  "the same|3840 × 2160|$samples/unfolded_cpu_ratio_2160|1|auto||"
+  "CPU time per pointer move of a drag of A seen from outside (bench/paced_drag.sh: xdotool moves A every 8 ms, 600 times), of the program, the X server and picom together, beneath picom: panel folded|1920 × 1080|$samples/paced_composited_folded.cpu_ms|1|auto|ms|"
+  "the same, panel unfolded with everything on|1920 × 1080|$samples/paced_composited_unfolded.cpu_ms|1|auto|ms|"
+  "unfolded ÷ folded, drag by drag|1920 × 1080|$samples/paced_composited_ratio|1|auto||1.5"
+  "the same without a compositing manager, of the program and the X server: panel folded|1920 × 1080|$samples/paced_folded.cpu_ms|1|auto|ms|"
+  "the same, panel unfolded with everything on|1920 × 1080|$samples/paced_unfolded.cpu_ms|1|auto|ms|"
+  "unfolded ÷ folded, drag by drag|1920 × 1080|$samples/paced_ratio|1|auto||4.5"
   "one paint pass with every figure switched on, into a null canvas (takes the drawing calls, draws no pixel)||$(times_file paint_pass_bench BM_PaintPassAllSwitchesOn)|$us|auto|µs|"
   "the measures and all triangle centres of three points (the core alone)||$(times_file core_bench BM_FullEvaluation)|$us|auto|µs|"
   "start to window mapped: from starting the program until its window is viewable on the X server, seen from outside|1920 × 1080|$samples/vantor_1080.mapped_ms|1|auto|ms|"

@@ -5,7 +5,7 @@
 #   --compositor  also runs the compositing manager picom (xrender backend, see picom_options in
 #                 scripts/lib.sh) and waits until it draws the screen; the command then sees
 #                 COMPOSITOR_PID in its environment.
-# The command's exit status is returned.
+# The command sees the X server's process as XVFB_PID. Its exit status is returned.
 set -euo pipefail
 
 size=1920x1080
@@ -50,6 +50,7 @@ cleanup() {
 trap cleanup EXIT
 
 start_xvfb "$size" || exit 1
+export XVFB_PID
 if [ "$window_manager" = i3 ]; then
   command -v i3 >/dev/null ||
     { echo "i3 is not installed; scripts/install-deps.sh --tests installs it" >&2; exit 1; }
