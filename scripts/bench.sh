@@ -82,20 +82,27 @@ run_composited_drag() {
   run_bench build/strict/bench/window_drag_bench window_drag_bench_composited
 }
 
+# Prints a run's "FIGURE=value ..." line and adds each value to $BENCH_WORK/samples/NAME.FIGURE.
+# Usage: record_figures NAME LINE
+record_figures() {
+  local pair
+  echo "$1: $2"
+  for pair in $2; do
+    echo "${pair#*=}" >>"$BENCH_WORK/samples/$1.${pair%%=*}"
+  done
+}
+
 # One paced drag on the display, its figures added to $BENCH_WORK/samples/NAME.FIGURE.
 # Usage: paced_drag NAME UNFOLDED(0|1)
 paced_drag() {
-  local name=$1 line pair tools=build/strict/tests/e2e
+  local name=$1 line tools=build/strict/tests/e2e
   if ! line=$(PACED_UNFOLDED=$2 bash bench/paced_drag.sh build/strict/vantor \
     "$tools/tools/click_recorder" "$tools/tools/shape_dump" "$tools/pixel_probe" \
     "$tools/key_repeat" "$BENCH_WORK/logs/paced" | tail -n 1); then
     echo "FAILED: paced drag $name: $line" >&2
     return 1
   fi
-  echo "$name: $line"
-  for pair in $line; do
-    echo "${pair#*=}" >>"$BENCH_WORK/samples/$name.${pair%%=*}"
-  done
+  record_figures "$name" "$line"
 }
 
 # Paced drags with the panel folded and unfolded in turn.
@@ -112,17 +119,14 @@ paced_drags_in_turn() {
 # Starts a program once under the probe and adds its figures to $BENCH_WORK/samples/NAME.FIGURE.
 # Usage: probe NAME [probe options] -- command [argument...]
 probe() {
-  local name=$1 line pair
+  local name=$1 line
   shift
   if ! line=$(build/strict/bench/startup_probe --log "$BENCH_WORK/logs/$name.log" "$@"); then
     echo "FAILED: startup_probe $* (the program's output follows)" >&2
     tail -n 20 "$BENCH_WORK/logs/$name.log" >&2
     return 1
   fi
-  echo "$name: $line"
-  for pair in $line; do
-    echo "${pair#*=}" >>"$BENCH_WORK/samples/$name.${pair%%=*}"
-  done
+  record_figures "$name" "$line"
 }
 
 # Vantor and the Qt baseline in turn, on a plain desktop, after one start of each that is not
@@ -176,7 +180,7 @@ peers_in_turn() {
     probe baseline_peer -- build/strict/qt_baseline
   done
 }
-export -f run_bench run_benchmarks run_composited_drag paced_drag paced_drags_in_turn probe \
+export -f run_bench run_benchmarks run_composited_drag record_figures paced_drag paced_drags_in_turn probe \
   start_in_turn start_composited \
   peers_in_turn
 

@@ -283,6 +283,19 @@ release_when_shown() {
   xdotool keyup "$keys"
 }
 
+# Fails the test unless the overlay window lies at the screen's origin with the screen's size,
+# which it then sets as OVERLAY_W and OVERLAY_H.
+expect_overlay_covers_screen() {
+  local x y screen
+  read -r x y < <(xwininfo -id "$OVERLAY" |
+    awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
+  read -r OVERLAY_W OVERLAY_H < <(xwininfo -id "$OVERLAY" |
+    awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
+  screen=$(xdpyinfo | awk '/dimensions:/{print $2}')
+  expect "the overlay covers the screen $screen from its origin, not ${OVERLAY_W}x${OVERLAY_H} at $x,$y" \
+    test "$x $y ${OVERLAY_W}x${OVERLAY_H}" = "0 0 $screen"
+}
+
 rest_pointer() {
   xdotool mousemove "$REST_X" "$REST_Y"
 }

@@ -28,12 +28,7 @@ read -r tiled _ < <(node_of "$recorder")
 expect "the click recorder is tiled (i3: floating $tiled)" test "$tiled" = auto_off -o "$tiled" = user_off
 expect "the overlay has no border (i3: border $border)" test "$border" = none
 
-read -r x y < <(xwininfo -id "$OVERLAY" |
-  awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
-read -r w h < <(xwininfo -id "$OVERLAY" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
-screen=$(xdpyinfo | awk '/dimensions:/{print $2}')
-expect "the overlay covers the screen $screen from its origin, not ${w}x${h} at $x,$y" \
-  test "$x $y ${w}x${h}" = "0 0 $screen"
+expect_overlay_covers_screen
 
 # The figure shows above the tiled window, and an undrawn pixel passes the click to it.
 expect "marker O's cross shows above the tiled window" screen_shows cross_at "$O_X" "$O_Y"

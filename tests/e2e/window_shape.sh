@@ -7,12 +7,7 @@
 source "$(dirname "$0")/lib.sh"
 
 start_vantor
-read -r win_x win_y < <(xwininfo -id "$OVERLAY" |
-  awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
-read -r win_w win_h < <(xwininfo -id "$OVERLAY" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
-screen_size=$(xdpyinfo | awk '/dimensions:/{print $2}')
-expect "the overlay covers ${win_x},${win_y} ${win_w}x${win_h}, not the screen $screen_size" \
-  test "$win_x $win_y ${win_w}x${win_h}" = "0 0 $screen_size"
+expect_overlay_covers_screen
 
 rule=$(shape_rule)
 frame=$(xwininfo -tree -id "$OVERLAY" | awk '/Parent window id:/{print $4}')
@@ -23,7 +18,7 @@ frame_shares_input() {
 }
 shape_matches_screen() {
   "$SHAPE_DUMP" "$OVERLAY" >"$WORK/shape.txt" &&
-    "$PROBE" "$rule" "$WORK/screen.ppm" "$DESKTOP" "$win_x" "$win_y" "$win_w" "$win_h" \
+    "$PROBE" "$rule" "$WORK/screen.ppm" "$DESKTOP" 0 0 "$OVERLAY_W" "$OVERLAY_H" \
       <"$WORK/shape.txt" >"$WORK/shape-check.txt" &&
     { frame_shares_input || { echo "the frame's input shape differs" >"$WORK/shape-check.txt"; false; }; }
 }
