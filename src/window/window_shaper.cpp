@@ -21,6 +21,12 @@ void WindowShaper::Rescan() {
   if (frame_.NewShape(children_())) pending_ = true;
 }
 
+void WindowShaper::ReshapeNow() {
+  Rescan();
+  pending_ = true;
+  ApplyPending(false);
+}
+
 void WindowShaper::FrameChanged(bool dragging) {
   if (composited_ && dragging) {
     // The drag holds the pointer and nothing is cut out: not even the scan runs until it ends.
@@ -54,9 +60,7 @@ void WindowShaper::DragEnded() {
   if (window == 0) return;
   if (composited_) {
     if (!input_stale_) return;
-    Rescan();
-    pending_ = true;
-    ApplyPending(false);
+    ReshapeNow();
     return;
   }
   if (pending_) {
@@ -83,9 +87,7 @@ void WindowShaper::FollowCompositor() {
     // or hides, and some (picom 12) lose parts of the window that way; the window's damage alone
     // tells them exactly what changed.
     window_system_.ClearShape(window, platform::ShapeParts::Bounding);
-    Rescan();
-    pending_ = true;
-    ApplyPending(false);
+    ReshapeNow();
     return;
   }
   // The compositor stopped: without the bounding shape the key pixels would show.

@@ -46,6 +46,8 @@ class WindowShaper {
 
  private:
   void Rescan();
+  // Scans the frame and gives the window its shapes now, whether or not they changed.
+  void ReshapeNow();
   // A compositing manager may drop what a window showed when its window manager's frame takes a
   // new bounding shape, after the window's pixels have reached it: the drawn pixels are shown once
   // more when the frame has it.
