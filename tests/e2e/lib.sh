@@ -114,7 +114,6 @@ ensure_display() {
   ((started)) || fail "openbox did not start"
 }
 
-# Takes a screenshot into $WORK/screen.ppm, and also into $WORK/NAME.ppm when a name is given.
 # The probe's rule for the overlay's shapes: beneath a compositing manager a window with an alpha
 # channel is shown whole and only its input shape follows what is drawn ("input-shape"); otherwise
 # both shapes do ("shape").
@@ -127,6 +126,7 @@ shape_rule() {
   fi
 }
 
+# Takes a screenshot into $WORK/screen.ppm, and also into $WORK/NAME.ppm when a name is given.
 shot() {
   "$PROBE" grab "$WORK/screen.ppm"
   if [ $# -gt 0 ]; then cp "$WORK/screen.ppm" "$WORK/$1.ppm"; fi
