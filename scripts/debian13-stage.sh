@@ -118,6 +118,9 @@ echo "== Copy the source tree"
 rm -rf "$root/src/vantor"
 mkdir -p "$root/src/vantor"
 tar -C . --exclude=./build --exclude=./.git -cf - . | tar -C "$root/src/vantor" -xf -
+# The tree is read by sway's unprivileged user too, whatever the modes of the checkout (a clone in a
+# folder made by mktemp -d is readable by its owner alone).
+chmod -R a+rX "$root/src/vantor"
 part "copy source"
 
 echo "== Install (scripts/install-deps.sh --tests, then the Wayland tests' packages)"
