@@ -183,6 +183,8 @@ void DragStep(benchmark::State& state) {
   for (auto _ : state) {
     at = QPoint(500 + (step % 200), 100 + (step % 150));
     send(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+    // What the event loop runs between two moves: posted repaints and timers that are due.
+    QApplication::processEvents();
     Sync();
     ++step;
   }

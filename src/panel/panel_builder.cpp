@@ -10,6 +10,7 @@
 #include "panel/panel_design.h"
 #include "panel/panel_font.h"
 #include "toolkit/label.h"
+#include "toolkit/repaint_pacer.h"
 
 namespace panel {
 
@@ -76,7 +77,8 @@ toolkit::BevelPanel* MakePanel(const ControlDesign& design, const Colours& colou
 std::pair<QWidget*, toolkit::Component*> MakeChild(const ControlDesign& design,
                                                    const Colours& colours, const PanelScale& scale,
                                                    QWidget* panel1,
-                                                   const toolkit::Dispatcher& dispatcher) {
+                                                   const toolkit::Dispatcher& dispatcher,
+                                                   toolkit::RepaintPacer& edit_pacer) {
   const std::string name(design.name);
   switch (design.kind) {
     case toolkit::ComponentKind::Label: {
@@ -87,7 +89,7 @@ std::pair<QWidget*, toolkit::Component*> MakeChild(const ControlDesign& design,
       return {label, label};
     }
     case toolkit::ComponentKind::Edit: {
-      auto* edit = new toolkit::Edit(name, panel1, dispatcher);
+      auto* edit = new toolkit::Edit(name, panel1, dispatcher, &edit_pacer);
       edit->SetText(Text(design));
       edit->SetColour(colours.Resolve(design.background));
       edit->SetFontColour(colours.Resolve(design.font_colour));
@@ -163,9 +165,11 @@ PanelControls BuildPanel(QWidget* form, const toolkit::Dispatcher& dispatcher,
   controls.Add(panel1_design, *panel1, *panel1);
 
   const Colours colours{system, panel1->Colour()};
+  // The readouts change at every pointer move of a drag; they repaint together, once a frame.
+  auto* edit_pacer = new toolkit::RepaintPacer(form);
   std::vector<std::pair<int, QWidget*>> tab_stops;
   for (const ControlDesign& design : ContainerChildren()) {
-    auto [widget, component] = MakeChild(design, colours, scale, panel1, dispatcher);
+    auto [widget, component] = MakeChild(design, colours, scale, panel1, dispatcher, *edit_pacer);
     if (widget == nullptr) continue;
     PlaceAndShow(*widget, design,
                  scale.ScaledRect(design.left, design.top, design.width, design.height));

@@ -1,18 +1,75 @@
 #include "toolkit/edit.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 #include <utility>
 
-#include <QFont>
-#include <QPainter>
-
 #include "toolkit/palette_colour.h"
+#include "toolkit/repaint_pacer.h"
 #include "toolkit/scale.h"
 
 namespace toolkit {
+namespace {
 
-Edit::Edit(std::string name, QWidget* parent, const Dispatcher& dispatcher)
-    : QLineEdit(parent), Component(std::move(name), ComponentKind::Edit), dispatcher_(dispatcher) {
+// QLineEdit's own spacing between its contents rectangle and the line of text, in pixels.
+constexpr int kLineHorizontalMargin = 2;
+
+// Hands every field's held text to QLineEdit when an assistive technology starts listening: it
+// reads the text from QLineEdit.
+class HeldTextCommitter final : public QAccessible::ActivationObserver {
+ public:
+  void accessibilityActiveChanged(bool active) override {
+    if (!active) return;
+    for (QWidget* widget : QApplication::allWidgets()) {
+      if (auto* edit = qobject_cast<Edit*>(widget)) edit->CommitText();
+    }
+  }
+};
+
+void WatchAccessibility() {
+  // Never deleted: Qt keeps the observer in a list of its own until the process ends.
+  static const bool installed = [] {
+    QAccessible::installActivationObserver(new HeldTextCommitter);
+    return true;
+  }();
+  (void)installed;
+}
+
+// Text that QLineEdit lays out as one left-to-right line: no right-to-left or Arabic-number
+// characters, no marks that combine with the one before, no controls. Scripts that need shaping
+// are shaped the same way in either painting.
+bool IsLeftToRightText(const QString& text) {
+  return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+    switch (c.direction()) {
+      case QChar::DirL:
+      case QChar::DirEN:
+      case QChar::DirES:
+      case QChar::DirET:
+      case QChar::DirCS:
+      case QChar::DirWS:
+      case QChar::DirON:
+        return c.category() != QChar::Other_Control;
+      default:
+        return false;
+    }
+  });
+}
+
+}  // namespace
+
+Edit::Edit(std::string name, QWidget* parent, const Dispatcher& dispatcher, RepaintPacer* pacer)
+    : QLineEdit(parent),
+      Component(std::move(name), ComponentKind::Edit),
+      dispatcher_(dispatcher),
+      pacer_(pacer) {
+  WatchAccessibility();
   setFrame(false);
   setAutoFillBackground(true);
   // The program rewrites these fields at pointer rate, and shaping digits in full is a large share
@@ -23,19 +80,89 @@ Edit::Edit(std::string name, QWidget* parent, const Dispatcher& dispatcher)
   setFont(no_optional_shaping);
   // Keeps the text clear of the frame's pixels, whether or not the frame is drawn.
   setTextMargins(1, 0, 1, 0);
-  connect(this, &QLineEdit::textChanged, this,
-          [this] { RaiseNotify(dispatcher_, OnChange, *this); });
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (!setting_text_) RaiseNotify(dispatcher_, OnChange, *this);
+  });
   connect(this, &QLineEdit::textEdited, this, [this] { RaiseNotify(dispatcher_, OnEdit, *this); });
 }
 
 std::string Edit::Text() const {
-  return text().toStdString();
+  return ShownText().toStdString();
+}
+
+QString Edit::ShownText() const {
+  return held_text_ ? held_text_->text : text();
 }
 
 void Edit::SetText(const std::string& text) {
-  setText(QString::fromStdString(text));
-  // A text set by the program is shown from its start, not scrolled to its end.
+  QString value = QString::fromStdString(text);
+  const bool changed = value != ShownText();
+  std::optional<TextPlacement> placement;
+  if (AtRest()) placement = PlaceHeldText(value);
+  if (placement) {
+    if (!changed) return;
+    held_text_ = HeldText{std::move(value), *placement};
+    RequestRepaint();
+  } else {
+    const bool was_held = HoldsText();
+    held_text_.reset();
+    setting_text_ = true;
+    setText(value);
+    // A text set by the program is shown from its start, not scrolled to its end.
+    setCursorPosition(0);
+    setting_text_ = false;
+    // QLineEdit repaints only when its own text changed.
+    if (was_held) update();
+  }
+  if (changed) RaiseNotify(dispatcher_, OnChange, *this);
+}
+
+void Edit::CommitText() {
+  if (!held_text_) return;
+  const QString text = std::move(held_text_->text);
+  held_text_.reset();
+  setting_text_ = true;
+  setText(text);
   setCursorPosition(0);
+  setting_text_ = false;
+  update();
+}
+
+bool Edit::AtRest() const {
+  return !hasFocus() && !hasSelectedText() && !QAccessible::isActive();
+}
+
+std::optional<Edit::TextPlacement> Edit::PlaceHeldText(const QString& text) const {
+  const Qt::Alignment align = alignment();
+  const Qt::Alignment horizontal = align & Qt::AlignHorizontal_Mask;
+  if (!IsLeftToRightText(text) || echoMode() != QLineEdit::Normal || !inputMask().isEmpty() ||
+      layoutDirection() != Qt::LeftToRight ||
+      (align & Qt::AlignVertical_Mask) != Qt::AlignVCenter ||
+      (horizontal != Qt::AlignLeft && horizontal != Qt::AlignLeading)) {
+    return std::nullopt;
+  }
+  // The same steps as QLineEdit's painting of an unfocused field whose cursor is at the start of
+  // the text: a text that does not fit is cut at the right, never scrolled.
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const QRect contents = style()
+                             ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                             .marginsRemoved(textMargins());
+  const QFontMetrics metrics = fontMetrics();
+  const int line_height = std::max(metrics.boundingRect(text).height(), metrics.height());
+  const QPoint line(contents.x() + kLineHorizontalMargin,
+                    contents.y() + (contents.height() - line_height + 1) / 2);
+  // QLineEdit keeps the baseline where the field's own font puts it, whatever fonts the text
+  // falls back to.
+  return TextPlacement{QPointF(line.x(), line.y() + QFontMetricsF(font()).ascent()), contents};
+}
+
+void Edit::RequestRepaint() {
+  if (pacer_ != nullptr) {
+    pacer_->Request(*this);
+  } else {
+    update();
+  }
 }
 
 QColor Edit::Colour() const {
@@ -62,6 +189,7 @@ void Edit::SetFlatFrame(bool on) {
 void Edit::SetScale(double scale) {
   frame_width_ = std::max(1, ScaledLength(1, scale));
   setTextMargins(frame_width_, 0, frame_width_, 0);
+  PlaceHeldTextAgain();
   update();
 }
 
@@ -73,12 +201,72 @@ void Edit::SetInputMethodEnabled(bool on) {
   setAttribute(Qt::WA_InputMethodEnabled, on);
 }
 
+bool Edit::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+      // QLineEdit's editing works on its own copy of the text.
+      CommitText();
+      break;
+    default:
+      break;
+  }
+  const bool handled = QLineEdit::event(event);
+  switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LayoutDirectionChange:
+      PlaceHeldTextAgain();
+      break;
+    default:
+      break;
+  }
+  return handled;
+}
+
 void Edit::paintEvent(QPaintEvent* event) {
+  if (held_text_) {
+    QPainter painter(this);
+    PaintHeldText(painter, *held_text_);
+    if (flat_frame_) DrawFlatFrame(painter);
+    return;
+  }
   QLineEdit::paintEvent(event);
   if (!flat_frame_) return;
+  QPainter painter(this);
+  DrawFlatFrame(painter);
+}
+
+void Edit::PlaceHeldTextAgain() {
+  if (!held_text_) return;
+  if (const std::optional<TextPlacement> placement = PlaceHeldText(held_text_->text)) {
+    held_text_->placement = *placement;
+  } else {
+    CommitText();
+  }
+}
+
+void Edit::PaintHeldText(QPainter& painter, const HeldText& held) {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+  painter.setClipRect(held.placement.clip);
+  painter.setPen(palette().text().color());
+  painter.drawText(held.placement.baseline_origin, held.text);
+  painter.setClipping(false);
+}
+
+void Edit::DrawFlatFrame(QPainter& painter) const {
   // Four filled bands: a pen's outline takes the raster engine's much slower stroking path, and
   // the frame is drawn at every change of the text.
-  QPainter painter(this);
   const QColor ink = palette().color(QPalette::Dark);
   const int w = width();
   const int h = height();

@@ -1,30 +1,47 @@
 #pragma once
 
-#include <string>
-
 #include <QColor>
 #include <QLineEdit>
+#include <optional>
+#include <string>
 
 #include "toolkit/component.h"
 #include "toolkit/dispatcher.h"
 #include "toolkit/widget_events.h"
 
+class QPainter;
+
 namespace toolkit {
+
+class RepaintPacer;
 
 // A one-line text field with no border of its own and, optionally, a flat frame (one pixel wide at
 // scale 1) drawn just inside its rectangle.
+//
+// The program rewrites many of these fields at every pointer move of a drag. While a field is at
+// rest (not focused, nothing selected, no assistive technology listening) and the text is plain
+// left-to-right text that fits, the field keeps a text the program sets to itself and paints it,
+// exactly as QLineEdit would, without QLineEdit's editing machinery. The text goes to QLineEdit
+// before anything but painting needs it there: focus, a key, the mouse, a drop, an input method,
+// or an assistive technology starting.
 class Edit : public QLineEdit, public Component {
   Q_OBJECT
 
  public:
-  // Runs its event handlers through `dispatcher`, which must outlive it.
-  Edit(std::string name, QWidget* parent, const Dispatcher& dispatcher);
+  // Runs its event handlers through `dispatcher`, which must outlive it. With a pacer (which must
+  // outlive it too), a text set by the program is repainted through it.
+  Edit(std::string name, QWidget* parent, const Dispatcher& dispatcher,
+       RepaintPacer* pacer = nullptr);
 
   [[nodiscard]] const Dispatcher& Dispatch() const { return dispatcher_; }
 
-  // UTF-8.
+  // UTF-8: the text the field shows.
   [[nodiscard]] std::string Text() const;
   void SetText(const std::string& text);
+  // Hands a text that the field keeps to itself to QLineEdit now.
+  void CommitText();
+  // Whether the field shows a text that QLineEdit does not hold yet.
+  [[nodiscard]] bool HoldsText() const { return held_text_.has_value(); }
 
   // The colour the background is filled with.
   [[nodiscard]] QColor Colour() const;
@@ -48,12 +65,39 @@ class Edit : public QLineEdit, public Component {
   NotifyHandler OnEdit;
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Where QLineEdit puts the first glyph's origin on the baseline of `text`, in widget
+  // coordinates, and the rectangle it clips the text to; nothing for a text that QLineEdit would
+  // lay out otherwise than as one left-to-right line.
+  struct TextPlacement {
+    QPointF baseline_origin;
+    QRect clip;
+  };
+  struct HeldText {
+    QString text;
+    TextPlacement placement;
+  };
+  [[nodiscard]] std::optional<TextPlacement> PlaceHeldText(const QString& text) const;
+  // After a change of geometry, font or style: places the held text anew, or hands it to QLineEdit
+  // when it can no longer be painted here.
+  void PlaceHeldTextAgain();
+  [[nodiscard]] bool AtRest() const;
+  [[nodiscard]] QString ShownText() const;
+  void PaintHeldText(QPainter& painter, const HeldText& held);
+  void DrawFlatFrame(QPainter& painter) const;
+  void RequestRepaint();
+
   bool flat_frame_ = false;
   int frame_width_ = 1;
+  // The text the field paints itself, until it is handed to QLineEdit.
+  std::optional<HeldText> held_text_;
+  // While the field itself hands a text to QLineEdit: QLineEdit's change signal is not the user's.
+  bool setting_text_ = false;
   const Dispatcher& dispatcher_;
+  RepaintPacer* pacer_;
 };
 
 }  // namespace toolkit
