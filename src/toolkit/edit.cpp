@@ -97,11 +97,10 @@ QString Edit::ShownText() const {
 void Edit::SetText(const std::string& text) {
   QString value = QString::fromStdString(text);
   const bool changed = value != ShownText();
-  std::optional<TextPlacement> placement;
-  if (AtRest()) placement = PlaceHeldText(value);
-  if (placement) {
+  if (AtRest() && CanHold(value)) {
     if (!changed) return;
-    held_text_ = HeldText{std::move(value), *placement};
+    // Placed when it is painted: a readout may change several times within one frame.
+    held_text_ = HeldText{std::move(value), std::nullopt};
     RequestRepaint();
   } else {
     const bool was_held = HoldsText();
@@ -132,15 +131,16 @@ bool Edit::AtRest() const {
   return !hasFocus() && !hasSelectedText() && !QAccessible::isActive();
 }
 
-std::optional<Edit::TextPlacement> Edit::PlaceHeldText(const QString& text) const {
+bool Edit::CanHold(const QString& text) const {
   const Qt::Alignment align = alignment();
   const Qt::Alignment horizontal = align & Qt::AlignHorizontal_Mask;
-  if (!IsLeftToRightText(text) || echoMode() != QLineEdit::Normal || !inputMask().isEmpty() ||
-      layoutDirection() != Qt::LeftToRight ||
-      (align & Qt::AlignVertical_Mask) != Qt::AlignVCenter ||
-      (horizontal != Qt::AlignLeft && horizontal != Qt::AlignLeading)) {
-    return std::nullopt;
-  }
+  return IsLeftToRightText(text) && echoMode() == QLineEdit::Normal && inputMask().isEmpty() &&
+         layoutDirection() == Qt::LeftToRight &&
+         (align & Qt::AlignVertical_Mask) == Qt::AlignVCenter &&
+         (horizontal == Qt::AlignLeft || horizontal == Qt::AlignLeading);
+}
+
+Edit::TextPlacement Edit::PlaceText(const QString& text) const {
   // The same steps as QLineEdit's painting of an unfocused field whose cursor is at the start of
   // the text: a text that does not fit is cut at the right, never scrolled.
   QStyleOptionFrame option;
@@ -247,20 +247,21 @@ void Edit::paintEvent(QPaintEvent* event) {
 
 void Edit::PlaceHeldTextAgain() {
   if (!held_text_) return;
-  if (const std::optional<TextPlacement> placement = PlaceHeldText(held_text_->text)) {
-    held_text_->placement = *placement;
+  if (CanHold(held_text_->text)) {
+    held_text_->placement.reset();
   } else {
     CommitText();
   }
 }
 
-void Edit::PaintHeldText(QPainter& painter, const HeldText& held) {
+void Edit::PaintHeldText(QPainter& painter, HeldText& held) {
   QStyleOptionFrame option;
   initStyleOption(&option);
   style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
-  painter.setClipRect(held.placement.clip);
+  if (!held.placement) held.placement = PlaceText(held.text);
+  painter.setClipRect(held.placement->clip);
   painter.setPen(palette().text().color());
-  painter.drawText(held.placement.baseline_origin, held.text);
+  painter.drawText(held.placement->baseline_origin, held.text);
   painter.setClipping(false);
 }
 

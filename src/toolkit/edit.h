@@ -69,24 +69,26 @@ class Edit : public QLineEdit, public Component {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // Where QLineEdit puts the first glyph's origin on the baseline of `text`, in widget
-  // coordinates, and the rectangle it clips the text to; nothing for a text that QLineEdit would
-  // lay out otherwise than as one left-to-right line.
+  // Where QLineEdit puts the first glyph's origin on the baseline of a text, in widget
+  // coordinates, and the rectangle it clips the text to.
   struct TextPlacement {
     QPointF baseline_origin;
     QRect clip;
   };
   struct HeldText {
     QString text;
-    TextPlacement placement;
+    // Nothing until the text is painted.
+    std::optional<TextPlacement> placement;
   };
-  [[nodiscard]] std::optional<TextPlacement> PlaceHeldText(const QString& text) const;
-  // After a change of geometry, font or style: places the held text anew, or hands it to QLineEdit
-  // when it can no longer be painted here.
+  // Whether the field can paint the text itself: QLineEdit lays it out as one left-to-right line.
+  [[nodiscard]] bool CanHold(const QString& text) const;
+  [[nodiscard]] TextPlacement PlaceText(const QString& text) const;
+  // After a change of geometry, font or style: places the held text anew when it is next painted,
+  // or hands it to QLineEdit when the field can no longer paint it.
   void PlaceHeldTextAgain();
   [[nodiscard]] bool AtRest() const;
   [[nodiscard]] QString ShownText() const;
-  void PaintHeldText(QPainter& painter, const HeldText& held);
+  void PaintHeldText(QPainter& painter, HeldText& held);
   void DrawFlatFrame(QPainter& painter) const;
   void RequestRepaint();
 
