@@ -93,7 +93,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libc6 (>= 2.34), libgcc-s1 (>= 7), libstdc++6 (>= 11), libqt6core6 (>= 6.4), \
-libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), qt6-qpa-plugins (>= 6.4), libx11-6, libxext6, libxfixes3, \
+libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), qt6-qpa-plugins (>= 6.4), libx11-6, libxcb-shm0, libxext6, libxfixes3, \
 fonts-ipafont-gothic")
 # Qt's own translations, which the colour dialog speaks the user's language with.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")

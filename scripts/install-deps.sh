@@ -11,6 +11,8 @@ set -euo pipefail
 build_and_run=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev libx11-dev libxcb1-dev libxext-dev libxfixes-dev
+  # MIT-SHM, through which the overlay puts its frame from shared memory beneath a compositor
+  libxcb-shm0-dev
   # Qt6Gui's CMake package looks for xkbcommon's headers and reports them missing without it.
   libxkbcommon-dev
   # a font with the Japanese glyphs the panel shows; Qt's translations for its own dialogs

@@ -3,12 +3,14 @@
 // Qt before Xlib: Xlib defines macros (None, Bool, Status) that collide with Qt's names.
 #include <QGuiApplication>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/executable_version_source.h"
 #include "platform/null_services.h"
 #include "platform/x11_cursor_position.h"
 #include "platform/x11_font_resolution.h"
 #include "platform/x11_screen_reader.h"
+#include "platform/x11_shared_images.h"
 #include "platform/x11_window_system.h"
 
 namespace platform {
@@ -33,10 +35,12 @@ namespace {
 Services LoadServices() {
   Services services;
   if (_XDisplay* display = QtX11Display()) {
-    services.window_system = std::make_unique<X11WindowSystem>(*display);
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    auto window_system = std::make_unique<X11WindowSystem>(*display);
+    window_system->SetShared(std::make_unique<X11SharedImages>(*x11->connection()));
+    services.window_system = std::move(window_system);
     services.cursor = std::make_unique<X11CursorPosition>(*display);
     services.font_resolution = std::make_unique<X11FontResolution>(*display);
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (InWaylandSession()) {
       services.screen_reader = std::make_unique<NullScreenReader>(ScreenReader::Refusal::Wayland);
     } else {

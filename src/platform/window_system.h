@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class SharedImages;
+
 // An opaque native window id (an X11 Window).
 using NativeWindow = std::uint64_t;
 
@@ -55,6 +57,9 @@ class WindowSystem {
   // Moves the window between the topmost and the normal stacking band, without re-creating,
   // moving, resizing or activating it.
   virtual void SetStayOnTop(NativeWindow window, bool on_top) = 0;
+  // Memory the window system shares with the program for putting images into windows; nullptr
+  // where there is none.
+  [[nodiscard]] virtual SharedImages* Shared() { return nullptr; }
 };
 
 }  // namespace platform

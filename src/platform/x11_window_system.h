@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
+#include "platform/shared_images.h"
 #include "platform/window_system.h"
 #include "platform/zero_pages.h"
 
@@ -35,6 +37,8 @@ class X11WindowSystem final : public WindowSystem {
   [[nodiscard]] bool HasAlphaChannel(NativeWindow window) const override;
   [[nodiscard]] bool CompositorActive() const override;
   void WatchCompositor(std::function<void()> changed) override;
+  [[nodiscard]] SharedImages* Shared() override { return shared_.get(); }
+  void SetShared(std::unique_ptr<SharedImages> shared) { shared_ = std::move(shared); }
 
  private:
   // The outermost ancestor of the window below the root: the window manager's frame, or the window
@@ -65,6 +69,7 @@ class X11WindowSystem final : public WindowSystem {
   NativeWindow input_window_ = 0;
   Frame input_frame_;
   std::unique_ptr<XcbEventWatch> reparent_watch_;
+  std::unique_ptr<SharedImages> shared_;
 };
 
 }  // namespace platform

@@ -34,7 +34,10 @@ DirtyRows::Rect ToRowsRect(const QRect& rect) {
 
 bool FrameCompositor::Resize(QSize size) {
   if (frame_.size() == size && !frame_.isNull()) return false;
-  frame_ = ZeroedFrame(size);
+  // The old frame goes first: both at once would take twice the memory.
+  frame_ = QImage();
+  if (allocate_) frame_ = allocate_(size);
+  if (frame_.isNull()) frame_ = ZeroedFrame(size);
   for (DirtyRows* rows : {&drawn_, &painted_, &changed_, &unscanned_}) rows->Reset(size.height());
   // The new frame is all key colour, which is what the reset scanner holds: nothing of it needs a
   // scan, and none of its pages is touched until something is drawn there.
@@ -71,6 +74,7 @@ void FrameCompositor::ClearToKey(const DirtyRows& area) {
 }
 
 const DirtyRows& FrameCompositor::PaintAll(const Painter& paint) {
+  BeforeWrite();
   changed_.Clear();
   if (resized_) {
     // Nothing of the new frame is on screen yet.
@@ -92,6 +96,7 @@ const DirtyRows& FrameCompositor::PaintArea(const QRect& area, const Painter& pa
   changed_.Clear();
   const QRect clipped = area.intersected(frame_.rect());
   if (clipped.isEmpty()) return changed_;
+  BeforeWrite();
   changed_.AddRect(ToRowsRect(clipped));
   ClearToKey(changed_);
   painted_.Clear();
@@ -105,6 +110,7 @@ const DirtyRows& FrameCompositor::Fill(const QRect& square, core::Colour colour)
   changed_.Clear();
   const QRect clipped = square.intersected(frame_.rect());
   if (clipped.isEmpty()) return changed_;
+  BeforeWrite();
   changed_.AddRect(ToRowsRect(clipped));
   const std::uint32_t argb = core::ToFramePixel(colour);
   for (int y = clipped.top(); y <= clipped.bottom(); ++y) {

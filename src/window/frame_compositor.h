@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "core/colour.h"
@@ -24,6 +25,15 @@ class FrameCompositor {
   // Draws inside `area` of the frame (frame pixels) and records every pixel it writes in
   // `painted`.
   using Painter = std::function<void(QImage& frame, const QRect& area, DirtyRows& painted)>;
+  // Makes an image of a size, 32-bit premultiplied ARGB, all zeros (key colour).
+  using Allocator = std::function<QImage(QSize size)>;
+
+  // Where the frame's pixels live from the next resize on: zeroed memory of the process's own
+  // unless set, or where the allocator gives a null image.
+  void SetAllocator(Allocator allocate) { allocate_ = std::move(allocate); }
+  // Called before the frame's pixels are written: something outside the program that reads them,
+  // such as the window system after a present from shared memory, may not be done yet.
+  void SetBeforeWrite(std::function<void()> wait) { before_write_ = std::move(wait); }
 
   // Makes the frame `size` and all key colour, unless it is that size already; true when it did.
   // The next PaintAll then reports the whole frame as changed.
@@ -63,6 +73,12 @@ class FrameCompositor {
   template <typename Visit>
   void ForEachDrawnSpan(int top, int bottom, int x0, int x1, Visit visit) const;
 
+  void BeforeWrite() const {
+    if (before_write_) before_write_();
+  }
+
+  Allocator allocate_;
+  std::function<void()> before_write_;
   QImage frame_;
   DirtyRows drawn_;      // a superset of the frame's non-key pixels
   DirtyRows painted_;    // scratch: what the current pass draws

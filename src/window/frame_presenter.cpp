@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "platform/shared_images.h"
 #include "window/device_pixels.h"
 
 namespace toolkit {
@@ -23,6 +24,7 @@ FramePresenter::FramePresenter(QWidget& window, const FrameCompositor& frame, Re
 void FramePresenter::Present(const DirtyRows& changed) {
   if (!window_.isVisible() || changed.Empty()) return;
   const std::vector<DirtyRows::Rect> bands = changed.Coarsened(kPresentBandRows);
+  if (PutShared(bands)) return;
   const DevicePixels pixels(window_.devicePixelRatioF());
   std::vector<QRect> rects;
   rects.reserve(bands.size());
@@ -41,6 +43,36 @@ void FramePresenter::Present(const DirtyRows& changed) {
   cycle_.BeginPresent();
   window_.repaint(region);
   cycle_.EndPresent();
+}
+
+bool FramePresenter::PutShared(const std::vector<DirtyRows::Rect>& bands) {
+  // Qt would clear what it repaints of a window with alpha, copy the frame over it and put it
+  // from its own buffer; from shared memory the server reads the frame itself. A window without
+  // alpha keeps Qt's path, which writes only the drawn pixels beneath its shape.
+  if (shared_.images == nullptr || !window_.testAttribute(Qt::WA_TranslucentBackground) ||
+      (shared_.open && !shared_.open())) {
+    return false;
+  }
+  const QImage& image = frame_.Image();
+  const platform::NativeWindow native = shared_.native_window ? shared_.native_window() : 0;
+  if (native == 0 || image.isNull()) return false;
+  std::vector<QRect> band_rects;
+  band_rects.reserve(bands.size());
+  for (const DirtyRows::Rect& r : bands) {
+    band_rects.emplace_back(r.left, r.top, r.right - r.left, r.bottom - r.top);
+  }
+  QRegion region;
+  region.setRects(band_rects.data(), static_cast<int>(band_rects.size()));
+  if (shared_.child_areas) {
+    for (const core::Rect& child : shared_.child_areas()) {
+      region -= QRect(child.x, child.y, child.width, child.height);
+    }
+  }
+  std::vector<core::Rect> rects;
+  rects.reserve(static_cast<std::size_t>(region.rectCount()));
+  for (const QRect& r : region) rects.push_back({r.x(), r.y(), r.width(), r.height()});
+  return shared_.images->Put(native, reinterpret_cast<const std::byte*>(image.constBits()),
+                             image.width(), image.height(), rects);
 }
 
 void FramePresenter::Paint(const QRegion& region, QPaintDevice* store) {

@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QRegion>
+#include <functional>
+#include <utility>
+#include <vector>
 
+#include "core/geometry.h"
+#include "platform/window_system.h"
 #include "toolkit/dirty_rows.h"
 #include "window/frame_compositor.h"
 #include "window/repaint_cycle.h"
@@ -9,13 +14,29 @@
 class QPaintDevice;
 class QWidget;
 
+namespace platform {
+class SharedImages;
+}  // namespace platform
+
 namespace toolkit {
 
 // Puts the overlay's frame on screen: hands the rows a repaint changed to Qt as one repaint of the
-// window, and serves every paint event of the window from the frame, writing straight into Qt's
-// backing store where it can. It never paints the frame itself.
+// window, or puts them straight into a window with alpha when the frame lies in memory shared with
+// the window system; and serves every paint event of the window from the frame, writing straight
+// into Qt's backing store where it can. It never paints the frame itself.
 class FramePresenter {
  public:
+  // How the frame goes straight into the window: the shared images holding it, when, the native
+  // window (0 while there is none), and where the child widgets lie (device pixels), which Qt
+  // paints.
+  struct SharedPath {
+    platform::SharedImages* images = nullptr;
+    // Whether the frame goes that way now.
+    std::function<bool()> open;
+    std::function<platform::NativeWindow()> native_window;
+    std::function<std::vector<core::Rect>()> child_areas;
+  };
+
   // None of the three is owned; all must outlive the presenter.
   FramePresenter(QWidget& window, const FrameCompositor& frame, RepaintCycle& cycle);
 
@@ -25,17 +46,24 @@ class FramePresenter {
   // window's backing store when it is painted from its origin (nullptr otherwise), or else paints
   // it with a painter on the window.
   void Paint(const QRegion& region, QPaintDevice* store);
+  // Presents through shared memory from now on, where the window has alpha and the frame is one of
+  // the images' blocks.
+  void SetSharedPath(SharedPath path) { shared_ = std::move(path); }
 
  private:
   // Writes the region into the store when that is a 32-bit image: whole rows into a window with
   // alpha, the drawn pixels alone otherwise; false when it is not such an image.
   bool CopyToStore(const QRegion& region, QPaintDevice* store);
+  // Puts the bands (frame pixels) but the child widgets' areas into the window from shared
+  // memory; false when the frame cannot go that way.
+  bool PutShared(const std::vector<DirtyRows::Rect>& bands);
   void DrawWithPainter(const QRegion& region);
   [[nodiscard]] QRect PaintedRect(const QRect& logical) const;
 
   QWidget& window_;
   const FrameCompositor& frame_;
   RepaintCycle& cycle_;
+  SharedPath shared_;
 };
 
 }  // namespace toolkit

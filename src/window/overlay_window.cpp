@@ -15,10 +15,12 @@
 #include <span>
 #include <utility>
 
+#include "platform/shared_images.h"
 #include "toolkit/dispatcher.h"
 #include "toolkit/widget_events.h"
 #include "window/child_areas.h"
 #include "window/device_pixels.h"
+#include "window/shared_frame.h"
 
 namespace toolkit {
 namespace {
@@ -83,6 +85,7 @@ OverlayWindow::OverlayWindow(Dispatcher& dispatcher, platform::WindowSystem& win
   // the key pixels, so they are never written into Qt's window buffer, which then takes memory
   // only where something was drawn, like the frame.
   if (window_system_.CompositorActive()) setAttribute(Qt::WA_TranslucentBackground);
+  UseSharedFrame();
   setAutoFillBackground(false);
   // Hints show whether or not the overlay is the active window, as the user works beneath it.
   setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -99,7 +102,24 @@ OverlayWindow::OverlayWindow(Dispatcher& dispatcher, platform::WindowSystem& win
   connect(&release_blank_later_, &QTimer::timeout, this, [this] { ReleaseBlankPages(); });
 }
 
+void OverlayWindow::UseSharedFrame() {
+  platform::SharedImages* shared = window_system_.Shared();
+  // Only a window with alpha takes its frame from shared memory; one without is shaped to its
+  // drawn pixels, which Qt's path writes alone.
+  if (shared == nullptr || !testAttribute(Qt::WA_TranslucentBackground)) return;
+  frame_.SetAllocator([shared](QSize size) { return SharedFrame(*shared, size); });
+  frame_.SetBeforeWrite([shared] { shared->WaitUntilRead(); });
+  shared_ = shared;
+  // Without a compositing manager every shape change uncovers parts of the window, which Qt's
+  // path draws anyway.
+  presenter_.SetSharedPath({.images = shared,
+                            .open = [this] { return shaper_.BeneathCompositor(); },
+                            .native_window = [this] { return NativeId(); },
+                            .child_areas = [this] { return ChildAreas::Of(*this).DeviceRects(); }});
+}
+
 OverlayWindow::~OverlayWindow() {
+  if (shared_ != nullptr) shared_->WatchExposures(0, {});
   window_system_.WatchCompositor({});
   dispatcher_.SetCaptureCanceller({});
   if (qApp != nullptr) qApp->removeEventFilter(this);
@@ -196,6 +216,14 @@ void OverlayWindow::ShowOverlay() {
 
 void OverlayWindow::PrepareNativeWindow() {
   (void)winId();
+  if (shared_ != nullptr) {
+    // What the window system asks to be drawn again comes from the frame, through Qt's path: Qt
+    // would otherwise show its buffer there, which puts from shared memory leave behind.
+    shared_->WatchExposures(NativeId(), [this](const core::Rect& exposed) {
+      const core::Rect logical = DevicePixels(devicePixelRatioF()).LogicalCover(exposed);
+      update(logical.x, logical.y, logical.width, logical.height);
+    });
+  }
   shaper_.FollowCompositor();
   Repaint();
   shaper_.ApplyPending(router_.Captured() != nullptr);

@@ -124,6 +124,9 @@ class OverlayWindow final : public QWidget, public Component {
   // transparent pixels, which read as zeros: a paint of the whole window, or a drag across it,
   // leaves many such pages written.
   void ReleaseBlankPages();
+  // Keeps the frame of a window with alpha in memory shared with the window system, where it can,
+  // and presents it from there.
+  void UseSharedFrame();
   // Creates the native window and gives it a first frame and its shape, before it is shown.
   void PrepareNativeWindow();
   void PlaceOnScreen(const core::Rect& area);
@@ -150,6 +153,8 @@ class OverlayWindow final : public QWidget, public Component {
   QPoint placed_at_;
   bool asked_to_place_again_ = false;
   bool stay_on_top_ = true;
+  // The window system's shared images that hold the frame; nullptr while Qt's buffer takes it.
+  platform::SharedImages* shared_ = nullptr;
 };
 
 }  // namespace toolkit

@@ -24,6 +24,7 @@ PLATFORM_INTERFACES = {
     "platform/keyboard_state.h",
     "platform/monitor.h",
     "platform/screen_reader.h",
+    "platform/shared_images.h",
     "platform/version_source.h",
     "platform/window_system.h",
 }

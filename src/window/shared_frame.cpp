@@ -1,0 +1,34 @@
+#include "window/shared_frame.h"
+
+#include <cstddef>
+
+#include "platform/shared_images.h"
+
+namespace toolkit {
+namespace {
+
+struct SharedBlock {
+  platform::SharedImages* images;
+  std::byte* memory;
+};
+
+void FreeSharedBlock(void* block) {
+  auto* shared = static_cast<SharedBlock*>(block);
+  shared->images->Free(shared->memory);
+  delete shared;
+}
+
+}  // namespace
+
+QImage SharedFrame(platform::SharedImages& images, QSize size) {
+  const auto bytes =
+      static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()) * 4;
+  if (bytes == 0) return {};
+  std::byte* memory = images.Allocate(bytes);
+  if (memory == nullptr) return {};
+  return QImage(reinterpret_cast<uchar*>(memory), size.width(), size.height(), size.width() * 4,
+                QImage::Format_ARGB32_Premultiplied, FreeSharedBlock,
+                new SharedBlock{&images, memory});
+}
+
+}  // namespace toolkit
