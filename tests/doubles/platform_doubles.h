@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <set>
 #include <span>
@@ -15,6 +17,7 @@
 #include "platform/font_resolution.h"
 #include "platform/keyboard_state.h"
 #include "platform/screen_reader.h"
+#include "platform/shared_images.h"
 #include "platform/version_source.h"
 #include "platform/window_system.h"
 
@@ -112,6 +115,7 @@ class RecordingWindowSystem final : public platform::WindowSystem {
   void SetStayOnTop(platform::NativeWindow window, bool on_top) override {
     stay_on_top_calls.push_back({window, on_top});
   }
+  [[nodiscard]] platform::SharedImages* Shared() override { return shared; }
 
   std::optional<ShapeCall> last_shape;
   // The shapes as the window has them now.
@@ -133,6 +137,56 @@ class RecordingWindowSystem final : public platform::WindowSystem {
   std::vector<StayOnTopCall> stay_on_top_calls;
   // Called after each shape is recorded.
   std::function<void()> on_set_shape;
+  platform::SharedImages* shared = nullptr;
+};
+
+// Shared images in the process's own memory that record each put, and when the program waited
+// for the window system to read them.
+class FakeSharedImages final : public platform::SharedImages {
+ public:
+  struct PutCall {
+    platform::NativeWindow window = 0;
+    std::vector<core::Rect> rects;
+  };
+
+  [[nodiscard]] std::byte* Allocate(std::size_t bytes) override {
+    if (refuse) return nullptr;
+    blocks.push_back(std::make_unique<std::byte[]>(bytes));
+    return blocks.back().get();
+  }
+  void Free(std::byte* block) override {
+    std::erase_if(blocks, [block](const auto& b) { return b.get() == block; });
+  }
+  bool Put(platform::NativeWindow window, const std::byte* block, int, int,
+           std::span<const core::Rect> rects) override {
+    if (std::none_of(blocks.begin(), blocks.end(),
+                     [block](const auto& b) { return b.get() == block; })) {
+      return false;
+    }
+    puts.push_back({window, {rects.begin(), rects.end()}});
+    events.emplace_back("put");
+    unread = true;
+    return true;
+  }
+  void WaitUntilRead() override {
+    if (unread) events.emplace_back("wait");
+    unread = false;
+  }
+  void WatchExposures(platform::NativeWindow window,
+                      std::function<void(const core::Rect&)> exposed) override {
+    exposure_window = window;
+    exposures = std::move(exposed);
+  }
+
+  // Allocate refuses, as for a server on another machine.
+  bool refuse = false;
+  std::vector<std::unique_ptr<std::byte[]>> blocks;
+  std::vector<PutCall> puts;
+  // "put" and "wait" (for puts not yet read) in order.
+  std::vector<std::string> events;
+  bool unread = false;
+  platform::NativeWindow exposure_window = 0;
+  std::function<void(const core::Rect&)> exposures;
 };
 
 class FakeFontResolution final : public platform::FontResolution {
