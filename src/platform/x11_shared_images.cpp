@@ -35,9 +35,21 @@ X11SharedImages::X11SharedImages(xcb_connection_t& connection) : connection_(&co
       xcb_shm_query_version_reply(connection_, xcb_shm_query_version(connection_), nullptr);
   usable_ = version != nullptr && StoresPixelsAsThisMachine(*xcb_get_setup(connection_));
   std::free(version);
+  if (!usable_) return;
+  // The server reports when it is done with the last image of a put; seen here as Qt's event loop
+  // reads it, that spares the next write a round trip to the server.
+  const std::uint8_t completion =
+      xcb_get_extension_data(connection_, &xcb_shm_id)->first_event + XCB_SHM_COMPLETION;
+  completion_watch_ =
+      std::make_unique<XcbEventWatch>([this, completion](std::uint8_t type, const void* event) {
+        if (type != completion || !unread_) return;
+        const auto* done = static_cast<const xcb_shm_completion_event_t*>(event);
+        if (done->shmseg == last_segment_ && done->sequence == last_put_) unread_ = false;
+      });
 }
 
 X11SharedImages::~X11SharedImages() {
+  completion_watch_.reset();
   while (!segments_.empty()) Free(segments_.back().memory);
   if (gc_ != 0) xcb_free_gc(connection_, gc_);
   xcb_flush(connection_);
@@ -89,22 +101,29 @@ bool X11SharedImages::Put(NativeWindow window, const std::byte* block, int width
     gc_ = xcb_generate_id(connection_);
     xcb_create_gc(connection_, gc_, drawable, 0, nullptr);
   }
-  for (const core::Rect& rect : rects) {
-    xcb_shm_put_image(connection_, drawable, gc_, static_cast<std::uint16_t>(width),
-                      static_cast<std::uint16_t>(height), static_cast<std::uint16_t>(rect.x),
-                      static_cast<std::uint16_t>(rect.y), static_cast<std::uint16_t>(rect.width),
-                      static_cast<std::uint16_t>(rect.height), static_cast<std::int16_t>(rect.x),
-                      static_cast<std::int16_t>(rect.y), kDepth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0,
-                      segment->id, 0);
+  if (rects.empty()) return true;
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    const core::Rect& rect = rects[i];
+    // The server handles a client's requests in order: the last one done, all are.
+    const bool last = i + 1 == rects.size();
+    const xcb_void_cookie_t put = xcb_shm_put_image(
+        connection_, drawable, gc_, static_cast<std::uint16_t>(width),
+        static_cast<std::uint16_t>(height), static_cast<std::uint16_t>(rect.x),
+        static_cast<std::uint16_t>(rect.y), static_cast<std::uint16_t>(rect.width),
+        static_cast<std::uint16_t>(rect.height), static_cast<std::int16_t>(rect.x),
+        static_cast<std::int16_t>(rect.y), kDepth, XCB_IMAGE_FORMAT_Z_PIXMAP, last ? 1 : 0,
+        segment->id, 0);
+    if (last) last_put_ = static_cast<std::uint16_t>(put.sequence);
   }
   xcb_flush(connection_);
+  last_segment_ = segment->id;
   unread_ = true;
   return true;
 }
 
 void X11SharedImages::WaitUntilRead() {
   if (!unread_) return;
-  // The server handles a client's requests in order: once it answers, it has read every put.
+  // Once the server answers a later request, it has read every put.
   std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
   unread_ = false;
 }

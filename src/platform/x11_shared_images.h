@@ -42,6 +42,11 @@ class X11SharedImages final : public SharedImages {
   std::vector<Segment> segments_;
   std::uint32_t gc_ = 0;  // made on the first window put into; every such window is 32 bits deep
   bool unread_ = false;   // a put may not have been read yet
+  // The segment and the sequence number (its low 16 bits, as events carry it) of the last
+  // request of the last put, which asks the server to report when it is done.
+  std::uint32_t last_segment_ = 0;
+  std::uint16_t last_put_ = 0;
+  std::unique_ptr<XcbEventWatch> completion_watch_;
   std::unique_ptr<XcbEventWatch> expose_watch_;
 };
 

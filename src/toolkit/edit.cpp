@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRawFont>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
@@ -149,12 +150,35 @@ Edit::TextPlacement Edit::PlaceText(const QString& text) const {
                              ->subElementRect(QStyle::SE_LineEditContents, &option, this)
                              .marginsRemoved(textMargins());
   const QFontMetrics metrics = fontMetrics();
-  const int line_height = std::max(metrics.boundingRect(text).height(), metrics.height());
+  const std::optional<int> known_height = LineHeightByCharacter(text);
+  const int line_height =
+      known_height.value_or(std::max(metrics.boundingRect(text).height(), metrics.height()));
   const QPoint line(contents.x() + kLineHorizontalMargin,
                     contents.y() + (contents.height() - line_height + 1) / 2);
   // QLineEdit keeps the baseline where the field's own font puts it, whatever fonts the text
   // falls back to.
   return TextPlacement{QPointF(line.x(), line.y() + QFontMetricsF(font()).ascent()), contents};
+}
+
+std::optional<int> Edit::LineHeightByCharacter(const QString& text) const {
+  int height = fontMetrics().height();
+  for (const QChar c : text) {
+    auto known = line_heights_.find(c.unicode());
+    if (known == line_heights_.end()) {
+      if (!font_.has_value()) font_ = QRawFont::fromFont(font());
+      std::optional<int> line;
+      if (!c.isSurrogate() && font_->supportsCharacter(c)) {
+        const QList<quint32> glyphs = font_->glyphIndexesForString(QString(c));
+        if (glyphs.size() == 1 && font_->boundingRect(glyphs.front()).top() >= -font_->ascent()) {
+          line = fontMetrics().boundingRect(QString(c)).height();
+        }
+      }
+      known = line_heights_.emplace(c.unicode(), line).first;
+    }
+    if (!known->second) return std::nullopt;
+    height = std::max(height, *known->second);
+  }
+  return height;
 }
 
 void Edit::RequestRepaint() {
@@ -222,6 +246,10 @@ bool Edit::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::Resize:
     case QEvent::FontChange:
+      font_.reset();
+      line_heights_.clear();
+      PlaceHeldTextAgain();
+      break;
     case QEvent::StyleChange:
     case QEvent::LayoutDirectionChange:
       PlaceHeldTextAgain();

@@ -2,8 +2,10 @@
 
 #include <QColor>
 #include <QLineEdit>
+#include <QRawFont>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "toolkit/component.h"
 #include "toolkit/dispatcher.h"
@@ -83,6 +85,10 @@ class Edit : public QLineEdit, public Component {
   // Whether the field can paint the text itself: QLineEdit lays it out as one left-to-right line.
   [[nodiscard]] bool CanHold(const QString& text) const;
   [[nodiscard]] TextPlacement PlaceText(const QString& text) const;
+  // The height of the line QLineEdit lays the text out in, from what each character needs alone:
+  // that holds where every character is in the field's own font and no ink rises above the
+  // font's ascent, which keeps the top of the line where it is. Nothing where it does not hold.
+  [[nodiscard]] std::optional<int> LineHeightByCharacter(const QString& text) const;
   // After a change of geometry, font or style: places the held text anew when it is next painted,
   // or hands it to QLineEdit when the field can no longer paint it.
   void PlaceHeldTextAgain();
@@ -96,6 +102,10 @@ class Edit : public QLineEdit, public Component {
   int frame_width_ = 1;
   // The text the field paints itself, until it is handed to QLineEdit.
   std::optional<HeldText> held_text_;
+  // The field's font as one font file, and the line height each character needs alone (nothing
+  // where LineHeightByCharacter cannot use it), until the font changes.
+  mutable std::optional<QRawFont> font_;
+  mutable std::unordered_map<char16_t, std::optional<int>> line_heights_;
   // While the field itself hands a text to QLineEdit: QLineEdit's change signal is not the user's.
   bool setting_text_ = false;
   const Dispatcher& dispatcher_;

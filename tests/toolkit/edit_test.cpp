@@ -61,9 +61,18 @@ QFont PixelFont(const char* family, int pixels) {
 
 TEST(EditTest, AHeldTextLooksAsQLineEditPaintsIt) {
   // Numbers that fit, numbers cut at the right edge, a label in Japanese before a number (in a
-  // font that has it and in one that falls back for it), and nothing.
-  const std::vector<std::string> texts = {
-      "0", "279", "-2506.45", "399.801200598497", "1,5", "12 mm", "垂心座標x583.999999999986", ""};
+  // font that has it and in one that falls back for it), ink above the ascent and below the
+  // descent, and nothing.
+  const std::vector<std::string> texts = {"0",
+                                          "279",
+                                          "-2506.45",
+                                          "399.801200598497",
+                                          "1,5",
+                                          "12 mm",
+                                          "垂心座標x583.999999999986",
+                                          "Ågjy|(",
+                                          "_,;gq",
+                                          ""};
   struct Look {
     const char* family;
     int pixels;
