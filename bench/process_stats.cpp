@@ -50,7 +50,9 @@ std::optional<long> FrameRssKib(pid_t pid, long frame_bytes) {
       std::string range, perms, offset, device, inode, path;
       fields >> range >> perms >> offset >> device >> inode;
       std::getline(fields >> std::ws, path);
-      anonymous = perms == "rw-p" && inode == "0" && path.empty();
+      // Beneath a compositing manager the frame is a System V segment shared with the X server.
+      anonymous = (perms == "rw-p" && inode == "0" && path.empty()) ||
+                  (perms == "rw-s" && path.rfind("/SYSV", 0) == 0);
       size = 0;
       continue;
     }
