@@ -97,7 +97,7 @@ QString Edit::ShownText() const {
 
 void Edit::SetText(const std::string& text) {
   QString value = QString::fromStdString(text);
-  const bool changed = value != ShownText();
+  const bool changed = held_text_ ? value != held_text_->text : value != QLineEdit::text();
   if (AtRest() && CanHold(value)) {
     if (!changed) return;
     // Placed when it is painted: a readout may change several times within one frame.

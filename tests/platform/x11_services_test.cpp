@@ -7,15 +7,20 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
+#include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/x11_cursor_position.h"
+#include "platform/x11_shared_images.h"
 #include "platform/x11_window_system.h"
 
 namespace platform {
@@ -170,6 +175,64 @@ TEST_F(X11ServicesTest, HasAlphaChannelOnlyForA32BitWindow) {
   EXPECT_TRUE(window_system.HasAlphaChannel(argb));
   EXPECT_FALSE(window_system.CompositorActive()) << "no compositing manager runs here";
   XFreeColormap(display_, attributes.colormap);
+}
+
+// Shared images go to the server without a copy: what a put shows is the block as it was when
+// the server read it, and only inside the rectangles put.
+TEST_F(X11ServicesTest, SharedImagesPutTheirRectanglesAsTheServerReadsThem) {
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  ASSERT_EQ(xcb_connection_has_error(connection), 0);
+  {
+    X11SharedImages images(*connection);
+    constexpr int kWidth = 64;
+    constexpr int kHeight = 32;
+    std::byte* block = images.Allocate(kWidth * kHeight * 4);
+    ASSERT_NE(block, nullptr) << "a local server shares memory";
+    auto* pixels = reinterpret_cast<std::uint32_t*>(block);
+    EXPECT_EQ(pixels[kWidth * kHeight - 1], 0U) << "a new block reads as zeros";
+
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_pixmap_t target = xcb_generate_id(connection);
+    xcb_create_pixmap(connection, 32, target, screen->root, kWidth, kHeight);
+    const xcb_gcontext_t gc = xcb_generate_id(connection);
+    const std::uint32_t grey = 0xff808080;
+    xcb_create_gc(connection, gc, target, XCB_GC_FOREGROUND, &grey);
+    const xcb_rectangle_t whole{0, 0, kWidth, kHeight};
+    xcb_poly_fill_rectangle(connection, target, gc, 1, &whole);
+
+    std::fill(pixels, pixels + kWidth * kHeight, 0xff0000ffU);
+    const std::vector<core::Rect> rects = {{2, 3, 10, 4}, {40, 20, 8, 8}};
+    EXPECT_TRUE(images.Put(target, block, kWidth, kHeight, rects));
+    images.WaitUntilRead();
+    std::fill(pixels, pixels + kWidth * kHeight, 0xffff0000U);  // after the server read it
+
+    xcb_get_image_reply_t* image = xcb_get_image_reply(
+        connection,
+        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, target, 0, 0, kWidth, kHeight, ~0U),
+        nullptr);
+    ASSERT_NE(image, nullptr);
+    const auto* shown = reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(image));
+    const auto inside = [&](int x, int y) {
+      return std::any_of(rects.begin(), rects.end(), [&](const core::Rect& r) {
+        return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+      });
+    };
+    int wrong = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const std::uint32_t expected = inside(x, y) ? 0xff0000ffU : grey;
+        if ((shown[y * kWidth + x] | 0xff000000U) != expected) ++wrong;
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+    std::free(image);
+
+    images.Free(block);
+    EXPECT_FALSE(images.Put(target, block, kWidth, kHeight, rects)) << "a freed block is no more";
+    xcb_free_gc(connection, gc);
+    xcb_free_pixmap(connection, target);
+  }
+  xcb_disconnect(connection);
 }
 
 TEST_F(X11ServicesTest, SetStayOnTopTogglesTheAboveStateUnderAWindowManager) {
