@@ -1,5 +1,7 @@
 #include "platform/x11_shared_images.h"
 
+#include <QCoreApplication>
+
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 
@@ -35,7 +37,8 @@ X11SharedImages::X11SharedImages(xcb_connection_t& connection) : connection_(&co
       xcb_shm_query_version_reply(connection_, xcb_shm_query_version(connection_), nullptr);
   usable_ = version != nullptr && StoresPixelsAsThisMachine(*xcb_get_setup(connection_));
   std::free(version);
-  if (!usable_) return;
+  // Events are seen as Qt's event loop reads them, so only while there is one.
+  if (!usable_ || QCoreApplication::instance() == nullptr) return;
   // The server reports when it is done with the last image of a put; seen here as Qt's event loop
   // reads it, that spares the next write a round trip to the server.
   const std::uint8_t completion =
@@ -131,7 +134,7 @@ void X11SharedImages::WaitUntilRead() {
 void X11SharedImages::WatchExposures(NativeWindow window,
                                      std::function<void(const core::Rect&)> exposed) {
   expose_watch_.reset();
-  if (!exposed) return;
+  if (!exposed || QCoreApplication::instance() == nullptr) return;
   expose_watch_ = std::make_unique<XcbEventWatch>(
       [window, exposed = std::move(exposed)](std::uint8_t type, const void* event) {
         if (type != XCB_EXPOSE) return;

@@ -16,7 +16,9 @@ class XcbEventWatch;
 // Shared images on X11: System V shared memory segments attached to the server with the MIT-SHM
 // extension, put into windows of 32 bits a pixel. Usable where the server has the extension,
 // stores pixels in this machine's byte order and can attach the program's memory (it runs on the
-// same machine); Allocate says nullptr elsewhere. Over a connection that outlives this object.
+// same machine); Allocate says nullptr elsewhere. Over a connection that outlives this object, Qt's
+// own for the completion and exposure events, which are seen while a QCoreApplication runs
+// (without one, WaitUntilRead asks the server each time).
 class X11SharedImages final : public SharedImages {
  public:
   explicit X11SharedImages(xcb_connection_t& connection);

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPointer>
 #include <QRawFont>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -23,9 +24,16 @@ namespace {
 constexpr int kLineHorizontalMargin = 2;
 
 // Hands every field's held text to QLineEdit when an assistive technology starts listening: it
-// reads the text from QLineEdit.
-class HeldTextCommitter final : public QAccessible::ActivationObserver {
+// reads the text from QLineEdit. Lives as long as the application.
+class HeldTextCommitter final : public QObject, public QAccessible::ActivationObserver {
  public:
+  explicit HeldTextCommitter(QObject* application) : QObject(application) {
+    QAccessible::installActivationObserver(this);
+  }
+  ~HeldTextCommitter() override { QAccessible::removeActivationObserver(this); }
+  HeldTextCommitter(const HeldTextCommitter&) = delete;
+  HeldTextCommitter& operator=(const HeldTextCommitter&) = delete;
+
   void accessibilityActiveChanged(bool active) override {
     if (!active) return;
     for (QWidget* widget : QApplication::allWidgets()) {
@@ -35,12 +43,8 @@ class HeldTextCommitter final : public QAccessible::ActivationObserver {
 };
 
 void WatchAccessibility() {
-  // Never deleted: Qt keeps the observer in a list of its own until the process ends.
-  static const bool installed = [] {
-    QAccessible::installActivationObserver(new HeldTextCommitter);
-    return true;
-  }();
-  (void)installed;
+  static QPointer<HeldTextCommitter> committer;
+  if (committer.isNull()) committer = new HeldTextCommitter(QCoreApplication::instance());
 }
 
 // Text that QLineEdit lays out as one left-to-right line: no right-to-left or Arabic-number
