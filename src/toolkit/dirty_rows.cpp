@@ -88,7 +88,22 @@ void DirtyRows::AddRect(const Rect& rect) {
 void DirtyRows::Merge(const DirtyRows& other) {
   const int end = std::min(other.end_row_, Height());
   for (int y = other.first_row_; y < end; ++y) {
-    for (const Span& s : other.Row(y)) Add(y, s.x0, s.x1);
+    const RowSpans& from = other.rows_[static_cast<std::size_t>(y)];
+    if (from.count == 0) continue;
+    RowSpans& to = rows_[static_cast<std::size_t>(y)];
+    if (to.count != 0) {
+      for (const Span& s : other.Row(y)) Insert(to, s);
+    } else {
+      // Most rows of a merge are empty on this side: the other's runs are this row's as they are.
+      to = from;
+    }
+    if (Empty()) {
+      first_row_ = y;
+      end_row_ = y + 1;
+    } else {
+      first_row_ = std::min(first_row_, y);
+      end_row_ = std::max(end_row_, y + 1);
+    }
   }
 }
 

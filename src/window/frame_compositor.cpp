@@ -62,10 +62,17 @@ void FrameCompositor::ForEachDrawnSpan(int top, int bottom, int x0, int x1, Visi
 void FrameCompositor::ClearToKey(const DirtyRows& area) {
   // Outside what was drawn the frame is key colour already, and its pages may never have been
   // touched: only drawn pixels are written.
+  uchar* const bits = frame_.bits();  // one detach check, not one a row
+  const qsizetype bytes_per_line = frame_.bytesPerLine();
   for (int y = std::max(area.FirstRow(), drawn_.FirstRow());
        y < std::min(area.EndRow(), drawn_.EndRow()); ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(frame_.scanLine(y));
+    auto* row = reinterpret_cast<std::uint32_t*>(bits + y * bytes_per_line);
     for (const DirtyRows::Span& span : area.Row(y)) {
+      if (&area == &drawn_) {
+        // A whole repaint clears exactly what was drawn.
+        std::fill(row + span.x0, row + span.x1, core::kKeyPixel);
+        continue;
+      }
       ForEachDrawnSpan(y, y + 1, span.x0, span.x1, [row](int, int from, int to) {
         std::fill(row + from, row + to, core::kKeyPixel);
       });
