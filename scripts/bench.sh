@@ -401,7 +401,7 @@ rows=(
   "the same|3840 × 2160|$samples/vantor_2160.rss_kib|$mib|%.1f|MiB|38 MB (36.2 MiB)"
   "the same beneath a compositing manager (picom), where the window has an alpha channel and Qt's buffer for it is cleared whole at the first paint|1920 × 1080|$samples/vantor_1080_composited.rss_kib|$mib|%.1f|MiB|"
   "the same|3840 × 2160|$samples/vantor_2160_composited.rss_kib|$mib|%.1f|MiB|45 MB (42.9 MiB)"
-  "of which the frame, beneath the compositing manager|3840 × 2160|$samples/vantor_2160_composited.frame_rss_kib|1|%.0f|KiB|of 32,400 KiB"
+  "of which the frame, beneath the compositing manager (the System V segment it shares with the X server)|3840 × 2160|$samples/vantor_2160_composited.frame_rss_kib|1|%.0f|KiB|of 32,400 KiB"
   "of which the frame, one image the size of the screen that takes memory only where the figure is drawn (its mapping's resident part, from /proc/PID/smaps)|1920 × 1080|$samples/vantor_1080.frame_rss_kib|1|%.0f|KiB|of 8,100 KiB"
   "the same|3840 × 2160|$samples/vantor_2160.frame_rss_kib|1|%.0f|KiB|of 32,400 KiB"
   "its proportional set size (PSS: shared pages divided among the processes that map them), at the same moment|1920 × 1080|$samples/vantor_1080.pss_kib|$mib|%.1f|MiB|"
