@@ -70,6 +70,10 @@ void DirtyRows::Insert(RowSpans& row, Span span) {
 void DirtyRows::Add(int y, int x0, int x1) {
   if (x0 >= x1) return;
   Insert(rows_[static_cast<std::size_t>(y)], Span{x0, x1});
+  IncludeRow(y);
+}
+
+void DirtyRows::IncludeRow(int y) {
   if (Empty()) {
     first_row_ = y;
     end_row_ = y + 1;
@@ -97,13 +101,7 @@ void DirtyRows::Merge(const DirtyRows& other) {
       // Most rows of a merge are empty on this side: the other's runs are this row's as they are.
       to = from;
     }
-    if (Empty()) {
-      first_row_ = y;
-      end_row_ = y + 1;
-    } else {
-      first_row_ = std::min(first_row_, y);
-      end_row_ = std::max(end_row_, y + 1);
-    }
+    IncludeRow(y);
   }
 }
 

@@ -56,6 +56,8 @@ class DirtyRows {
     std::array<Span, kSpansPerRow> spans{};
   };
   static void Insert(RowSpans& row, Span span);
+  // Widens [FirstRow(), EndRow()) to hold row y.
+  void IncludeRow(int y);
 
   std::vector<RowSpans> rows_;
   int first_row_ = 0;
