@@ -21,6 +21,7 @@
 #   DEBIAN13_COMPOSITORS    the compositors to run on (default "mutter kwin sway").
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 prepare_only=false
 case ${1:-} in
   --prepare) prepare_only=true ;;
@@ -168,8 +169,10 @@ run_ctest() {
     --output-junit "$report" "${selection[@]}"; then
     failed+=("$name")
   fi
-  if grep -qE 'status="(notrun|disabled)"' "$root$report" 2>/dev/null; then
-    echo "FAIL: tests of $name did not run" >&2
+  local not_run=""
+  [ -f "$root$report" ] && not_run=$(junit_cases "$root$report" 'notrun|disabled')
+  if [ -n "$not_run" ]; then
+    echo "FAIL: tests of $name did not run: $not_run" >&2
     failed+=("$name (not run)")
   fi
 }

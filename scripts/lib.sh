@@ -11,6 +11,13 @@ configure_strict_build() {
     -DVANTOR_BUILD_TESTS=ON -DVANTOR_BUILD_BENCH=ON "$@" >/dev/null
 }
 
+# Prints, on one line, the names of the test cases of a ctest JUnit report (--output-junit) whose
+# status matches the extended regular expression, such as fail or notrun|disabled.
+# Usage: junit_cases REPORT STATUS
+junit_cases() {
+  sed -nE "s/.*<testcase name=\"([^\"]*)\".* status=\"($2)\".*/\1/p" "$1" | xargs
+}
+
 # Runs a command every 0.05 s until it succeeds, for at most SECONDS_ seconds; returns whether it
 # did. Usage: retry_for SECONDS_ command [args...]
 retry_for() {

@@ -85,9 +85,8 @@ run_tests() {
     failures+=("$stage: ctest wrote no report (status $status)")
     return
   fi
-  failed=$(sed -nE 's/.*<testcase name="([^"]*)".* status="fail".*/\1/p' "$build/$report" | xargs)
-  not_run=$(sed -nE 's/.*<testcase name="([^"]*)".* status="(notrun|disabled)".*/\1/p' \
-    "$build/$report" | xargs)
+  failed=$(junit_cases "$build/$report" fail)
+  not_run=$(junit_cases "$build/$report" 'notrun|disabled')
   [ -n "$failed" ] && failures+=("$stage: failed: $failed")
   if [ -n "$not_run" ]; then
     echo "These tests of $build did not run: $not_run" >&2
