@@ -110,11 +110,7 @@ void Edit::SetText(const std::string& text) {
   } else {
     const bool was_held = HoldsText();
     held_text_.reset();
-    setting_text_ = true;
-    setText(value);
-    // A text set by the program is shown from its start, not scrolled to its end.
-    setCursorPosition(0);
-    setting_text_ = false;
+    SetLineEditText(value);
     // QLineEdit repaints only when its own text changed.
     if (was_held) update();
   }
@@ -125,11 +121,16 @@ void Edit::CommitText() {
   if (!held_text_) return;
   const QString text = std::move(held_text_->text);
   held_text_.reset();
+  SetLineEditText(text);
+  update();
+}
+
+void Edit::SetLineEditText(const QString& text) {
   setting_text_ = true;
   setText(text);
+  // A text set by the program is shown from its start, not scrolled to its end.
   setCursorPosition(0);
   setting_text_ = false;
-  update();
 }
 
 bool Edit::AtRest() const {

@@ -21,11 +21,11 @@ class RepaintPacer;
 // scale 1) drawn just inside its rectangle.
 //
 // The program rewrites many of these fields at every pointer move of a drag. While a field is at
-// rest (not focused, nothing selected, no assistive technology listening) and the text is plain
-// left-to-right text that fits, the field keeps a text the program sets to itself and paints it,
-// exactly as QLineEdit would, without QLineEdit's editing machinery. The text goes to QLineEdit
-// before anything but painting needs it there: focus, a key, the mouse, a drop, an input method,
-// or an assistive technology starting.
+// rest (not focused, nothing selected, no assistive technology listening) and QLineEdit would lay
+// the text out as one left-to-right line, the field keeps a text the program sets to itself and
+// paints it, exactly as QLineEdit would, without QLineEdit's editing machinery. The text goes to
+// QLineEdit before anything but painting needs it there: focus, a key, the mouse, a drop, an input
+// method, or an assistive technology starting.
 class Edit : public QLineEdit, public Component {
   Q_OBJECT
 
@@ -97,6 +97,8 @@ class Edit : public QLineEdit, public Component {
   void PaintHeldText(QPainter& painter, HeldText& held);
   void DrawFlatFrame(QPainter& painter) const;
   void RequestRepaint();
+  // QLineEdit's setText for a text the program sets, shown from its start; no OnChange of its own.
+  void SetLineEditText(const QString& text);
 
   bool flat_frame_ = false;
   int frame_width_ = 1;
