@@ -40,7 +40,7 @@ std::optional<long> FrameRssKib(pid_t pid, long frame_bytes) {
   std::ifstream file("/proc/" + std::to_string(pid) + "/smaps");
   std::string line;
   std::optional<long> sized_rss;
-  bool anonymous = false;
+  bool may_hold_frame = false;
   long size = 0;
   while (std::getline(file, line)) {
     // A mapping's header, "start-end perms offset device inode [path]", then its fields as
@@ -50,9 +50,10 @@ std::optional<long> FrameRssKib(pid_t pid, long frame_bytes) {
       std::string range, perms, offset, device, inode, path;
       fields >> range >> perms >> offset >> device >> inode;
       std::getline(fields >> std::ws, path);
-      // Beneath a compositing manager the frame is a System V segment shared with the X server.
-      anonymous = (perms == "rw-p" && inode == "0" && path.empty()) ||
-                  (perms == "rw-s" && path.rfind("/SYSV", 0) == 0);
+      // Private anonymous memory, or beneath a compositing manager a System V segment shared with
+      // the X server.
+      may_hold_frame = (perms == "rw-p" && inode == "0" && path.empty()) ||
+                       (perms == "rw-s" && path.rfind("/SYSV", 0) == 0);
       size = 0;
       continue;
     }
@@ -61,7 +62,7 @@ std::optional<long> FrameRssKib(pid_t pid, long frame_bytes) {
     if (line.rfind("Size:", 0) == 0 && fields >> kib) size = kib;
     if (line.rfind("Rss:", 0) != 0 || !(fields >> kib)) continue;
     // An allocator adds a page at most for its own bookkeeping.
-    if (anonymous && size >= frame_kib && size <= frame_kib + page / 1024 && !sized_rss) {
+    if (may_hold_frame && size >= frame_kib && size <= frame_kib + page / 1024 && !sized_rss) {
       sized_rss = kib;
     }
   }

@@ -47,12 +47,8 @@ void FramePresenter::Present(const DirtyRows& changed) {
 
 bool FramePresenter::PutShared(const std::vector<DirtyRows::Rect>& bands) {
   // Qt would clear what it repaints of a window with alpha, copy the frame over it and put it
-  // from its own buffer; from shared memory the server reads the frame itself. A window without
-  // alpha keeps Qt's path, which writes only the drawn pixels beneath its shape.
-  if (shared_.images == nullptr || !window_.testAttribute(Qt::WA_TranslucentBackground) ||
-      (shared_.open && !shared_.open())) {
-    return false;
-  }
+  // from its own buffer; from shared memory the server reads the frame itself.
+  if (shared_.images == nullptr || (shared_.open && !shared_.open())) return false;
   const QImage& image = frame_.Image();
   const platform::NativeWindow native = shared_.native_window ? shared_.native_window() : 0;
   if (native == 0 || image.isNull()) return false;

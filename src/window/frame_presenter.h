@@ -46,8 +46,9 @@ class FramePresenter {
   // window's backing store when it is painted from its origin (nullptr otherwise), or else paints
   // it with a painter on the window.
   void Paint(const QRegion& region, QPaintDevice* store);
-  // Presents through shared memory from now on, where the window has alpha and the frame is one of
-  // the images' blocks.
+  // Presents through shared memory from now on, while the path is open and the frame is one of
+  // the images' blocks. Only for a window with alpha: one without is shaped to its drawn pixels,
+  // which Qt's path writes alone.
   void SetSharedPath(SharedPath path) { shared_ = std::move(path); }
 
  private:
