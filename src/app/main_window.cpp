@@ -62,6 +62,11 @@ MainWindow::MainWindow(WindowServices services, const panel::PanelScale& panel_s
   window_->AddPaintBox(marker_a_);
   // The panel is a child window and lies above the drawing surface and the markers.
   controls_.Container().raise();
+  // Beneath a compositing manager the readouts go to the screen the way the frame goes.
+  controls_.FieldPacer().SetRepainter(
+      [window = window_.get()](const std::vector<QWidget*>& fields) {
+        window->PresentFields(fields);
+      });
   BindWindowHandlers();
   BindMarkerHandlers();
   BindPanelHandlers();

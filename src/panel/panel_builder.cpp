@@ -167,6 +167,7 @@ PanelControls BuildPanel(QWidget* form, const toolkit::Dispatcher& dispatcher,
   const Colours colours{system, panel1->Colour()};
   // The readouts change at every pointer move of a drag; they repaint together, once a frame.
   auto* edit_pacer = new toolkit::RepaintPacer(form);
+  controls.SetFieldPacer(*edit_pacer);
   std::vector<std::pair<int, QWidget*>> tab_stops;
   for (const ControlDesign& design : ContainerChildren()) {
     auto [widget, component] = MakeChild(design, colours, scale, panel1, dispatcher, *edit_pacer);

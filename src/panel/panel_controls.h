@@ -15,6 +15,7 @@
 #include "toolkit/colour_swatch.h"
 #include "toolkit/component.h"
 #include "toolkit/edit.h"
+#include "toolkit/repaint_pacer.h"
 
 namespace panel {
 
@@ -52,6 +53,10 @@ class PanelControls {
   // says.
   void Add(const ControlDesign& design, toolkit::Component& component, QWidget& widget);
 
+  // Paces the repaints of the fields, whose texts change at pointer rate.
+  [[nodiscard]] toolkit::RepaintPacer& FieldPacer() const { return *field_pacer_; }
+  void SetFieldPacer(toolkit::RepaintPacer& pacer) { field_pacer_ = &pacer; }
+
   // The factor the builder drew the panel at.
   [[nodiscard]] const PanelScale& Scale() const { return scale_; }
   void SetScale(const PanelScale& scale) { scale_ = scale; }
@@ -63,6 +68,7 @@ class PanelControls {
   core::EnumArray<Switch, toolkit::CheckBox*, kSwitchCount> switches_{};
   core::EnumArray<Swatch, toolkit::ColourSwatch*, kSwatchCount> swatches_{};
   std::vector<PanelControl> in_order_;
+  toolkit::RepaintPacer* field_pacer_ = nullptr;
   PanelScale scale_;
 };
 

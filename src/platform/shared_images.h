@@ -20,11 +20,11 @@ class SharedImages {
   [[nodiscard]] virtual std::byte* Allocate(std::size_t bytes) = 0;
   virtual void Free(std::byte* block) = 0;
   // Puts the rects (device pixels, within the image) of a 32-bit premultiplied ARGB image at
-  // `block`, `width` pixels a row and `height` rows, into the same places of the window, which has
-  // an alpha channel. Returns at once: the image must not change before WaitUntilRead. False, and
-  // nothing put, when `block` is not one of Allocate's.
+  // `block`, `width` pixels a row and `height` rows, into the window, which has an alpha channel,
+  // with the image's top-left pixel at `origin` of the window. Returns at once: the image must not
+  // change before WaitUntilRead. False, and nothing put, when `block` is not one of Allocate's.
   virtual bool Put(NativeWindow window, const std::byte* block, int width, int height,
-                   std::span<const core::Rect> rects) = 0;
+                   std::span<const core::Rect> rects, core::Point origin) = 0;
   // Returns once the window system has read every image put so far.
   virtual void WaitUntilRead() = 0;
   // Calls `exposed` with each part of the window (device pixels) that the window system asks to

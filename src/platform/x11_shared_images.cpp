@@ -95,7 +95,7 @@ void X11SharedImages::Free(std::byte* block) {
 }
 
 bool X11SharedImages::Put(NativeWindow window, const std::byte* block, int width, int height,
-                          std::span<const core::Rect> rects) {
+                          std::span<const core::Rect> rects, core::Point origin) {
   const auto segment = std::find_if(segments_.begin(), segments_.end(),
                                     [block](const Segment& s) { return s.memory == block; });
   if (segment == segments_.end()) return false;
@@ -113,9 +113,9 @@ bool X11SharedImages::Put(NativeWindow window, const std::byte* block, int width
         connection_, drawable, gc_, static_cast<std::uint16_t>(width),
         static_cast<std::uint16_t>(height), static_cast<std::uint16_t>(rect.x),
         static_cast<std::uint16_t>(rect.y), static_cast<std::uint16_t>(rect.width),
-        static_cast<std::uint16_t>(rect.height), static_cast<std::int16_t>(rect.x),
-        static_cast<std::int16_t>(rect.y), kDepth, XCB_IMAGE_FORMAT_Z_PIXMAP, last ? 1 : 0,
-        segment->id, 0);
+        static_cast<std::uint16_t>(rect.height), static_cast<std::int16_t>(rect.x + origin.x),
+        static_cast<std::int16_t>(rect.y + origin.y), kDepth, XCB_IMAGE_FORMAT_Z_PIXMAP,
+        last ? 1 : 0, segment->id, 0);
     if (last) last_put_ = static_cast<std::uint16_t>(put.sequence);
   }
   xcb_flush(connection_);

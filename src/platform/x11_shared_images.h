@@ -29,7 +29,7 @@ class X11SharedImages final : public SharedImages {
   [[nodiscard]] std::byte* Allocate(std::size_t bytes) override;
   void Free(std::byte* block) override;
   bool Put(NativeWindow window, const std::byte* block, int width, int height,
-           std::span<const core::Rect> rects) override;
+           std::span<const core::Rect> rects, core::Point origin) override;
   void WaitUntilRead() override;
   void WatchExposures(NativeWindow window, std::function<void(const core::Rect&)> exposed) override;
 

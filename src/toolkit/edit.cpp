@@ -278,6 +278,21 @@ void Edit::paintEvent(QPaintEvent* event) {
   DrawFlatFrame(painter);
 }
 
+bool Edit::PaintHeldField(QPainter& painter) {
+  const QBrush background = palette().brush(backgroundRole());
+  if (!held_text_ || !autoFillBackground() || !background.isOpaque()) return false;
+  painter.save();
+  // As a painter begins on a widget, and as Qt fills the background of one that fills its own.
+  painter.setFont(font());
+  painter.setPen(palette().color(foregroundRole()));
+  painter.setBackground(background);
+  painter.fillRect(rect(), background);
+  PaintHeldText(painter, *held_text_);
+  if (flat_frame_) DrawFlatFrame(painter);
+  painter.restore();
+  return true;
+}
+
 void Edit::PlaceHeldTextAgain() {
   if (!held_text_) return;
   if (CanHold(held_text_->text)) {

@@ -44,6 +44,10 @@ class Edit : public QLineEdit, public Component {
   void CommitText();
   // Whether the field shows a text that QLineEdit does not hold yet.
   [[nodiscard]] bool HoldsText() const { return held_text_.has_value(); }
+  // Paints the field with the text it holds, background and frame included, exactly as it paints
+  // itself into its window, with `painter` in the field's own coordinates. False, and nothing
+  // painted, when it holds no text or its background lets what lies beneath show through.
+  bool PaintHeldField(QPainter& painter);
 
   // The colour the background is filled with.
   [[nodiscard]] QColor Colour() const;

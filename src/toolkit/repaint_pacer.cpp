@@ -27,9 +27,13 @@ RepaintPacer::RepaintPacer(QObject* parent, Clock clock)
   connect(&timer_, &QTimer::timeout, this, [this] { RepaintWaiting(); });
 }
 
+void RepaintPacer::SetRepainter(Repainter repainter) {
+  repainter_ = std::move(repainter);
+}
+
 void RepaintPacer::Request(QWidget& widget) {
   if (open_) {
-    widget.update();
+    Repaint(widget);
     return;
   }
   const auto now = clock_();
@@ -37,7 +41,7 @@ void RepaintPacer::Request(QWidget& widget) {
   if (!timer_.isActive() && (!last_repaint_ || now - *last_repaint_ >= interval)) {
     last_repaint_ = now;
     OpenUntilNextEvent();
-    widget.update();
+    Repaint(widget);
     return;
   }
   if (std::find(waiting_.begin(), waiting_.end(), &widget) == waiting_.end()) {
@@ -48,13 +52,21 @@ void RepaintPacer::Request(QWidget& widget) {
   timer_.start(std::max(wait, std::chrono::milliseconds(0)));
 }
 
+void RepaintPacer::Repaint(QWidget& widget) {
+  if (!repainter_) {
+    widget.update();
+  } else if (std::find(batch_.begin(), batch_.end(), &widget) == batch_.end()) {
+    batch_.emplace_back(&widget);
+  }
+}
+
 void RepaintPacer::RepaintWaiting() {
   last_repaint_ = clock_();
   OpenUntilNextEvent();
   std::vector<QPointer<QWidget>> waiting = std::move(waiting_);
   waiting_.clear();
   for (const QPointer<QWidget>& widget : waiting) {
-    if (widget) widget->update();
+    if (widget) Repaint(*widget);
   }
 }
 
@@ -62,7 +74,21 @@ void RepaintPacer::OpenUntilNextEvent() {
   if (open_) return;
   open_ = true;
   QMetaObject::invokeMethod(
-      this, [this] { open_ = false; }, Qt::QueuedConnection);
+      this,
+      [this] {
+        open_ = false;
+        RepaintBatch();
+      },
+      Qt::QueuedConnection);
+}
+
+void RepaintPacer::RepaintBatch() {
+  std::vector<QWidget*> widgets;
+  for (const QPointer<QWidget>& widget : batch_) {
+    if (widget) widgets.push_back(widget);
+  }
+  batch_.clear();
+  if (!widgets.empty() && repainter_) repainter_(widgets);
 }
 
 }  // namespace toolkit

@@ -68,7 +68,7 @@ bool FramePresenter::PutShared(const std::vector<DirtyRows::Rect>& bands) {
   rects.reserve(static_cast<std::size_t>(region.rectCount()));
   for (const QRect& r : region) rects.push_back({r.x(), r.y(), r.width(), r.height()});
   return shared_.images->Put(native, reinterpret_cast<const std::byte*>(image.constBits()),
-                             image.width(), image.height(), rects);
+                             image.width(), image.height(), rects, core::Point{});
 }
 
 void FramePresenter::Paint(const QRegion& region, QPaintDevice* store) {

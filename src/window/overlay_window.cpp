@@ -68,6 +68,7 @@ OverlayWindow::OverlayWindow(Dispatcher& dispatcher, platform::WindowSystem& win
                     QMetaObject::invokeMethod(this, std::move(run), Qt::QueuedConnection);
                   }}),
       presenter_(*this, frame_, cycle_),
+      fields_(*this),
       key_preview_(*this, OnKeyDown, OnKeyUp,
                    [this](const std::function<void()>& handler) { dispatcher_.Run(handler); }),
       shaper_(
@@ -116,6 +117,9 @@ void OverlayWindow::UseSharedFrame() {
                             .open = [this] { return shaper_.BeneathCompositor(); },
                             .native_window = [this] { return NativeId(); },
                             .child_areas = [this] { return ChildAreas::Of(*this).DeviceRects(); }});
+  fields_.SetPath({.images = shared,
+                   .open = [this] { return shaper_.BeneathCompositor(); },
+                   .native_window = [this] { return NativeId(); }});
 }
 
 OverlayWindow::~OverlayWindow() {

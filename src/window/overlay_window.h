@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/colour.h"
 #include "platform/monitor.h"
@@ -13,6 +14,7 @@
 #include "window/frame_compositor.h"
 #include "window/frame_painter.h"
 #include "window/frame_presenter.h"
+#include "window/held_field_presenter.h"
 #include "window/key_preview.h"
 #include "window/monitor_follower.h"
 #include "window/paint_box.h"
@@ -56,6 +58,10 @@ class OverlayWindow final : public QWidget, public Component {
   void FillBox(PaintBox& box, core::Colour colour) { painter_.FillBox(box, colour); }
   // Repaints soon, from the event loop; several requests before then give one repaint.
   void RequestRepaint() { painter_.RequestRepaint(); }
+  // Shows the text fields among `widgets`, child widgets of this window, as they are now:
+  // beneath a compositing manager straight from shared memory, as the frame goes; through Qt's
+  // repaint otherwise.
+  void PresentFields(const std::vector<QWidget*>& widgets) { fields_.Present(widgets); }
 
   // Fits the window to the work area, creates and shapes its native window with a first frame,
   // then shows it, so that it never appears unshaped.
@@ -140,6 +146,7 @@ class OverlayWindow final : public QWidget, public Component {
   RepaintCycle cycle_;
   FramePainter painter_;
   FramePresenter presenter_;
+  HeldFieldPresenter fields_;
   KeyPreview key_preview_;
   WindowShaper shaper_;
   // A compositing manager that takes a frame's new shape only at its next frame drops what

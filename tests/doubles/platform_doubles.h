@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -147,6 +149,9 @@ class FakeSharedImages final : public platform::SharedImages {
   struct PutCall {
     platform::NativeWindow window = 0;
     std::vector<core::Rect> rects;
+    core::Point origin;
+    // Each rect's pixels as the put found them, row by row, one rect after the other.
+    std::vector<std::uint32_t> pixels;
   };
 
   [[nodiscard]] std::byte* Allocate(std::size_t bytes) override {
@@ -157,13 +162,21 @@ class FakeSharedImages final : public platform::SharedImages {
   void Free(std::byte* block) override {
     std::erase_if(blocks, [block](const auto& b) { return b.get() == block; });
   }
-  bool Put(platform::NativeWindow window, const std::byte* block, int, int,
-           std::span<const core::Rect> rects) override {
+  bool Put(platform::NativeWindow window, const std::byte* block, int width, int,
+           std::span<const core::Rect> rects, core::Point origin) override {
     if (std::none_of(blocks.begin(), blocks.end(),
                      [block](const auto& b) { return b.get() == block; })) {
       return false;
     }
-    puts.push_back({window, {rects.begin(), rects.end()}});
+    PutCall call{window, {rects.begin(), rects.end()}, origin, {}};
+    const auto* image = reinterpret_cast<const std::uint32_t*>(block);
+    for (const core::Rect& r : rects) {
+      for (int y = r.y; y < r.y + r.height; ++y) {
+        const std::uint32_t* row = image + static_cast<std::ptrdiff_t>(y) * width;
+        call.pixels.insert(call.pixels.end(), row + r.x, row + r.x + r.width);
+      }
+    }
+    puts.push_back(std::move(call));
     events.emplace_back("put");
     unread = true;
     return true;

@@ -178,7 +178,7 @@ TEST_F(X11ServicesTest, HasAlphaChannelOnlyForA32BitWindow) {
 }
 
 // Shared images go to the server without a copy: what a put shows is the block as it was when
-// the server read it, and only inside the rectangles put.
+// the server read it, and only inside the rectangles put, moved by the origin given.
 TEST_F(X11ServicesTest, SharedImagesPutTheirRectanglesAsTheServerReadsThem) {
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
   ASSERT_EQ(xcb_connection_has_error(connection), 0);
@@ -202,7 +202,8 @@ TEST_F(X11ServicesTest, SharedImagesPutTheirRectanglesAsTheServerReadsThem) {
 
     std::fill(pixels, pixels + kWidth * kHeight, 0xff0000ffU);
     const std::vector<core::Rect> rects = {{2, 3, 10, 4}, {40, 20, 8, 8}};
-    EXPECT_TRUE(images.Put(target, block, kWidth, kHeight, rects));
+    const core::Point origin{5, 2};
+    EXPECT_TRUE(images.Put(target, block, kWidth, kHeight, rects, origin));
     images.WaitUntilRead();
     std::fill(pixels, pixels + kWidth * kHeight, 0xffff0000U);  // after the server read it
 
@@ -214,7 +215,9 @@ TEST_F(X11ServicesTest, SharedImagesPutTheirRectanglesAsTheServerReadsThem) {
     const auto* shown = reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(image));
     const auto inside = [&](int x, int y) {
       return std::any_of(rects.begin(), rects.end(), [&](const core::Rect& r) {
-        return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+        const int in_x = x - origin.x;
+        const int in_y = y - origin.y;
+        return in_x >= r.x && in_x < r.x + r.width && in_y >= r.y && in_y < r.y + r.height;
       });
     };
     int wrong = 0;
@@ -228,7 +231,8 @@ TEST_F(X11ServicesTest, SharedImagesPutTheirRectanglesAsTheServerReadsThem) {
     std::free(image);
 
     images.Free(block);
-    EXPECT_FALSE(images.Put(target, block, kWidth, kHeight, rects)) << "a freed block is no more";
+    EXPECT_FALSE(images.Put(target, block, kWidth, kHeight, rects, origin))
+        << "a freed block is no more";
     xcb_free_gc(connection, gc);
     xcb_free_pixmap(connection, target);
   }

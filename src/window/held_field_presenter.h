@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QSize>
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "platform/window_system.h"
+
+class QWidget;
+
+namespace platform {
+class SharedImages;
+}  // namespace platform
+
+namespace toolkit {
+
+// Puts text fields that paint their held text themselves (toolkit::Edit at rest) straight into a
+// window with alpha from memory shared with the window system, as the frame goes. Qt's path would
+// clear them in its backing store, wait for the server to read its previous put of them and then
+// put them again, at every change of a readout.
+//
+// Qt's backing store keeps what it last painted there. It never shows that without painting the
+// field again, but for what the window system asks to be drawn again, which the window's owner
+// hands back to Qt (see platform::SharedImages::WatchExposures).
+class HeldFieldPresenter {
+ public:
+  // How the fields go into the window: the shared images, whether they go that way now, and the
+  // native window (0 while there is none). `images` must outlive the presenter.
+  struct Path {
+    platform::SharedImages* images = nullptr;
+    std::function<bool()> open;
+    std::function<platform::NativeWindow()> native_window;
+  };
+
+  // `window` is the top-level widget whose fields the presenter puts; it must outlive it.
+  explicit HeldFieldPresenter(QWidget& window);
+  ~HeldFieldPresenter();
+  HeldFieldPresenter(const HeldFieldPresenter&) = delete;
+  HeldFieldPresenter& operator=(const HeldFieldPresenter&) = delete;
+
+  void SetPath(Path path);
+  // Shows each widget as it is now: from shared memory where it is a field of the window that
+  // holds its text and the path is open, through Qt's repaint otherwise.
+  void Present(const std::vector<QWidget*>& widgets);
+
+ private:
+  [[nodiscard]] bool PathOpen() const;
+  // A block of at least `size` pixels; false when the images have none to give.
+  bool Reserve(QSize size);
+  void FreeBlock();
+
+  QWidget& window_;
+  Path path_;
+  std::byte* block_ = nullptr;
+  QSize block_size_;
+};
+
+}  // namespace toolkit

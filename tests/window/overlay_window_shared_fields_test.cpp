@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/window/overlay_window_fixture.h"
+#include "tests/window/shape_coverage.h"
+#include "toolkit/edit.h"
+
+namespace toolkit {
+namespace {
+
+// Beneath a compositing manager, with a window system that shares memory: a panel with two
+// readouts one above the other, the lower one partly covered by a sibling above it.
+class SharedFieldsTest : public OverlayWindowTest {
+ protected:
+  void SetUp() override {
+    window_system.compositor = true;
+    window_system.shared = &shared;
+    OverlayWindowTest::SetUp();
+    panel = new QWidget(form.get());
+    panel->setGeometry(kPanel);
+    upper = MakeField(QRect(5, 5, 80, 14));
+    lower = MakeField(QRect(5, 19, 80, 14));
+    auto* cover = new QWidget(panel);
+    cover->setGeometry(kCover);
+    cover->setAutoFillBackground(true);
+    panel->show();
+    QCoreApplication::processEvents();
+    shared.puts.clear();
+    shared.events.clear();
+  }
+  void TearDown() override { form.reset(); }
+
+  Edit* MakeField(QRect place) {
+    auto* edit = new Edit("readout", panel, dispatcher);
+    edit->setGeometry(place);
+    edit->SetColour(QColor(0xe3, 0xe3, 0xe3));
+    edit->SetFontColour(QColor(0x40, 0x40, 0x40));
+    edit->SetFlatFrame(true);
+    return edit;
+  }
+  // The field's place in the window.
+  [[nodiscard]] QRect InWindow(const Edit& edit) const {
+    return QRect(edit.mapTo(form.get(), QPoint(0, 0)), edit.size());
+  }
+
+  static constexpr QRect kPanel{50, 40, 120, 60};
+  // Over the right part of the lower field, in the panel.
+  static constexpr QRect kCover{60, 19, 40, 14};
+  doubles::FakeSharedImages shared;
+  QWidget* panel = nullptr;
+  Edit* upper = nullptr;
+  Edit* lower = nullptr;
+};
+
+TEST_F(SharedFieldsTest, FieldsHoldingTheirTextGoFromSharedMemoryAsTheyPaintThemselves) {
+  upper->SetText("399.801200598497");
+  lower->SetText("外心座標x-2506.45");
+  ASSERT_TRUE(upper->HoldsText() && lower->HoldsText());
+  form->PresentFields({upper, lower});
+  ASSERT_EQ(shared.puts.size(), 1U);
+  const auto& put = shared.puts.front();
+  EXPECT_EQ(put.window, form->winId());
+
+  // What is put is both fields but the cover, where each pixel is what the field paints.
+  const QRect cover(kCover.translated(kPanel.topLeft()));
+  const QImage upper_look = upper->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  const QImage lower_look = lower->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  std::vector<core::Rect> in_window;
+  std::size_t pixel = 0;
+  int wrong = 0;
+  for (const core::Rect& r : put.rects) {
+    in_window.push_back({r.x + put.origin.x, r.y + put.origin.y, r.width, r.height});
+    for (int y = r.y + put.origin.y; y < r.y + put.origin.y + r.height; ++y) {
+      for (int x = r.x + put.origin.x; x < r.x + put.origin.x + r.width; ++x) {
+        const std::uint32_t shown = put.pixels[pixel++];
+        const QPoint at(x, y);
+        const bool on_upper = InWindow(*upper).contains(at);
+        const QImage& look = on_upper ? upper_look : lower_look;
+        const QPoint local = at - (on_upper ? InWindow(*upper) : InWindow(*lower)).topLeft();
+        if (shown != look.pixel(local)) ++wrong;
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0) << "pixels unlike the field's own painting";
+  const std::vector<bool> covered = CoveredPixels(in_window, 200, 150);
+  for (int y = 0; y < 150; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      const QPoint at(x, y);
+      const bool expected =
+          (InWindow(*upper).contains(at) || InWindow(*lower).contains(at)) && !cover.contains(at);
+      ASSERT_EQ(covered[static_cast<std::size_t>(y * 200 + x)], expected) << x << "," << y;
+    }
+  }
+
+  lower->SetText("外心座標x-2506.5");
+  form->PresentFields({lower});
+  EXPECT_EQ(shared.events, (std::vector<std::string>{"wait", "put", "wait", "put"}))
+      << "a field is written only once the server has read the put before";
+}
+
+TEST_F(SharedFieldsTest, OtherwiseQtRepaintsThem) {
+  const auto repainted_by_qt = [this](Edit& field) {
+    shared.puts.clear();
+    form->PresentFields({&field});
+    return shared.puts.empty();
+  };
+  upper->SetText("12");
+  upper->CommitText();
+  EXPECT_TRUE(repainted_by_qt(*upper)) << "a field whose text QLineEdit holds";
+
+  lower->SetText("13");
+  lower->SetColour(QColor(0, 0, 0, 128));
+  EXPECT_TRUE(repainted_by_qt(*lower)) << "a field one sees through";
+  lower->SetColour(QColor(0xe3, 0xe3, 0xe3));
+  EXPECT_FALSE(repainted_by_qt(*lower));
+
+  window_system.SetCompositor(false);
+  EXPECT_TRUE(repainted_by_qt(*lower)) << "without a compositing manager";
+}
+
+}  // namespace
+}  // namespace toolkit
