@@ -266,6 +266,7 @@ bool Edit::event(QEvent* event) {
 }
 
 void Edit::paintEvent(QPaintEvent* event) {
+  ++qt_paints_;
   if (held_text_) {
     QPainter painter(this);
     PaintHeldText(painter, *held_text_);

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QLineEdit>
 #include <QRawFont>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -48,6 +49,9 @@ class Edit : public QLineEdit, public Component {
   // itself into its window, with `painter` in the field's own coordinates. False, and nothing
   // painted, when it holds no text or its background lets what lies beneath show through.
   bool PaintHeldField(QPainter& painter);
+  // How many times Qt has painted the field into its window: what it shows there may have
+  // changed since this last read.
+  [[nodiscard]] std::uint64_t QtPaints() const { return qt_paints_; }
 
   // The colour the background is filled with.
   [[nodiscard]] QColor Colour() const;
@@ -104,6 +108,7 @@ class Edit : public QLineEdit, public Component {
   // QLineEdit's setText for a text the program sets, shown from its start; no OnChange of its own.
   void SetLineEditText(const QString& text);
 
+  std::uint64_t qt_paints_ = 0;
   bool flat_frame_ = false;
   int frame_width_ = 1;
   // The text the field paints itself, until it is handed to QLineEdit.

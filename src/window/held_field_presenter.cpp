@@ -1,16 +1,32 @@
 #include "window/held_field_presenter.h"
 
-#include <QImage>
 #include <QPainter>
 #include <QRegion>
 #include <QWidget>
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "platform/shared_images.h"
 #include "toolkit/edit.h"
 
 namespace toolkit {
+namespace {
+
+// The first and one past the last pixel where two rows of `width` pixels differ.
+int FirstDifference(const QRgb* a, const QRgb* b, int width) {
+  int x = 0;
+  while (x < width && a[x] == b[x]) ++x;
+  return x;
+}
+
+int EndOfDifference(const QRgb* a, const QRgb* b, int width) {
+  int x = width;
+  while (x > 0 && a[x - 1] == b[x - 1]) --x;
+  return x;
+}
+
+}  // namespace
 
 HeldFieldPresenter::HeldFieldPresenter(QWidget& window) : window_(window) {}
 
@@ -37,6 +53,8 @@ void HeldFieldPresenter::Present(const std::vector<QWidget*>& widgets) {
   struct Field {
     Edit* edit;
     QRect place;  // in the window
+    QRect in_block;
+    Columns changed;
   };
   std::vector<Field> fields;
   QRect bounds;
@@ -47,7 +65,7 @@ void HeldFieldPresenter::Present(const std::vector<QWidget*>& widgets) {
       continue;
     }
     const QRect place(edit->mapTo(&window_, QPoint(0, 0)), edit->size());
-    fields.push_back({edit, place});
+    fields.push_back({edit, place, {}, {}});
     bounds |= place;
   }
   if (fields.empty()) return;
@@ -58,28 +76,80 @@ void HeldFieldPresenter::Present(const std::vector<QWidget*>& widgets) {
   path_.images->WaitUntilRead();
   QImage image(reinterpret_cast<uchar*>(block_), block_size_.width(), block_size_.height(),
                block_size_.width() * 4, QImage::Format_ARGB32_Premultiplied);
-  QRegion shown;
   {
     QPainter painter(&image);
-    for (const Field& field : fields) {
-      const QPoint in_block = field.place.topLeft() - bounds.topLeft();
-      painter.setTransform(QTransform::fromTranslate(in_block.x(), in_block.y()));
-      if (!field.edit->PaintHeldField(painter)) {
-        field.edit->update();
+    std::erase_if(fields, [&](Field& field) {
+      field.in_block = field.place.translated(-bounds.topLeft());
+      painter.setTransform(QTransform::fromTranslate(field.in_block.x(), field.in_block.y()));
+      if (field.edit->PaintHeldField(painter)) return false;
+      field.edit->update();
+      return true;
+    });
+  }
+  for (Field& field : fields) {
+    field.changed = ChangedColumns(*field.edit, field.place, image, field.in_block);
+  }
+  // Fields one on top of the other (a centre's x and y) go as one rectangle where they can.
+  for (Field& upper : fields) {
+    for (Field& lower : fields) {
+      if (lower.place.top() != upper.place.bottom() + 1 ||
+          lower.place.left() != upper.place.left() || lower.place.width() != upper.place.width() ||
+          upper.changed.begin >= upper.changed.end || lower.changed.begin >= lower.changed.end) {
         continue;
       }
-      // What other widgets leave of it.
-      shown += field.edit->visibleRegion().translated(in_block);
+      const Columns both{std::min(upper.changed.begin, lower.changed.begin),
+                         std::max(upper.changed.end, lower.changed.end)};
+      upper.changed = lower.changed = both;
     }
   }
+  QRegion changed;
+  for (const Field& field : fields) {
+    if (field.changed.begin >= field.changed.end) continue;
+    const QRect columns(field.in_block.x() + field.changed.begin, field.in_block.y(),
+                        field.changed.end - field.changed.begin, field.in_block.height());
+    // What other widgets leave of it.
+    changed += field.edit->visibleRegion().translated(field.in_block.topLeft()) & columns;
+  }
   std::vector<core::Rect> rects;
-  rects.reserve(static_cast<std::size_t>(shown.rectCount()));
-  for (const QRect& r : shown) rects.push_back({r.x(), r.y(), r.width(), r.height()});
+  rects.reserve(static_cast<std::size_t>(changed.rectCount()));
+  for (const QRect& r : changed) rects.push_back({r.x(), r.y(), r.width(), r.height()});
   if (rects.empty()) return;
   if (!path_.images->Put(path_.native_window(), block_, block_size_.width(), block_size_.height(),
                          rects, core::Point{bounds.x(), bounds.y()})) {
+    // Qt paints them all, which makes the next put a whole one.
     for (const Field& field : fields) field.edit->update();
   }
+}
+
+HeldFieldPresenter::Columns HeldFieldPresenter::ChangedColumns(Edit& edit, const QRect& place,
+                                                               const QImage& image,
+                                                               const QRect& in_block) {
+  std::erase_if(shown_, [](const Shown& shown) { return shown.edit.isNull(); });
+  auto shown = std::find_if(shown_.begin(), shown_.end(),
+                            [&edit](const Shown& s) { return s.edit == &edit; });
+  if (shown == shown_.end()) shown = shown_.insert(shown_.end(), Shown{&edit, {}, 0, {}});
+  const bool known = shown->place == place && shown->qt_paints == edit.QtPaints() &&
+                     shown->pixels.size() == place.size();
+  if (!known) shown->pixels = QImage(place.size(), QImage::Format_ARGB32_Premultiplied);
+  const int width = place.width();
+  Columns changed{known ? width : 0, width};
+  if (known) changed.end = 0;
+  for (int y = 0; y < place.height(); ++y) {
+    const auto* now =
+        reinterpret_cast<const QRgb*>(image.constScanLine(in_block.y() + y)) + in_block.x();
+    auto* before = reinterpret_cast<QRgb*>(shown->pixels.scanLine(y));
+    if (known) {
+      const int first = FirstDifference(now, before, width);
+      if (first < width) {
+        changed.begin = std::min(changed.begin, first);
+        changed.end = std::max(changed.end, EndOfDifference(now, before, width));
+      }
+    }
+    std::memcpy(before, now, static_cast<std::size_t>(width) * sizeof(QRgb));
+  }
+  shown->place = place;
+  shown->qt_paints = edit.QtPaints();
+  return changed;
 }
 
 bool HeldFieldPresenter::Reserve(QSize size) {

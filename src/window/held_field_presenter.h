@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QImage>
+#include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -15,6 +19,8 @@ class SharedImages;
 
 namespace toolkit {
 
+class Edit;
+
 // Puts text fields that paint their held text themselves (toolkit::Edit at rest) straight into a
 // window with alpha from memory shared with the window system, as the frame goes. Qt's path would
 // clear them in its backing store, wait for the server to read its previous put of them and then
@@ -23,6 +29,9 @@ namespace toolkit {
 // Qt's backing store keeps what it last painted there. It never shows that without painting the
 // field again, but for what the window system asks to be drawn again, which the window's owner
 // hands back to Qt (see platform::SharedImages::WatchExposures).
+//
+// Of a field it has put before, and that Qt has not painted since, it puts only the columns whose
+// pixels changed: a readout's text mostly changes in its last digits.
 class HeldFieldPresenter {
  public:
   // How the fields go into the window: the shared images, whether they go that way now, and the
@@ -45,7 +54,23 @@ class HeldFieldPresenter {
   void Present(const std::vector<QWidget*>& widgets);
 
  private:
+  // What the last put of a field left on screen.
+  struct Shown {
+    QPointer<Edit> edit;
+    QRect place;  // in the window
+    std::uint64_t qt_paints = 0;
+    QImage pixels;
+  };
+  struct Columns {
+    int begin = 0;
+    int end = 0;
+  };
+
   [[nodiscard]] bool PathOpen() const;
+  // The columns of the field, painted at `in_block` of `image`, that differ from what the screen
+  // shows of it (all of them when that is not known), and remembers the new look as shown.
+  Columns ChangedColumns(Edit& edit, const QRect& place, const QImage& image,
+                         const QRect& in_block);
   // A block of at least `size` pixels; false when the images have none to give.
   bool Reserve(QSize size);
   void FreeBlock();
@@ -54,6 +79,7 @@ class HeldFieldPresenter {
   Path path_;
   std::byte* block_ = nullptr;
   QSize block_size_;
+  std::vector<Shown> shown_;
 };
 
 }  // namespace toolkit

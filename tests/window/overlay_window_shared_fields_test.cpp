@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -102,6 +104,60 @@ TEST_F(SharedFieldsTest, FieldsHoldingTheirTextGoFromSharedMemoryAsTheyPaintThem
   form->PresentFields({lower});
   EXPECT_EQ(shared.events, (std::vector<std::string>{"wait", "put", "wait", "put"}))
       << "a field is written only once the server has read the put before";
+}
+
+TEST_F(SharedFieldsTest, OfAFieldShownBeforeOnlyTheChangedColumnsGoAgain) {
+  // The columns of the field that the last put covers, and whether their pixels are the field's.
+  const auto last_put = [this](Edit& field, int& first, int& end) {
+    const auto& put = shared.puts.back();
+    // As the field paints itself: a grab would count as one of Qt's paints.
+    QImage look(field.size(), QImage::Format_ARGB32_Premultiplied);
+    {
+      QPainter painter(&look);
+      EXPECT_TRUE(field.PaintHeldField(painter));
+    }
+    first = field.width();
+    end = 0;
+    bool alike = true;
+    std::size_t pixel = 0;
+    for (const core::Rect& r : put.rects) {
+      for (int y = r.y; y < r.y + r.height; ++y) {
+        for (int x = r.x; x < r.x + r.width; ++x) {
+          const QPoint local =
+              QPoint(x, y) + QPoint(put.origin.x, put.origin.y) - InWindow(field).topLeft();
+          alike = alike && put.pixels[pixel++] == look.pixel(local);
+          first = std::min(first, local.x());
+          end = std::max(end, local.x() + 1);
+        }
+      }
+    }
+    return alike;
+  };
+  int first = 0;
+  int end = 0;
+  upper->SetText("1234.5678");
+  form->PresentFields({upper});
+  ASSERT_TRUE(last_put(*upper, first, end));
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(end, upper->width());
+
+  upper->SetText("1234.5699");
+  form->PresentFields({upper});
+  ASSERT_TRUE(last_put(*upper, first, end));
+  EXPECT_GT(first, 20) << "the unchanged digits stay";
+  EXPECT_LT(end, upper->width()) << "the blank right part stays";
+
+  shared.puts.clear();
+  upper->SetText("1234.5699");
+  form->PresentFields({upper});
+  EXPECT_TRUE(shared.puts.empty()) << "nothing changed";
+
+  upper->repaint();  // Qt paints it: the screen may show something else now
+  upper->SetText("1234.5698");
+  form->PresentFields({upper});
+  ASSERT_TRUE(last_put(*upper, first, end));
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(end, upper->width());
 }
 
 TEST_F(SharedFieldsTest, OtherwiseQtRepaintsThem) {
