@@ -64,9 +64,7 @@ MainWindow::MainWindow(WindowServices services, const panel::PanelScale& panel_s
   controls_.Container().raise();
   // Beneath a compositing manager the readouts go to the screen the way the frame goes.
   controls_.FieldPacer().SetRepainter(
-      [window = window_.get()](const std::vector<QWidget*>& fields) {
-        window->PresentFields(fields);
-      });
+      [window = window_.get()](QWidget& field) { window->ShowField(field); });
   BindWindowHandlers();
   BindMarkerHandlers();
   BindPanelHandlers();

@@ -27,10 +27,6 @@ RepaintPacer::RepaintPacer(QObject* parent, Clock clock)
   connect(&timer_, &QTimer::timeout, this, [this] { RepaintWaiting(); });
 }
 
-void RepaintPacer::SetRepainter(Repainter repainter) {
-  repainter_ = std::move(repainter);
-}
-
 void RepaintPacer::Request(QWidget& widget) {
   if (open_) {
     Repaint(widget);
@@ -53,10 +49,10 @@ void RepaintPacer::Request(QWidget& widget) {
 }
 
 void RepaintPacer::Repaint(QWidget& widget) {
-  if (!repainter_) {
+  if (repainter_) {
+    repainter_(widget);
+  } else {
     widget.update();
-  } else if (std::find(batch_.begin(), batch_.end(), &widget) == batch_.end()) {
-    batch_.emplace_back(&widget);
   }
 }
 
@@ -74,21 +70,7 @@ void RepaintPacer::OpenUntilNextEvent() {
   if (open_) return;
   open_ = true;
   QMetaObject::invokeMethod(
-      this,
-      [this] {
-        open_ = false;
-        RepaintBatch();
-      },
-      Qt::QueuedConnection);
-}
-
-void RepaintPacer::RepaintBatch() {
-  std::vector<QWidget*> widgets;
-  for (const QPointer<QWidget>& widget : batch_) {
-    if (widget) widgets.push_back(widget);
-  }
-  batch_.clear();
-  if (!widgets.empty() && repainter_) repainter_(widgets);
+      this, [this] { open_ = false; }, Qt::QueuedConnection);
 }
 
 }  // namespace toolkit

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -20,8 +21,6 @@ namespace toolkit {
 class RepaintPacer final : public QObject {
  public:
   using Clock = std::function<std::chrono::steady_clock::time_point()>;
-  // Shows the widgets of one repaint as they are now.
-  using Repainter = std::function<void(const std::vector<QWidget*>&)>;
 
   explicit RepaintPacer(QObject* parent = nullptr, Clock clock = &std::chrono::steady_clock::now);
 
@@ -29,23 +28,20 @@ class RepaintPacer final : public QObject {
   void Request(QWidget& widget);
   // Whether some widget waits for the current frame to end.
   [[nodiscard]] bool Waiting() const { return timer_.isActive(); }
-  // Repaints through `repainter`, once for all the widgets of a repaint, when the event that
-  // asked for it has been handled; an empty one has Qt repaint each widget (the default).
-  void SetRepainter(Repainter repainter);
+  // Shows a widget through `repainter`, which shows it as it is now, at once or soon after, in
+  // place of Qt's update(); an empty one restores update().
+  void SetRepainter(std::function<void(QWidget&)> repainter) { repainter_ = std::move(repainter); }
 
  private:
   void Repaint(QWidget& widget);
   void RepaintWaiting();
   // Lets widgets that ask before the current event is handled repaint with the first.
   void OpenUntilNextEvent();
-  void RepaintBatch();
 
   Clock clock_;
   QTimer timer_;
-  Repainter repainter_;
+  std::function<void(QWidget&)> repainter_;
   std::vector<QPointer<QWidget>> waiting_;
-  // The widgets of the repaint under way, for the repainter.
-  std::vector<QPointer<QWidget>> batch_;
   std::optional<std::chrono::steady_clock::time_point> last_repaint_;
   bool open_ = false;
 };

@@ -45,6 +45,35 @@ bool HeldFieldPresenter::PathOpen() const {
          path_.native_window() != 0 && window_.isVisible() && window_.devicePixelRatioF() == 1.0;
 }
 
+void HeldFieldPresenter::Request(QWidget& widget) {
+  if (!PathOpen()) {
+    widget.update();
+    return;
+  }
+  if (std::find(requested_.begin(), requested_.end(), &widget) == requested_.end()) {
+    requested_.emplace_back(&widget);
+  }
+  if (flush_posted_) return;
+  flush_posted_ = true;
+  QMetaObject::invokeMethod(
+      &window_,
+      [this] {
+        flush_posted_ = false;
+        Flush();
+      },
+      Qt::QueuedConnection);
+}
+
+void HeldFieldPresenter::Flush() {
+  if (requested_.empty()) return;
+  std::vector<QWidget*> widgets;
+  for (const QPointer<QWidget>& widget : requested_) {
+    if (widget) widgets.push_back(widget);
+  }
+  requested_.clear();
+  Present(widgets);
+}
+
 void HeldFieldPresenter::Present(const std::vector<QWidget*>& widgets) {
   if (!PathOpen()) {
     for (QWidget* widget : widgets) widget->update();

@@ -49,9 +49,13 @@ class HeldFieldPresenter {
   HeldFieldPresenter& operator=(const HeldFieldPresenter&) = delete;
 
   void SetPath(Path path);
-  // Shows each widget as it is now: from shared memory where it is a field of the window that
-  // holds its text and the path is open, through Qt's repaint otherwise.
-  void Present(const std::vector<QWidget*>& widgets);
+  // Shows the widget as it is once the current event has been handled, with the other widgets
+  // asked for meanwhile: from shared memory where it is a field of the window that holds its
+  // text and the path is open, through Qt's repaint otherwise. (Put in one go with the frame, the
+  // fields cost the X server and the compositing manager more than on their own, just after it.)
+  void Request(QWidget& widget);
+  // Shows the widgets asked for now.
+  void Flush();
 
  private:
   // What the last put of a field left on screen.
@@ -67,6 +71,7 @@ class HeldFieldPresenter {
   };
 
   [[nodiscard]] bool PathOpen() const;
+  void Present(const std::vector<QWidget*>& widgets);
   // The columns of the field, painted at `in_block` of `image`, that differ from what the screen
   // shows of it (all of them when that is not known), and remembers the new look as shown.
   Columns ChangedColumns(Edit& edit, const QRect& place, const QImage& image,
@@ -80,6 +85,8 @@ class HeldFieldPresenter {
   std::byte* block_ = nullptr;
   QSize block_size_;
   std::vector<Shown> shown_;
+  std::vector<QPointer<QWidget>> requested_;
+  bool flush_posted_ = false;
 };
 
 }  // namespace toolkit

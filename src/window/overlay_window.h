@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/colour.h"
@@ -58,10 +59,10 @@ class OverlayWindow final : public QWidget, public Component {
   void FillBox(PaintBox& box, core::Colour colour) { painter_.FillBox(box, colour); }
   // Repaints soon, from the event loop; several requests before then give one repaint.
   void RequestRepaint() { painter_.RequestRepaint(); }
-  // Shows the text fields among `widgets`, child widgets of this window, as they are now:
-  // beneath a compositing manager straight from shared memory, as the frame goes; through Qt's
-  // repaint otherwise.
-  void PresentFields(const std::vector<QWidget*>& widgets) { fields_.Present(widgets); }
+  // Shows a child text field as it is, once the current event has been handled: beneath a
+  // compositing manager straight from shared memory, as the frame goes; through Qt's repaint
+  // otherwise.
+  void ShowField(QWidget& field) { fields_.Request(field); }
 
   // Fits the window to the work area, creates and shapes its native window with a first frame,
   // then shows it, so that it never appears unshaped.

@@ -87,27 +87,22 @@ TEST_F(RepaintPacerTest, AfterAQuietFrameAWidgetRepaintsAtOnce) {
   EXPECT_EQ(first_.paints, 2);
 }
 
-TEST_F(RepaintPacerTest, ARepainterGetsEachRepaintsWidgetsOnceTogetherAfterTheEvent) {
-  std::vector<std::vector<QWidget*>> repaints;
-  pacer_.SetRepainter(
-      [&repaints](const std::vector<QWidget*>& widgets) { repaints.push_back(widgets); });
+TEST_F(RepaintPacerTest, ARepainterShowsTheWidgetsInsteadOfQt) {
+  std::vector<QWidget*> shown;
+  pacer_.SetRepainter([&shown](QWidget& widget) { shown.push_back(&widget); });
   pacer_.Request(first_);
   pacer_.Request(second_);
-  pacer_.Request(first_);
-  EXPECT_TRUE(repaints.empty()) << "the event that asks may set more texts";
   Settle();
-  ASSERT_EQ(repaints.size(), 1U);
-  EXPECT_EQ(repaints[0], (std::vector<QWidget*>{&first_, &second_}));
+  EXPECT_EQ(shown, (std::vector<QWidget*>{&first_, &second_}));
 
   Advance(milliseconds(4));
   pacer_.Request(second_);
   pacer_.Request(first_);
   Settle();
-  EXPECT_EQ(repaints.size(), 1U) << "within the frame";
+  EXPECT_EQ(shown.size(), 2U) << "within the frame";
   QTest::qWait(std::chrono::duration_cast<milliseconds>(FrameInterval(first_)).count() + 20);
-  ASSERT_EQ(repaints.size(), 2U);
-  EXPECT_EQ(repaints[1], (std::vector<QWidget*>{&second_, &first_}));
-  EXPECT_EQ(first_.paints + second_.paints, 0) << "the repainter shows them, not Qt";
+  EXPECT_EQ(shown, (std::vector<QWidget*>{&first_, &second_, &second_, &first_}));
+  EXPECT_EQ(first_.paints + second_.paints, 0) << "Qt repaints neither";
 }
 
 }  // namespace

@@ -3,15 +3,19 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "tests/window/overlay_window_fixture.h"
 #include "tests/window/shape_coverage.h"
 #include "toolkit/edit.h"
+#include "toolkit/repaint_pacer.h"
 
 namespace toolkit {
 namespace {
@@ -24,6 +28,10 @@ class SharedFieldsTest : public OverlayWindowTest {
     window_system.compositor = true;
     window_system.shared = &shared;
     OverlayWindowTest::SetUp();
+    // A clock a second on at each reading: the pacer never waits for a frame to end.
+    pacer =
+        std::make_unique<RepaintPacer>(nullptr, [this] { return now += std::chrono::seconds(1); });
+    pacer->SetRepainter([this](QWidget& field) { form->ShowField(field); });
     panel = new QWidget(form.get());
     panel->setGeometry(kPanel);
     upper = MakeField(QRect(5, 5, 80, 14));
@@ -32,20 +40,30 @@ class SharedFieldsTest : public OverlayWindowTest {
     cover->setGeometry(kCover);
     cover->setAutoFillBackground(true);
     panel->show();
-    QCoreApplication::processEvents();
+    // Qt's first painting of the fields, done with.
+    for (int i = 0; i < 200 && (upper->QtPaints() == 0 || lower->QtPaints() == 0); ++i) {
+      QTest::qWait(5);
+    }
     shared.puts.clear();
     shared.events.clear();
   }
-  void TearDown() override { form.reset(); }
+  void TearDown() override {
+    form.reset();
+    pacer.reset();
+  }
 
+  // A readout as the panel makes them: its texts repaint through the pacer, which has the window
+  // show them.
   Edit* MakeField(QRect place) {
-    auto* edit = new Edit("readout", panel, dispatcher);
+    auto* edit = new Edit("readout", panel, dispatcher, pacer.get());
     edit->setGeometry(place);
     edit->SetColour(QColor(0xe3, 0xe3, 0xe3));
     edit->SetFontColour(QColor(0x40, 0x40, 0x40));
     edit->SetFlatFrame(true);
     return edit;
   }
+  // Lets the window handle the current event to its end, when it shows the fields asked for.
+  static void Show() { QCoreApplication::processEvents(); }
   // The field's place in the window.
   [[nodiscard]] QRect InWindow(const Edit& edit) const {
     return QRect(edit.mapTo(form.get(), QPoint(0, 0)), edit.size());
@@ -54,6 +72,8 @@ class SharedFieldsTest : public OverlayWindowTest {
   static constexpr QRect kPanel{50, 40, 120, 60};
   // Over the right part of the lower field, in the panel.
   static constexpr QRect kCover{60, 19, 40, 14};
+  std::chrono::steady_clock::time_point now;
+  std::unique_ptr<RepaintPacer> pacer;
   doubles::FakeSharedImages shared;
   QWidget* panel = nullptr;
   Edit* upper = nullptr;
@@ -64,7 +84,7 @@ TEST_F(SharedFieldsTest, FieldsHoldingTheirTextGoFromSharedMemoryAsTheyPaintThem
   upper->SetText("399.801200598497");
   lower->SetText("外心座標x-2506.45");
   ASSERT_TRUE(upper->HoldsText() && lower->HoldsText());
-  form->PresentFields({upper, lower});
+  Show();
   ASSERT_EQ(shared.puts.size(), 1U);
   const auto& put = shared.puts.front();
   EXPECT_EQ(put.window, form->winId());
@@ -101,7 +121,7 @@ TEST_F(SharedFieldsTest, FieldsHoldingTheirTextGoFromSharedMemoryAsTheyPaintThem
   }
 
   lower->SetText("外心座標x-2506.5");
-  form->PresentFields({lower});
+  Show();
   EXPECT_EQ(shared.events, (std::vector<std::string>{"wait", "put", "wait", "put"}))
       << "a field is written only once the server has read the put before";
 }
@@ -136,48 +156,52 @@ TEST_F(SharedFieldsTest, OfAFieldShownBeforeOnlyTheChangedColumnsGoAgain) {
   int first = 0;
   int end = 0;
   upper->SetText("1234.5678");
-  form->PresentFields({upper});
+  Show();
   ASSERT_TRUE(last_put(*upper, first, end));
   EXPECT_EQ(first, 0);
   EXPECT_EQ(end, upper->width());
 
   upper->SetText("1234.5699");
-  form->PresentFields({upper});
+  Show();
   ASSERT_TRUE(last_put(*upper, first, end));
   EXPECT_GT(first, 20) << "the unchanged digits stay";
   EXPECT_LT(end, upper->width()) << "the blank right part stays";
 
   shared.puts.clear();
   upper->SetText("1234.5699");
-  form->PresentFields({upper});
+  Show();
   EXPECT_TRUE(shared.puts.empty()) << "nothing changed";
 
   upper->repaint();  // Qt paints it: the screen may show something else now
   upper->SetText("1234.5698");
-  form->PresentFields({upper});
+  Show();
   ASSERT_TRUE(last_put(*upper, first, end));
   EXPECT_EQ(first, 0);
   EXPECT_EQ(end, upper->width());
 }
 
 TEST_F(SharedFieldsTest, OtherwiseQtRepaintsThem) {
-  const auto repainted_by_qt = [this](Edit& field) {
+  // Whether Qt repaints the field with a text the program sets, rather than a put.
+  const auto repainted_by_qt = [this](Edit& field, const std::string& text) {
     shared.puts.clear();
-    form->PresentFields({&field});
+    field.SetText(text);
+    Show();
     return shared.puts.empty();
   };
   upper->SetText("12");
   upper->CommitText();
-  EXPECT_TRUE(repainted_by_qt(*upper)) << "a field whose text QLineEdit holds";
+  shared.puts.clear();
+  form->ShowField(*upper);
+  Show();
+  EXPECT_TRUE(shared.puts.empty()) << "a field whose text QLineEdit holds";
 
-  lower->SetText("13");
   lower->SetColour(QColor(0, 0, 0, 128));
-  EXPECT_TRUE(repainted_by_qt(*lower)) << "a field one sees through";
+  EXPECT_TRUE(repainted_by_qt(*lower, "13")) << "a field one sees through";
   lower->SetColour(QColor(0xe3, 0xe3, 0xe3));
-  EXPECT_FALSE(repainted_by_qt(*lower));
+  EXPECT_FALSE(repainted_by_qt(*lower, "14"));
 
   window_system.SetCompositor(false);
-  EXPECT_TRUE(repainted_by_qt(*lower)) << "without a compositing manager";
+  EXPECT_TRUE(repainted_by_qt(*lower, "15")) << "without a compositing manager";
 }
 
 }  // namespace
