@@ -74,6 +74,12 @@ void HeldFieldPresenter::Flush() {
   Present(widgets);
 }
 
+void HeldFieldPresenter::HandBackToQt() {
+  for (const Shown& shown : shown_) {
+    if (shown.edit && shown.edit->QtPaints() == shown.qt_paints) shown.edit->update();
+  }
+}
+
 void HeldFieldPresenter::Present(const std::vector<QWidget*>& widgets) {
   if (!PathOpen()) {
     for (QWidget* widget : widgets) widget->update();

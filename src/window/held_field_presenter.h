@@ -56,6 +56,9 @@ class HeldFieldPresenter {
   void Request(QWidget& widget);
   // Shows the widgets asked for now.
   void Flush();
+  // Has Qt repaint the fields whose look on screen came from a put since Qt last painted them.
+  // Qt moves a widget on screen by copying what its buffer holds of it, which lags behind them.
+  void HandBackToQt();
 
  private:
   // What the last put of a field left on screen.

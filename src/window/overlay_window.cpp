@@ -338,6 +338,11 @@ bool OverlayWindow::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     case QEvent::Move:
+      if (watched != this && watched->isWidgetType() &&
+          isAncestorOf(static_cast<QWidget*>(watched))) {
+        fields_.HandBackToQt();
+      }
+      [[fallthrough]];
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::Hide:
