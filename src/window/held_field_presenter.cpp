@@ -167,8 +167,8 @@ HeldFieldPresenter::Columns HeldFieldPresenter::ChangedColumns(Edit& edit, const
                      shown->pixels.size() == place.size();
   if (!known) shown->pixels = QImage(place.size(), QImage::Format_ARGB32_Premultiplied);
   const int width = place.width();
-  Columns changed{known ? width : 0, width};
-  if (known) changed.end = 0;
+  // Widened by each row that differs; all of them when the screen's look is not known.
+  Columns changed = known ? Columns{width, 0} : Columns{0, width};
   for (int y = 0; y < place.height(); ++y) {
     const auto* now =
         reinterpret_cast<const QRgb*>(image.constScanLine(in_block.y() + y)) + in_block.x();

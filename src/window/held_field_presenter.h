@@ -54,8 +54,6 @@ class HeldFieldPresenter {
   // text and the path is open, through Qt's repaint otherwise. (Put in one go with the frame, the
   // fields cost the X server and the compositing manager more than on their own, just after it.)
   void Request(QWidget& widget);
-  // Shows the widgets asked for now.
-  void Flush();
   // Has Qt repaint the fields whose look on screen came from a put since Qt last painted them.
   // Qt moves a widget on screen by copying what its buffer holds of it, which lags behind them.
   void HandBackToQt();
@@ -74,6 +72,8 @@ class HeldFieldPresenter {
   };
 
   [[nodiscard]] bool PathOpen() const;
+  // Shows the widgets asked for now.
+  void Flush();
   void Present(const std::vector<QWidget*>& widgets);
   // The columns of the field, painted at `in_block` of `image`, that differ from what the screen
   // shows of it (all of them when that is not known), and remembers the new look as shown.

@@ -4,7 +4,6 @@
 #include <QWidget>
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/colour.h"
