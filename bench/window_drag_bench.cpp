@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -53,6 +54,12 @@ struct Program {
     form.Window().SetInputState(keyboard, pointer);
     form.SetScreenReader(services.screen_reader.get());
     form.Create();
+    // Every step is measured whole: on the drag's clock a frame of the screen has passed at each
+    // step, as when the pointer moves no faster than the screen shows frames.
+    form.Window().SetDragClock([] {
+      static auto now = std::chrono::steady_clock::time_point();
+      return now += std::chrono::seconds(1);
+    });
     form.Show();
     QApplication::processEvents();
   }

@@ -31,6 +31,7 @@ class RepaintPacer final : public QObject {
   // Shows a widget through `repainter`, which shows it as it is now, at once or soon after, in
   // place of Qt's update(); an empty one restores update().
   void SetRepainter(std::function<void(QWidget&)> repainter) { repainter_ = std::move(repainter); }
+  void SetClock(Clock clock) { clock_ = std::move(clock); }
 
  private:
   void Repaint(QWidget& widget);

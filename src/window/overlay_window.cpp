@@ -98,6 +98,7 @@ OverlayWindow::OverlayWindow(Dispatcher& dispatcher, platform::WindowSystem& win
   connect(&present_again_later_, &QTimer::timeout, this, [this] {
     if (shaper_.BeneathCompositor()) PresentDrawn(frame_.Shape());
   });
+  drag_pacer_.SetRepainter([this](QWidget&) { RepaintOwed(); });
   release_blank_later_.setSingleShot(true);
   release_blank_later_.setInterval(kReleaseBlankMs);
   connect(&release_blank_later_, &QTimer::timeout, this, [this] { ReleaseBlankPages(); });
@@ -143,6 +144,22 @@ QPoint OverlayWindow::DevicePoint(QPointF logical) const {
   return QPoint(point.x, point.y);
 }
 
+void OverlayWindow::Repaint() {
+  if (router_.Captured() == nullptr) {
+    repaint_owed_ = false;
+    painter_.Repaint();
+    return;
+  }
+  repaint_owed_ = true;
+  drag_pacer_.Request(*this);
+}
+
+void OverlayWindow::RepaintOwed() {
+  if (!repaint_owed_) return;
+  repaint_owed_ = false;
+  painter_.Repaint();
+}
+
 void OverlayWindow::ShapeAndPresent(const DirtyRows& changed) {
   shaper_.FrameChanged(router_.Captured() != nullptr);
   presenter_.Present(changed);
@@ -163,6 +180,7 @@ void OverlayWindow::PresentDrawn(const std::vector<core::Rect>& drawn) {
 
 void OverlayWindow::EndDragShapes() {
   if (router_.Captured() != nullptr) return;
+  RepaintOwed();
   shaper_.DragEnded();
   release_blank_later_.start();
 }

@@ -11,6 +11,7 @@
 #include "platform/window_system.h"
 #include "toolkit/component.h"
 #include "toolkit/dispatcher.h"
+#include "toolkit/repaint_pacer.h"
 #include "window/frame_compositor.h"
 #include "window/frame_painter.h"
 #include "window/frame_presenter.h"
@@ -50,12 +51,22 @@ class OverlayWindow final : public QWidget, public Component {
 
   // Paints the whole window now, in the caller's stack: key colour, every box in stacking order,
   // the new shape, then the changed part on screen. Handlers continue after the frame is shown.
-  void Repaint() { painter_.Repaint(); }
+  // While a drag holds the pointer, which moves faster than the screen shows frames (125 Hz and
+  // more against 60 Hz), a repaint runs now when none ran within the last frame of the screen,
+  // and otherwise as soon as that frame is over; a box repaint, a fill or the end of the drag
+  // runs it first.
+  void Repaint();
   // The same, limited to the box's square: every box overlapping it is painted clipped to it.
-  void RepaintBox(PaintBox& box) { painter_.RepaintBox(box); }
+  void RepaintBox(PaintBox& box) {
+    RepaintOwed();
+    painter_.RepaintBox(box);
+  }
   // Fills the box's whole square with `colour` on top of the current frame, until that area is
   // next repainted by something that happens after the fill.
-  void FillBox(PaintBox& box, core::Colour colour) { painter_.FillBox(box, colour); }
+  void FillBox(PaintBox& box, core::Colour colour) {
+    RepaintOwed();
+    painter_.FillBox(box, colour);
+  }
   // Repaints soon, from the event loop; several requests before then give one repaint.
   void RequestRepaint() { painter_.RequestRepaint(); }
   // Shows a child text field as it is, once the current event has been handled: beneath a
@@ -89,6 +100,8 @@ class OverlayWindow final : public QWidget, public Component {
   [[nodiscard]] PaintBox* HoveredBox() const { return router_.Hovered(); }
 
   [[nodiscard]] const QImage& BackBuffer() const { return frame_.Image(); }
+  // The clock by which a drag's repaints come at most once per frame of the screen.
+  void SetDragClock(RepaintPacer::Clock clock) { drag_pacer_.SetClock(std::move(clock)); }
 
   // Key preview: called with the Qt key for key events of this window and its children before
   // the focused widget handles them (see KeyPreview).
@@ -121,6 +134,8 @@ class OverlayWindow final : public QWidget, public Component {
   [[nodiscard]] QPoint DevicePoint(QPointF logical) const;
   // Shapes the window to a new frame and puts what changed on screen.
   void ShapeAndPresent(const DirtyRows& changed);
+  // Runs the repaint a drag put off, if any.
+  void RepaintOwed();
   // Shows the drawn pixels of the frame once more, as they are now, and again a little later.
   void PresentAgain(const std::vector<core::Rect>& drawn);
   void PresentDrawn(const std::vector<core::Rect>& drawn);
@@ -149,6 +164,9 @@ class OverlayWindow final : public QWidget, public Component {
   HeldFieldPresenter fields_;
   KeyPreview key_preview_;
   WindowShaper shaper_;
+  // Paces the repaints of a drag; one it put off is owed until it runs.
+  RepaintPacer drag_pacer_;
+  bool repaint_owed_ = false;
   // A compositing manager that takes a frame's new shape only at its next frame drops what
   // reached it before: the drawn pixels are shown once more after that.
   QTimer present_again_later_;
