@@ -63,17 +63,18 @@ TEST_F(DragPacingTest, ADragRepaintsAtMostOncePerFrameAndTheReleaseShowsTheLastS
   EXPECT_EQ(repaints, 1) << "the first step of a drag repaints at once";
   EXPECT_TRUE(ShowsTheBoxesAsTheyAre());
 
-  now += 5ms;
+  // The clock stands still: the frame's end is a whole frame away, also in real time, which the
+  // pacer's timer waits.
   Step({110, 95});
   EXPECT_EQ(repaints, 1) << "a step within the same frame waits for its end";
   EXPECT_NE(form->BackBuffer(), PaintedReference());
   EXPECT_EQ(CoveredPixels(window_system.bounding, 200, 150), NonKeyPixels(form->BackBuffer()))
       << "what is on screen stays in step with its shape";
-  now += 12ms;
   Step({120, 100});
-  EXPECT_EQ(repaints, 1) << "two steps that wait give one repaint";
-  QTRY_COMPARE(repaints, 2);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return repaints == 2; }));
   EXPECT_TRUE(ShowsTheBoxesAsTheyAre());
+  QTest::qWait(40);
+  EXPECT_EQ(repaints, 2) << "two steps that waited gave one repaint";
 
   now += 20ms;
   Step({125, 100});
@@ -98,14 +99,12 @@ TEST_F(DragPacingTest, ADragRepaintsAtMostOncePerFrameAndTheReleaseShowsTheLastS
 TEST_F(DragPacingTest, ABoxRepaintOrAFillRunsTheRepaintThatWaitsFirst) {
   Press({62, 62}, Qt::LeftButton, Qt::LeftButton);
   Step({100, 90});
-  now += 2ms;
   Step({110, 95});
   ASSERT_EQ(repaints, 1);
   form->RepaintBox(p0);
   EXPECT_EQ(repaints, 3) << "the whole repaint, then the box's";
   EXPECT_TRUE(ShowsTheBoxesAsTheyAre());
 
-  now += 2ms;
   Step({120, 100});
   form->FillBox(p0, core::kWhite);
   EXPECT_EQ(repaints, 4);
