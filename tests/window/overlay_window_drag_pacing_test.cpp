@@ -21,7 +21,7 @@ class DragPacingTest : public OverlayWindowTest {
     QCoreApplication::processEvents();
     const auto paint = surface.OnPaint;
     surface.OnPaint = [this, paint](Canvas& canvas) {
-      if (!painting_reference_) ++repaints;
+      if (!painting_reference) ++repaints;
       paint(canvas);
     };
     form->SetDragClock([this] { return now; });
@@ -40,9 +40,9 @@ class DragPacingTest : public OverlayWindowTest {
 
   // What a full repaint of the boxes gives, not counted as a repaint of the window.
   [[nodiscard]] QImage PaintedReference() {
-    painting_reference_ = true;
+    painting_reference = true;
     QImage reference = Reference();
-    painting_reference_ = false;
+    painting_reference = false;
     return reference;
   }
 
@@ -54,7 +54,7 @@ class DragPacingTest : public OverlayWindowTest {
 
   std::chrono::steady_clock::time_point now{1h};
   int repaints = 0;
-  bool painting_reference_ = false;
+  bool painting_reference = false;
 };
 
 TEST_F(DragPacingTest, ADragRepaintsAtMostOncePerFrameAndTheReleaseShowsTheLastStep) {
