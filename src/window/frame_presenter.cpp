@@ -48,9 +48,8 @@ void FramePresenter::Present(const DirtyRows& changed) {
 bool FramePresenter::PutShared(const std::vector<DirtyRows::Rect>& bands) {
   // Qt would clear what it repaints of a window with alpha, copy the frame over it and put it
   // from its own buffer; from shared memory the server reads the frame itself.
-  if (shared_.images == nullptr || (shared_.open && !shared_.open())) return false;
+  const platform::NativeWindow native = shared_.OpenWindow();
   const QImage& image = frame_.Image();
-  const platform::NativeWindow native = shared_.native_window ? shared_.native_window() : 0;
   if (native == 0 || image.isNull()) return false;
   std::vector<QRect> band_rects;
   band_rects.reserve(bands.size());
@@ -59,8 +58,8 @@ bool FramePresenter::PutShared(const std::vector<DirtyRows::Rect>& bands) {
   }
   QRegion region;
   region.setRects(band_rects.data(), static_cast<int>(band_rects.size()));
-  if (shared_.child_areas) {
-    for (const core::Rect& child : shared_.child_areas()) {
+  if (child_areas_) {
+    for (const core::Rect& child : child_areas_()) {
       region -= QRect(child.x, child.y, child.width, child.height);
     }
   }

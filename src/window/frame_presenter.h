@@ -6,17 +6,13 @@
 #include <vector>
 
 #include "core/geometry.h"
-#include "platform/window_system.h"
 #include "toolkit/dirty_rows.h"
 #include "window/frame_compositor.h"
 #include "window/repaint_cycle.h"
+#include "window/shared_window_path.h"
 
 class QPaintDevice;
 class QWidget;
-
-namespace platform {
-class SharedImages;
-}  // namespace platform
 
 namespace toolkit {
 
@@ -26,16 +22,8 @@ namespace toolkit {
 // into Qt's backing store where it can. It never paints the frame itself.
 class FramePresenter {
  public:
-  // How the frame goes straight into the window: the shared images holding it, when, the native
-  // window (0 while there is none), and where the child widgets lie (device pixels), which Qt
-  // paints.
-  struct SharedPath {
-    platform::SharedImages* images = nullptr;
-    // Whether the frame goes that way now.
-    std::function<bool()> open;
-    std::function<platform::NativeWindow()> native_window;
-    std::function<std::vector<core::Rect>()> child_areas;
-  };
+  // Where the child widgets lie (device pixels), which Qt paints.
+  using ChildAreas = std::function<std::vector<core::Rect>()>;
 
   // None of the three is owned; all must outlive the presenter.
   FramePresenter(QWidget& window, const FrameCompositor& frame, RepaintCycle& cycle);
@@ -49,7 +37,10 @@ class FramePresenter {
   // Presents through shared memory from now on, while the path is open and the frame is one of
   // the images' blocks. Only for a window with alpha: one without is shaped to its drawn pixels,
   // which Qt's path writes alone.
-  void SetSharedPath(SharedPath path) { shared_ = std::move(path); }
+  void SetSharedPath(SharedWindowPath path, ChildAreas child_areas) {
+    shared_ = std::move(path);
+    child_areas_ = std::move(child_areas);
+  }
 
  private:
   // Writes the region into the store when that is a 32-bit image: whole rows into a window with
@@ -64,7 +55,8 @@ class FramePresenter {
   QWidget& window_;
   const FrameCompositor& frame_;
   RepaintCycle& cycle_;
-  SharedPath shared_;
+  SharedWindowPath shared_;
+  ChildAreas child_areas_;
 };
 
 }  // namespace toolkit

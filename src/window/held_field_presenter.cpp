@@ -7,7 +7,6 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/shared_images.h"
 #include "toolkit/edit.h"
 
 namespace toolkit {
@@ -34,15 +33,14 @@ HeldFieldPresenter::~HeldFieldPresenter() {
   FreeBlock();
 }
 
-void HeldFieldPresenter::SetPath(Path path) {
+void HeldFieldPresenter::SetPath(SharedWindowPath path) {
   FreeBlock();
   path_ = std::move(path);
 }
 
 bool HeldFieldPresenter::PathOpen() const {
   // Logical pixels are device pixels only at ratio 1; the fields of a scaled window go Qt's way.
-  return path_.images != nullptr && (!path_.open || path_.open()) && path_.native_window &&
-         path_.native_window() != 0 && window_.isVisible() && window_.devicePixelRatioF() == 1.0;
+  return path_.OpenWindow() != 0 && window_.isVisible() && window_.devicePixelRatioF() == 1.0;
 }
 
 void HeldFieldPresenter::Request(QWidget& widget) {
@@ -121,6 +119,7 @@ void HeldFieldPresenter::Present(const std::vector<QWidget*>& widgets) {
       return true;
     });
   }
+  std::erase_if(shown_, [](const Shown& shown) { return shown.edit.isNull(); });
   for (Field& field : fields) {
     field.changed = ChangedColumns(*field.edit, field.place, image, field.in_block);
   }
@@ -159,7 +158,6 @@ void HeldFieldPresenter::Present(const std::vector<QWidget*>& widgets) {
 HeldFieldPresenter::Columns HeldFieldPresenter::ChangedColumns(Edit& edit, const QRect& place,
                                                                const QImage& image,
                                                                const QRect& in_block) {
-  std::erase_if(shown_, [](const Shown& shown) { return shown.edit.isNull(); });
   auto shown = std::find_if(shown_.begin(), shown_.end(),
                             [&edit](const Shown& s) { return s.edit == &edit; });
   if (shown == shown_.end()) shown = shown_.insert(shown_.end(), Shown{&edit, {}, 0, {}});

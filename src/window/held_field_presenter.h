@@ -6,16 +6,11 @@
 #include <QSize>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
-#include "platform/window_system.h"
+#include "window/shared_window_path.h"
 
 class QWidget;
-
-namespace platform {
-class SharedImages;
-}  // namespace platform
 
 namespace toolkit {
 
@@ -34,21 +29,13 @@ class Edit;
 // pixels changed: a readout's text mostly changes in its last digits.
 class HeldFieldPresenter {
  public:
-  // How the fields go into the window: the shared images, whether they go that way now, and the
-  // native window (0 while there is none). `images` must outlive the presenter.
-  struct Path {
-    platform::SharedImages* images = nullptr;
-    std::function<bool()> open;
-    std::function<platform::NativeWindow()> native_window;
-  };
-
   // `window` is the top-level widget whose fields the presenter puts; it must outlive it.
   explicit HeldFieldPresenter(QWidget& window);
   ~HeldFieldPresenter();
   HeldFieldPresenter(const HeldFieldPresenter&) = delete;
   HeldFieldPresenter& operator=(const HeldFieldPresenter&) = delete;
 
-  void SetPath(Path path);
+  void SetPath(SharedWindowPath path);
   // Shows the widget as it is once the current event has been handled, with the other widgets
   // asked for meanwhile: from shared memory where it is a field of the window that holds its
   // text and the path is open, through Qt's repaint otherwise. (Put in one go with the frame, the
@@ -84,7 +71,7 @@ class HeldFieldPresenter {
   void FreeBlock();
 
   QWidget& window_;
-  Path path_;
+  SharedWindowPath path_;
   std::byte* block_ = nullptr;
   QSize block_size_;
   std::vector<Shown> shown_;

@@ -114,13 +114,11 @@ void OverlayWindow::UseSharedFrame() {
   shared_ = shared;
   // Without a compositing manager every shape change uncovers parts of the window, which Qt's
   // path draws anyway.
-  presenter_.SetSharedPath({.images = shared,
-                            .open = [this] { return shaper_.BeneathCompositor(); },
-                            .native_window = [this] { return NativeId(); },
-                            .child_areas = [this] { return ChildAreas::Of(*this).DeviceRects(); }});
-  fields_.SetPath({.images = shared,
-                   .open = [this] { return shaper_.BeneathCompositor(); },
-                   .native_window = [this] { return NativeId(); }});
+  const SharedWindowPath path{.images = shared,
+                              .open = [this] { return shaper_.BeneathCompositor(); },
+                              .native_window = [this] { return NativeId(); }};
+  presenter_.SetSharedPath(path, [this] { return ChildAreas::Of(*this).DeviceRects(); });
+  fields_.SetPath(path);
 }
 
 OverlayWindow::~OverlayWindow() {
