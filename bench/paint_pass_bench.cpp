@@ -11,6 +11,8 @@
 #include "figure/paint_pass.h"
 #include "figure/panel_fields.h"
 #include "toolkit/canvas.h"
+#include "toolkit/raster_canvas.h"
+#include "window/frame_compositor.h"
 
 namespace {
 
@@ -93,6 +95,27 @@ void BM_PaintPassAllSwitchesOn(benchmark::State& state) {
   benchmark::DoNotOptimize(canvas.calls());
 }
 BENCHMARK(BM_PaintPassAllSwitchesOn);
+
+// The same pass drawn into a 1920 x 1080 frame, as a drag step repaints it: what was drawn
+// becomes key colour, the figure is rasterised and every written pixel recorded, then the frame
+// reports the rows that changed for the present. No X server: the program's own drawing alone.
+void BM_PaintPassIntoFrame(benchmark::State& state) {
+  DragStepFigure figure;
+  toolkit::FrameCompositor frame;
+  frame.Resize(QSize(1920, 1080));
+  std::int64_t changed_rows = 0;
+  for (auto _ : state) {
+    const toolkit::DirtyRows& changed =
+        frame.PaintAll([&](QImage& image, const QRect& area, toolkit::DirtyRows& painted) {
+          toolkit::RasterCanvas canvas(image, QPoint(0, 0), area, &painted);
+          figure::RunPaintPass(figure.paint, canvas);
+        });
+    changed_rows += changed.EndRow() - changed.FirstRow();
+    figure.Step();
+  }
+  benchmark::DoNotOptimize(changed_rows);
+}
+BENCHMARK(BM_PaintPassIntoFrame);
 
 void BM_MeasureStepAllReadouts(benchmark::State& state) {
   DragStepFigure figure;

@@ -323,6 +323,7 @@ for step in 1920/height:1080/unfolded:0/loupe:0 1920/height:1080/unfolded:1/loup
 done
 benchmark_times core_bench BM_FullEvaluation
 benchmark_times paint_pass_bench BM_PaintPassAllSwitchesOn
+benchmark_times paint_pass_bench BM_PaintPassIntoFrame
 
 drag() { times_file "$window" "DragStep/width:$1/height:$2/unfolded:$3/loupe:${4:-0}/real_time"; }
 composited_drag() {
@@ -392,6 +393,7 @@ rows=(
   "the same, panel unfolded with everything on|1920 × 1080|$samples/paced_unfolded.cpu_ms|1|auto|ms|"
   "unfolded ÷ folded, drag by drag|1920 × 1080|$samples/paced_ratio|1|auto||4.5"
   "one paint pass with every figure switched on, into a null canvas (takes the drawing calls, draws no pixel)||$(times_file paint_pass_bench BM_PaintPassAllSwitchesOn)|$us|auto|µs|"
+  "the same pass drawn into a 1920 × 1080 frame, as a drag step repaints it: what was drawn becomes key colour, the figure is rasterised and the changed rows are gathered for the present||$(times_file paint_pass_bench BM_PaintPassIntoFrame)|$us|auto|µs|"
   "the measures and all triangle centres of three points (the core alone)||$(times_file core_bench BM_FullEvaluation)|$us|auto|µs|"
   "start to window mapped: from starting the program until its window is viewable on the X server, seen from outside|1920 × 1080|$samples/vantor_1080.mapped_ms|1|auto|ms|"
   "start to first frame drawn: from starting the program until a pixel in its window differs from the desktop before, seen from outside|1920 × 1080|$samples/vantor_1080.first_frame_ms|1|auto|ms|"

@@ -48,23 +48,51 @@ void DirtyRows::Insert(RowSpans& row, Span span) {
     }
   }
   if (!placed) merged[static_cast<std::size_t>(n++)] = span;
-  if (n > kSpansPerRow) {
+  JoinSmallestGaps(merged.data(), n);
+  std::copy(merged.begin(), merged.begin() + n, row.spans.begin());
+  row.count = n;
+}
+
+void DirtyRows::JoinSmallestGaps(Span* spans, int& count) {
+  while (count > kSpansPerRow) {
     int join = 0;
     int smallest_gap = std::numeric_limits<int>::max();
-    for (int i = 0; i + 1 < n; ++i) {
-      const int gap =
-          merged[static_cast<std::size_t>(i + 1)].x0 - merged[static_cast<std::size_t>(i)].x1;
+    for (int i = 0; i + 1 < count; ++i) {
+      const int gap = spans[i + 1].x0 - spans[i].x1;
       if (gap < smallest_gap) {
         smallest_gap = gap;
         join = i;
       }
     }
-    merged[static_cast<std::size_t>(join)].x1 = merged[static_cast<std::size_t>(join + 1)].x1;
-    std::copy(merged.begin() + join + 2, merged.begin() + n, merged.begin() + join + 1);
-    --n;
+    spans[join].x1 = spans[join + 1].x1;
+    std::copy(spans + join + 2, spans + count, spans + join + 1);
+    --count;
   }
-  std::copy(merged.begin(), merged.begin() + n, row.spans.begin());
-  row.count = n;
+}
+
+void DirtyRows::MergeRow(RowSpans& to, const RowSpans& from) {
+  // Both lists are sorted and disjoint: one pass joins them in order, the way two sorted lists
+  // merge, and only then are the smallest gaps closed.
+  std::array<Span, 2 * kSpansPerRow> joined{};
+  int n = 0;
+  int i = 0;
+  int j = 0;
+  while (i < to.count || j < from.count) {
+    const bool take_to =
+        j == from.count || (i < to.count && to.spans[static_cast<std::size_t>(i)].x0 <=
+                                                from.spans[static_cast<std::size_t>(j)].x0);
+    const Span next = take_to ? to.spans[static_cast<std::size_t>(i++)]
+                              : from.spans[static_cast<std::size_t>(j++)];
+    Span* last = n > 0 ? &joined[static_cast<std::size_t>(n - 1)] : nullptr;
+    if (last != nullptr && next.x0 <= last->x1) {
+      last->x1 = std::max(last->x1, next.x1);
+    } else {
+      joined[static_cast<std::size_t>(n++)] = next;
+    }
+  }
+  JoinSmallestGaps(joined.data(), n);
+  std::copy(joined.begin(), joined.begin() + n, to.spans.begin());
+  to.count = n;
 }
 
 void DirtyRows::Add(int y, int x0, int x1) {
@@ -96,7 +124,7 @@ void DirtyRows::Merge(const DirtyRows& other) {
     if (from.count == 0) continue;
     RowSpans& to = rows_[static_cast<std::size_t>(y)];
     if (to.count != 0) {
-      for (const Span& s : other.Row(y)) Insert(to, s);
+      MergeRow(to, from);
     } else {
       // Most rows of a merge are empty on this side: the other's runs are this row's as they are.
       to = from;
@@ -136,7 +164,7 @@ std::vector<DirtyRows::Rect> DirtyRows::Coarsened(int band_height) const {
       if (spans.empty()) continue;
       top = std::min(top, y);
       bottom = y + 1;
-      for (const Span& s : spans) Insert(joined, s);
+      MergeRow(joined, rows_[static_cast<std::size_t>(y)]);
     }
     for (int i = 0; i < joined.count; ++i) {
       const Span& s = joined.spans[static_cast<std::size_t>(i)];

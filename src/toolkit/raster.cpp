@@ -158,11 +158,7 @@ class EllipseRows {
   // centre column(s), so that every row of the box is drawn.
   [[nodiscard]] std::int64_t LeftOf(std::int64_t y) const {
     const std::int64_t dy = 2 * y + 1 - (top_ + bottom_);
-    const long double extent = static_cast<long double>(w_) *
-                               std::sqrt(static_cast<long double>(Int128{h_ - dy} * (h_ + dy))) /
-                               h_;
-    auto x = static_cast<std::int64_t>(
-        std::ceil((static_cast<long double>(left_ + right_ - 1) - extent) / 2));
+    std::int64_t x = exact_ ? Estimate<double>(dy) : Estimate<long double>(dy);
     x = std::clamp(x, left_, centre_left_);
     while (x > left_ && Inside(x - 1, dy)) --x;
     while (x < centre_left_ && !Inside(x, dy)) ++x;
@@ -170,6 +166,19 @@ class EllipseRows {
   }
 
  private:
+  // The leftmost pixel of the row with doubled offset dy, to within a pixel or two: the exact
+  // test corrects it. A box small enough for the exact test fits its row's product in 64 bits,
+  // and double arithmetic is far faster than long double.
+  template <typename Real>
+  [[nodiscard]] std::int64_t Estimate(std::int64_t dy) const {
+    const Real product = exact_ ? static_cast<Real>(static_cast<std::uint64_t>(h_ - dy) *
+                                                    static_cast<std::uint64_t>(h_ + dy))
+                                : static_cast<Real>(Int128{h_ - dy} * (h_ + dy));
+    const Real extent = static_cast<Real>(w_) * std::sqrt(product) / static_cast<Real>(h_);
+    return static_cast<std::int64_t>(
+        std::ceil((static_cast<Real>(left_ + right_ - 1) - extent) / 2));
+  }
+
   [[nodiscard]] bool Inside(std::int64_t x, std::int64_t dy) const {
     const std::int64_t dx = 2 * x + 1 - (left_ + right_);
     if (exact_) {

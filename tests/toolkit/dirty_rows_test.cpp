@@ -87,4 +87,51 @@ TEST(DirtyRowsTest, ManyRunsAreJoinedIntoASupersetWithinTheirExtent) {
   }
 }
 
+// Merging one set into another holds every pixel of both, stays within their joint extent, and
+// is exact while the two together fall into at most kSpansPerRow separate groups.
+TEST(DirtyRowsTest, AMergeHoldsBothSetsAndIsExactForFewGroups) {
+  std::mt19937 random(13);
+  for (int trial = 0; trial < 500; ++trial) {
+    const bool few_groups = trial % 2 == 0;
+    DirtyRows into(1);
+    DirtyRows from(1);
+    std::vector<bool> added(kWidth);
+    int left = kWidth;
+    int right = 0;
+    for (int run = 0; run < 10; ++run) {
+      int x0 = 0;
+      int x1 = 0;
+      if (few_groups) {
+        // As above: group g's runs cover pixel g * 50 + 20 and stay within [g * 50, g * 50 + 40).
+        const int base = static_cast<int>(random() % DirtyRows::kSpansPerRow) * 50;
+        x0 = base + static_cast<int>(random() % 21);
+        x1 = base + 21 + static_cast<int>(random() % 20);
+      } else {
+        x0 = static_cast<int>(random() % (kWidth - 1));
+        x1 = std::min(x0 + 1 + static_cast<int>(random() % 6), kWidth);
+      }
+      (run % 2 == 0 ? into : from).Add(0, x0, x1);
+      std::fill(added.begin() + x0, added.begin() + x1, true);
+      left = std::min(left, x0);
+      right = std::max(right, x1);
+    }
+    into.Merge(from);
+    ExpectSortedDisjointAndBounded(into);
+    const std::vector<bool> held = PixelsOf(into);
+    if (few_groups) {
+      EXPECT_EQ(held, added) << "trial " << trial;
+      continue;
+    }
+    for (int x = 0; x < kWidth; ++x) {
+      const auto at = static_cast<std::size_t>(x);
+      if (added[at]) {
+        EXPECT_TRUE(held[at]) << "trial " << trial << ", x " << x;
+      }
+      if (x < left || x >= right) {
+        EXPECT_FALSE(held[at]) << "trial " << trial << ", x " << x;
+      }
+    }
+  }
+}
+
 }  // namespace
