@@ -29,45 +29,10 @@ void DirtyRows::Insert(RowSpans& row, Span span) {
     row.spans[static_cast<std::size_t>(row.count++)] = span;
     return;
   }
-  std::array<Span, kSpansPerRow + 1> merged{};
-  int n = 0;
-  bool placed = false;
-  for (int i = 0; i < row.count; ++i) {
-    const Span s = row.spans[static_cast<std::size_t>(i)];
-    if (s.x1 < span.x0) {
-      merged[static_cast<std::size_t>(n++)] = s;
-    } else if (s.x0 > span.x1) {
-      if (!placed) {
-        merged[static_cast<std::size_t>(n++)] = span;
-        placed = true;
-      }
-      merged[static_cast<std::size_t>(n++)] = s;
-    } else {
-      span.x0 = std::min(span.x0, s.x0);
-      span.x1 = std::max(span.x1, s.x1);
-    }
-  }
-  if (!placed) merged[static_cast<std::size_t>(n++)] = span;
-  JoinSmallestGaps(merged.data(), n);
-  std::copy(merged.begin(), merged.begin() + n, row.spans.begin());
-  row.count = n;
-}
-
-void DirtyRows::JoinSmallestGaps(Span* spans, int& count) {
-  while (count > kSpansPerRow) {
-    int join = 0;
-    int smallest_gap = std::numeric_limits<int>::max();
-    for (int i = 0; i + 1 < count; ++i) {
-      const int gap = spans[i + 1].x0 - spans[i].x1;
-      if (gap < smallest_gap) {
-        smallest_gap = gap;
-        join = i;
-      }
-    }
-    spans[join].x1 = spans[join + 1].x1;
-    std::copy(spans + join + 2, spans + count, spans + join + 1);
-    --count;
-  }
+  RowSpans single;
+  single.count = 1;
+  single.spans[0] = span;
+  MergeRow(row, single);
 }
 
 void DirtyRows::MergeRow(RowSpans& to, const RowSpans& from) {
@@ -90,7 +55,22 @@ void DirtyRows::MergeRow(RowSpans& to, const RowSpans& from) {
       joined[static_cast<std::size_t>(n++)] = next;
     }
   }
-  JoinSmallestGaps(joined.data(), n);
+  while (n > kSpansPerRow) {
+    // Joins the two neighbours with the smallest gap between them.
+    int join = 0;
+    int smallest_gap = std::numeric_limits<int>::max();
+    for (int k = 0; k + 1 < n; ++k) {
+      const int gap =
+          joined[static_cast<std::size_t>(k + 1)].x0 - joined[static_cast<std::size_t>(k)].x1;
+      if (gap < smallest_gap) {
+        smallest_gap = gap;
+        join = k;
+      }
+    }
+    joined[static_cast<std::size_t>(join)].x1 = joined[static_cast<std::size_t>(join + 1)].x1;
+    std::copy(joined.begin() + join + 2, joined.begin() + n, joined.begin() + join + 1);
+    --n;
+  }
   std::copy(joined.begin(), joined.begin() + n, to.spans.begin());
   to.count = n;
 }
@@ -160,11 +140,11 @@ std::vector<DirtyRows::Rect> DirtyRows::Coarsened(int band_height) const {
     int bottom = 0;
     const int band_end = std::min(band + band_height, end_row_);
     for (int y = std::max(band, first_row_); y < band_end; ++y) {
-      const auto spans = Row(y);
-      if (spans.empty()) continue;
+      const RowSpans& row = rows_[static_cast<std::size_t>(y)];
+      if (row.count == 0) continue;
       top = std::min(top, y);
       bottom = y + 1;
-      MergeRow(joined, rows_[static_cast<std::size_t>(y)]);
+      MergeRow(joined, row);
     }
     for (int i = 0; i < joined.count; ++i) {
       const Span& s = joined.spans[static_cast<std::size_t>(i)];

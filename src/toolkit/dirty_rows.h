@@ -56,10 +56,9 @@ class DirtyRows {
     std::array<Span, kSpansPerRow> spans{};
   };
   static void Insert(RowSpans& row, Span span);
-  // Joins `from`'s runs into `to`'s.
+  // Joins `from`'s runs into `to`'s, then closes the smallest gaps until at most kSpansPerRow
+  // are left.
   static void MergeRow(RowSpans& to, const RowSpans& from);
-  // Joins neighbouring spans across the smallest gaps until at most kSpansPerRow are left.
-  static void JoinSmallestGaps(Span* spans, int& count);
   // Widens [FirstRow(), EndRow()) to hold row y.
   void IncludeRow(int y);
 

@@ -158,7 +158,11 @@ class EllipseRows {
   // centre column(s), so that every row of the box is drawn.
   [[nodiscard]] std::int64_t LeftOf(std::int64_t y) const {
     const std::int64_t dy = 2 * y + 1 - (top_ + bottom_);
-    std::int64_t x = exact_ ? Estimate<double>(dy) : Estimate<long double>(dy);
+    // A box small enough for the exact test fits the row's product in 64 bits, and double
+    // arithmetic is far faster than long double.
+    std::int64_t x = exact_ ? Estimate(static_cast<double>(static_cast<std::uint64_t>(h_ - dy) *
+                                                           static_cast<std::uint64_t>(h_ + dy)))
+                            : Estimate(static_cast<long double>(Int128{h_ - dy} * (h_ + dy)));
     x = std::clamp(x, left_, centre_left_);
     while (x > left_ && Inside(x - 1, dy)) --x;
     while (x < centre_left_ && !Inside(x, dy)) ++x;
@@ -166,15 +170,11 @@ class EllipseRows {
   }
 
  private:
-  // The leftmost pixel of the row with doubled offset dy, to within a pixel or two: the exact
-  // test corrects it. A box small enough for the exact test fits its row's product in 64 bits,
-  // and double arithmetic is far faster than long double.
+  // The leftmost pixel of a row whose (h - dy) (h + dy) is `row_product`, to within a pixel or
+  // two: the exact test corrects it.
   template <typename Real>
-  [[nodiscard]] std::int64_t Estimate(std::int64_t dy) const {
-    const Real product = exact_ ? static_cast<Real>(static_cast<std::uint64_t>(h_ - dy) *
-                                                    static_cast<std::uint64_t>(h_ + dy))
-                                : static_cast<Real>(Int128{h_ - dy} * (h_ + dy));
-    const Real extent = static_cast<Real>(w_) * std::sqrt(product) / static_cast<Real>(h_);
+  [[nodiscard]] std::int64_t Estimate(Real row_product) const {
+    const Real extent = static_cast<Real>(w_) * std::sqrt(row_product) / static_cast<Real>(h_);
     return static_cast<std::int64_t>(
         std::ceil((static_cast<Real>(left_ + right_ - 1) - extent) / 2));
   }
