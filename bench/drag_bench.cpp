@@ -22,17 +22,17 @@
 #include <vector>
 
 #include "core/geometry.h"
-#include "platform/load_services.h"
-#include "window/overlay_window.h"
-#include "window/paint_box.h"
+#include "qt/services/load_services.h"
+#include "qt/overlay/overlay_window.h"
+#include "toolkit/paint_box.h"
 
 // Last: Xlib defines macros (Bool, Status, CursorShape) that clash with Qt's names.
 #include <X11/Xlib.h>
 
 namespace {
 
-using toolkit::Canvas;
-using toolkit::OverlayWindow;
+using raster::Canvas;
+using qt::OverlayWindow;
 using toolkit::PaintBox;
 
 constexpr int kHalfSide = core::kMarkerSide / 2;
@@ -56,7 +56,7 @@ struct Scene {
     surface.Width = width;
     surface.Height = height;
     surface.OnPaint = [this](Canvas& canvas) {
-      canvas.SetBrushStyle(toolkit::BrushStyle::Clear);
+      canvas.SetBrushStyle(raster::BrushStyle::Clear);
       const QPoint o = Centre(p0);
       const QPoint a = Centre(p1);
       const QPoint b = Centre(p2);
@@ -99,7 +99,7 @@ struct Scene {
     p1.Top = p0.Top - static_cast<int>(std::lround(radius * std::sin(angle)));
   }
 
-  platform::Services services = platform::LoadServices();
+  qt::Services services = qt::LoadServices();
   toolkit::Dispatcher dispatcher;
   PaintBox surface{"PaintBox1"};
   PaintBox p2{"P2"};

@@ -10,18 +10,18 @@
 #include "figure/paint_inputs.h"
 #include "figure/paint_pass.h"
 #include "figure/panel_fields.h"
-#include "toolkit/canvas.h"
-#include "toolkit/raster_canvas.h"
-#include "window/frame_compositor.h"
+#include "raster/canvas.h"
+#include "raster/raster_canvas.h"
+#include "raster/frame_compositor.h"
 
 namespace {
 
 // Takes every call and draws nothing, so the figure measures the pass itself.
-class NullCanvas final : public toolkit::Canvas {
+class NullCanvas final : public raster::Canvas {
  public:
   void SetPenColour(core::Colour) override { ++calls_; }
   void SetBrushColour(core::Colour) override { ++calls_; }
-  void SetBrushStyle(toolkit::BrushStyle) override { ++calls_; }
+  void SetBrushStyle(raster::BrushStyle) override { ++calls_; }
   void MoveTo(std::int32_t, std::int32_t) override { ++calls_; }
   void LineTo(std::int32_t, std::int32_t) override { ++calls_; }
   void Arc(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
@@ -75,7 +75,7 @@ struct DragStepFigure {
     paint.showLineAB = paint.showCentroid = paint.showIncentre = paint.showCircumcentre = true;
     paint.showOrthocentre = paint.showExcentres = true;
     paint.unfolded = true;
-    measure = {paint.markerO, paint.markerA, paint.markerB, true, true, core::PixelScale()};
+    measure = {paint.markerO, paint.markerA, paint.markerB, true, true, units::PixelScale()};
   }
 
   void Step() {
@@ -101,13 +101,13 @@ BENCHMARK(BM_PaintPassAllSwitchesOn);
 // reports the rows that changed for the present. No X server: the program's own drawing alone.
 void BM_PaintPassIntoFrame(benchmark::State& state) {
   DragStepFigure figure;
-  toolkit::FrameCompositor frame;
+  raster::FrameCompositor frame;
   frame.Resize(QSize(1920, 1080));
   std::int64_t changed_rows = 0;
   for (auto _ : state) {
-    const toolkit::DirtyRows& changed =
-        frame.PaintAll([&](QImage& image, const QRect& area, toolkit::DirtyRows& painted) {
-          toolkit::RasterCanvas canvas(image, QPoint(0, 0), area, &painted);
+    const raster::DirtyRows& changed =
+        frame.PaintAll([&](QImage& image, const QRect& area, raster::DirtyRows& painted) {
+          raster::RasterCanvas canvas(image, QPoint(0, 0), area, &painted);
           figure::RunPaintPass(figure.paint, canvas);
         });
     changed_rows += changed.EndRow() - changed.FirstRow();

@@ -21,17 +21,17 @@
 #include <memory>
 #include <optional>
 
-#include "app/display_check.h"
+#include "qt/display_check.h"
 #include "app/main_window.h"
 #include "panel/panel_commands.h"
-#include "platform/load_services.h"
-#include "platform/qt_dialogs.h"
-#include "platform/qt_monitor.h"
+#include "qt/services/load_services.h"
+#include "qt/services/qt_dialogs.h"
+#include "qt/services/qt_monitor.h"
 #include "process_stats.h"
-#include "toolkit/bevel_panel.h"
-#include "toolkit/check_box.h"
-#include "window/event_cursor_position.h"
-#include "window/event_keyboard_state.h"
+#include "qt/widgets/bevel_panel.h"
+#include "qt/widgets/check_box.h"
+#include "qt/overlay/event_cursor_position.h"
+#include "qt/overlay/event_keyboard_state.h"
 
 #include <sys/socket.h>
 
@@ -41,11 +41,11 @@
 namespace {
 
 struct Program {
-  platform::Services services = platform::LoadServices();
-  toolkit::EventKeyboardState keyboard;
-  toolkit::EventCursorPosition pointer{*services.cursor};
-  platform::QtDialogs dialogs;
-  platform::QtMonitor monitor;
+  qt::Services services = qt::LoadServices();
+  qt::EventKeyboardState keyboard;
+  qt::EventCursorPosition pointer{*services.cursor};
+  qt::QtDialogs dialogs;
+  qt::QtMonitor monitor;
   toolkit::Dispatcher dispatcher{"Vantor"};
   app::MainWindow form{{*services.window_system, keyboard, pointer, *services.version, dialogs,
                         monitor, dispatcher}};
@@ -224,7 +224,7 @@ int main(int argc, char* argv[]) {
     return 0;
   }
   // The program's own set-up: device pixels, xcb, and no session bus of its own.
-  if (!app::PrepareDisplay()) return EXIT_FAILURE;
+  if (!qt::PrepareDisplay()) return EXIT_FAILURE;
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   {

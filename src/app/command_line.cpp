@@ -46,13 +46,13 @@ std::optional<QString> ReadMeasureOptions(const QCommandLineParser& parser,
   }
   if (parser.isSet(kScale)) {
     const QString text = parser.value(kScale);
-    result.scale = core::ParseScaleOption(text.toStdString(), separator);
+    result.scale = units::ParseScaleOption(text.toStdString(), separator);
     if (!result.scale) {
       return QStringLiteral(
                  "Bad scale '%1': give a positive amount and a unit name of 1 to %2 "
                  "characters, such as 0.25mm.")
           .arg(text)
-          .arg(core::kMaxUnitLength);
+          .arg(units::kMaxUnitLength);
     }
   }
   if (parser.isSet(kLanguage)) {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/length_scale.h"
+#include "units/length_scale.h"
 
 namespace app {
 
@@ -24,7 +24,7 @@ struct CommandLine {
   QString monitor;
   StartUnit unit = StartUnit::Pixels;
   // --scale: the distances start in the user's unit at this scale instead of `unit`.
-  std::optional<core::LengthScale> scale;
+  std::optional<units::LengthScale> scale;
   Language language = Language::Japanese;
   // For Refuse: the one-line reason.
   QString error;

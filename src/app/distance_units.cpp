@@ -4,24 +4,24 @@
 
 namespace app {
 
-std::optional<core::LengthScale> DistanceUnits::PhysicalScale(panel::DistanceUnit unit) const {
-  const std::optional<core::MonitorSize> size = monitor_.PhysicalSize();
+std::optional<units::LengthScale> DistanceUnits::PhysicalScale(panel::DistanceUnit unit) const {
+  const std::optional<units::MonitorSize> size = monitor_.PhysicalSize();
   if (!size) return std::nullopt;
-  return unit == panel::DistanceUnit::Inches ? core::InchScale(*size)
-                                             : core::MillimetreScale(*size);
+  return unit == panel::DistanceUnit::Inches ? units::InchScale(*size)
+                                             : units::MillimetreScale(*size);
 }
 
-core::LengthScale DistanceUnits::Scale() const {
+units::LengthScale DistanceUnits::Scale() const {
   switch (choice_) {
     case panel::DistanceUnit::Pixels:
       break;
     case panel::DistanceUnit::Millimetres:
     case panel::DistanceUnit::Inches:
-      return PhysicalScale(choice_).value_or(core::PixelScale());
+      return PhysicalScale(choice_).value_or(units::PixelScale());
     case panel::DistanceUnit::Calibrated:
       return calibrated_;
   }
-  return core::PixelScale();
+  return units::PixelScale();
 }
 
 bool DistanceUnits::PhysicalUnitsAvailable() const {
@@ -29,8 +29,8 @@ bool DistanceUnits::PhysicalUnitsAvailable() const {
 }
 
 bool PhysicalUnitsAvailable(const platform::Monitor& monitor) {
-  const std::optional<core::MonitorSize> size = monitor.PhysicalSize();
-  return size && core::MillimetreScale(*size).has_value();
+  const std::optional<units::MonitorSize> size = monitor.PhysicalSize();
+  return size && units::MillimetreScale(*size).has_value();
 }
 
 bool DistanceUnits::Choose(panel::DistanceUnit unit) {
@@ -40,7 +40,7 @@ bool DistanceUnits::Choose(panel::DistanceUnit unit) {
   return true;
 }
 
-void DistanceUnits::Calibrate(core::LengthScale scale) {
+void DistanceUnits::Calibrate(units::LengthScale scale) {
   calibrated_ = std::move(scale);
   choice_ = panel::DistanceUnit::Calibrated;
 }

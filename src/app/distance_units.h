@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/length_scale.h"
+#include "units/length_scale.h"
 #include "panel/panel_menu.h"
 #include "platform/monitor.h"
 
@@ -17,21 +17,21 @@ class DistanceUnits {
   [[nodiscard]] panel::DistanceUnit Choice() const { return choice_; }
   // The scale of the choice. Millimetres and inches follow the monitor as it is now; where it no
   // longer reports a usable size, the distances are in pixels.
-  [[nodiscard]] core::LengthScale Scale() const;
+  [[nodiscard]] units::LengthScale Scale() const;
   // Whether the monitor's size gives millimetres and inches.
   [[nodiscard]] bool PhysicalUnitsAvailable() const;
 
   // Chooses pixels, millimetres or inches; false, changing nothing, where the monitor gives none.
   bool Choose(panel::DistanceUnit unit);
   // Shows the distances at a scale of the user's.
-  void Calibrate(core::LengthScale scale);
+  void Calibrate(units::LengthScale scale);
 
  private:
-  [[nodiscard]] std::optional<core::LengthScale> PhysicalScale(panel::DistanceUnit unit) const;
+  [[nodiscard]] std::optional<units::LengthScale> PhysicalScale(panel::DistanceUnit unit) const;
 
   const platform::Monitor& monitor_;
   panel::DistanceUnit choice_ = panel::DistanceUnit::Pixels;
-  core::LengthScale calibrated_;
+  units::LengthScale calibrated_;
 };
 
 // Whether the monitor's physical size gives millimetres and inches.

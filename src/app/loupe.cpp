@@ -2,16 +2,16 @@
 
 #include <QCoreApplication>
 
-#include "figure/loupe_figure.h"
+#include "loupe/loupe_figure.h"
 
 namespace app {
 
-Loupe::Loupe(toolkit::OverlayWindow& window, platform::ScreenReader* reader, std::int32_t block)
+Loupe::Loupe(qt::OverlayWindow& window, platform::ScreenReader* reader, std::int32_t block)
     : window_(window), reader_(reader), block_(block) {
-  pixels_.colours.assign(core::kLoupeSourceSide * core::kLoupeSourceSide, 0);
-  box_.OnPaint = [this](toolkit::Canvas& canvas) {
+  pixels_.colours.assign(loupe::kLoupeSourceSide * loupe::kLoupeSourceSide, 0);
+  box_.OnPaint = [this](raster::Canvas& canvas) {
     if (!read_) read_ = ReadSource();
-    figure::PaintLoupe(canvas, pixels_, layout_.block);
+    loupe::PaintLoupe(canvas, pixels_, layout_.block);
   };
   window_.AddPaintBox(box_);
   linger_.setSingleShot(true);
@@ -53,7 +53,7 @@ QString Loupe::Missing() const {
 
 void Loupe::Follow(const core::Rect& marker, const core::Rect& client, core::Point origin) {
   if (!on_) return;
-  layout_ = core::PlaceLoupe(marker, client, block_);
+  layout_ = loupe::PlaceLoupe(marker, client, block_);
   origin_ = origin;
   // The screen answers while the rest of the frame is drawn; the box's paint takes the answer.
   if (reader_ != nullptr) reader_->Prefetch(SourceOnScreen());

@@ -3,10 +3,10 @@
 #include <QString>
 #include <QTimer>
 
-#include "core/loupe_layout.h"
+#include "loupe/loupe_layout.h"
 #include "platform/screen_reader.h"
-#include "window/overlay_window.h"
-#include "window/paint_box.h"
+#include "qt/overlay/overlay_window.h"
+#include "toolkit/paint_box.h"
 
 namespace app {
 
@@ -22,7 +22,7 @@ class Loupe {
   static constexpr int kSettleMs = 120;
 
   // `reader` may be null: the screen cannot be read. `block` is the size of a magnified pixel.
-  Loupe(toolkit::OverlayWindow& window, platform::ScreenReader* reader, std::int32_t block);
+  Loupe(qt::OverlayWindow& window, platform::ScreenReader* reader, std::int32_t block);
   ~Loupe();
   Loupe(const Loupe&) = delete;
   Loupe& operator=(const Loupe&) = delete;
@@ -40,7 +40,7 @@ class Loupe {
   void Follow(const core::Rect& marker, const core::Rect& client, core::Point origin);
 
   [[nodiscard]] bool Showing() const { return box_.Width > 0; }
-  [[nodiscard]] const core::LoupeLayout& Layout() const { return layout_; }
+  [[nodiscard]] const loupe::LoupeLayout& Layout() const { return layout_; }
   [[nodiscard]] const toolkit::PaintBox& Box() const { return box_; }
   // Hides it now, as the linger timer does; for tests.
   void Hide();
@@ -51,12 +51,12 @@ class Loupe {
   [[nodiscard]] core::Rect SourceOnScreen() const;
   bool ReadSource();
 
-  toolkit::OverlayWindow& window_;
+  qt::OverlayWindow& window_;
   platform::ScreenReader* reader_;
   std::int32_t block_;
   toolkit::PaintBox box_{"Loupe"};
-  core::LoupeLayout layout_;
-  core::LoupePixels pixels_;
+  loupe::LoupeLayout layout_;
+  loupe::LoupePixels pixels_;
   core::Point origin_;
   QTimer linger_;
   QTimer settle_;

@@ -3,7 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "app/client_alignment.h"
+#include "qt/client_alignment.h"
 #include "core/geometry.h"
 
 #include "core/colour.h"
@@ -15,10 +15,10 @@
 #include "panel/panel_commands.h"
 #include "panel/readout_copy.h"
 #include "panel/translation.h"
-#include "toolkit/bevel_panel.h"
-#include "toolkit/check_box.h"
-#include "toolkit/colour_swatch.h"
-#include "toolkit/edit.h"
+#include "qt/widgets/bevel_panel.h"
+#include "qt/widgets/check_box.h"
+#include "qt/widgets/colour_swatch.h"
+#include "qt/widgets/edit.h"
 
 namespace app {
 namespace {
@@ -36,7 +36,7 @@ struct MarkerDesign {
 
 MainWindow::MainWindow(WindowServices services, const panel::PanelScale& panel_scale)
     : services_(services),
-      window_(std::make_unique<toolkit::OverlayWindow>(services.dispatcher, services.windows)),
+      window_(std::make_unique<qt::OverlayWindow>(services.dispatcher, services.windows)),
       controls_(panel::BuildPanel(window_.get(), services.dispatcher, panel_scale)),
       fields_(controls_, markers_),
       host_(services, *window_, controls_, markers_, fields_),
@@ -101,14 +101,14 @@ void MainWindow::BindWindowHandlers() {
     menu_host_->OpenFromKey(qt_key, shift);
   };
   window_->OnKeyUp = [this](int) { interaction::KeyReleased(state_); };
-  background_.OnPaint = [this](toolkit::Canvas& canvas) { PaintFigure(canvas); };
+  background_.OnPaint = [this](raster::Canvas& canvas) { PaintFigure(canvas); };
 }
 
 void MainWindow::BindMarkerHandlers() {
   using toolkit::Component;
   using toolkit::MouseButton;
   for (toolkit::PaintBox* marker : markers_.values) {
-    marker->OnPaint = [this, marker](toolkit::Canvas& canvas) { PaintMarker(*marker, canvas); };
+    marker->OnPaint = [this, marker](raster::Canvas& canvas) { PaintMarker(*marker, canvas); };
     marker->OnMouseDown = [this](Component& s, MouseButton b, int x, int y) {
       interaction::BeginDrag(state_, host_, s, b, x, y);
     };
@@ -126,7 +126,7 @@ void MainWindow::BindMarkerHandlers() {
 void MainWindow::BindPanelHandlers() {
   using toolkit::Component;
   using toolkit::MouseButton;
-  toolkit::BevelPanel& container = controls_.Container();
+  qt::BevelPanel& container = controls_.Container();
   container.OnMouseDown = [this](Component& s, MouseButton b, int x, int y) {
     interaction::BeginDrag(state_, host_, s, b, x, y);
   };
@@ -146,7 +146,7 @@ void MainWindow::BindPanelHandlers() {
     panel::ShowHelp(services_.dialogs, services_.version, services_.dispatcher.Title());
   };
   controls_.CloseButton().OnClick = [this](Component&) { window_->RequestClose(); };
-  for (toolkit::BevelPanel* button :
+  for (qt::BevelPanel* button :
        {&controls_.CloseButton(), &controls_.HelpButton(), &controls_.FoldButton()}) {
     button->OnMouseEnter = [button](Component&) { panel::SetHoverBevel(*button, true); };
     button->OnMouseLeave = [button](Component&) { panel::SetHoverBevel(*button, false); };
@@ -162,14 +162,14 @@ void MainWindow::BindPanelHandlers() {
     };
   }
   for (Swatch swatch : {Swatch::Line, Swatch::Cross, Swatch::Axis}) {
-    toolkit::ColourSwatch& control = controls_.ColourSwatch(swatch);
+    qt::ColourSwatch& control = controls_.ColourSwatch(swatch);
     control.OnMouseUp = [this, &control](Component&, MouseButton, int, int) {
       if (panel::ChooseSwatchColour(services_.dialogs, colour_dialog_, control)) window_->Repaint();
     };
   }
   for (core::MarkerId marker : core::kAllMarkers) {
     for (core::Axis axis : core::kBothAxes) {
-      toolkit::Edit& field = controls_.Edit({marker, axis});
+      qt::Edit& field = controls_.Edit({marker, axis});
       field.OnEdit = [this, &field](Component& s) {
         interaction::MoveToTypedCoordinate(state_, host_, s, field.Text());
       };
@@ -188,11 +188,11 @@ void MainWindow::Create() {
   }
   state_.SnapMode = interaction::SnapMode::None;
   const panel::PanelScale& scale = controls_.Scale();
-  toolkit::BevelPanel& container = controls_.Container();
+  qt::BevelPanel& container = controls_.Container();
   container.resize(container.width(), scale.Length(panel::kFoldedHeight));
-  toolkit::BevelPanel& fold = controls_.FoldButton();
+  qt::BevelPanel& fold = controls_.FoldButton();
   fold.move(fold.x(), scale.Length(panel::kFoldedHeight - 25));
-  // The window's background is the transparency key, fuchsia: see toolkit::OverlayWindow.
+  // The window's background is the transparency key, fuchsia: see qt::OverlayWindow.
   controls_.ColourSwatch(Swatch::Line).SetFillColour(core::kSkyBlue);
   controls_.ColourSwatch(Swatch::Cross).SetFillColour(core::kLime);
   controls_.ColourSwatch(Swatch::Axis).SetFillColour(core::kRed);
@@ -208,7 +208,7 @@ void MainWindow::CopyReadouts() {
       QString::fromStdString(panel::ReadoutRows(controls_, unit_view_.Unit())));
 }
 
-void MainWindow::PaintFigure(toolkit::Canvas& canvas) {
+void MainWindow::PaintFigure(raster::Canvas& canvas) {
   const auto bounds = [](const toolkit::PaintBox& box) {
     return core::Rect{box.Left, box.Top, box.Width, box.Height};
   };
@@ -228,7 +228,7 @@ void MainWindow::PaintFigure(toolkit::Canvas& canvas) {
   figure::RunPaintPass(inputs, canvas);
 }
 
-void MainWindow::PaintMarker(const toolkit::PaintBox& marker, toolkit::Canvas& canvas) {
+void MainWindow::PaintMarker(const toolkit::PaintBox& marker, raster::Canvas& canvas) {
   figure::PaintMarkerGlyph(canvas, marker.Width, marker.Height,
                            controls_.ColourSwatch(Swatch::Cross).FillColour());
 }

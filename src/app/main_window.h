@@ -4,7 +4,7 @@
 
 #include "app/distance_units.h"
 #include "app/loupe.h"
-#include "app/panel_menu_host.h"
+#include "qt/panel_menu_host.h"
 #include "app/window_fields.h"
 #include "app/window_host.h"
 #include "app/window_services.h"
@@ -15,8 +15,8 @@
 #include "panel/panel_controls.h"
 #include "panel/panel_menu.h"
 #include "panel/panel_scale.h"
-#include "window/overlay_window.h"
-#include "window/paint_box.h"
+#include "qt/overlay/overlay_window.h"
+#include "toolkit/paint_box.h"
 
 namespace app {
 
@@ -43,7 +43,7 @@ class MainWindow {
   // gives them (false, changing nothing, where it does not).
   bool ChooseDistanceUnit(panel::DistanceUnit unit);
   // Shows the distances at a scale of the user's.
-  void UseScale(core::LengthScale scale);
+  void UseScale(units::LengthScale scale);
   [[nodiscard]] const DistanceUnits& Units() const { return units_; }
   // Switches every text of the program to `language` at once.
   void SwitchLanguage(panel::Language language);
@@ -58,7 +58,7 @@ class MainWindow {
   [[nodiscard]] Loupe& TheLoupe() { return *loupe_; }
 
   // The controls, for the program's start-up and for tests.
-  [[nodiscard]] toolkit::OverlayWindow& Window() { return *window_; }
+  [[nodiscard]] qt::OverlayWindow& Window() { return *window_; }
   [[nodiscard]] toolkit::PaintBox& Background() { return background_; }
   [[nodiscard]] toolkit::PaintBox& MarkerO() { return marker_o_; }
   [[nodiscard]] toolkit::PaintBox& MarkerA() { return marker_a_; }
@@ -71,8 +71,8 @@ class MainWindow {
   void BindWindowHandlers();
   void BindMarkerHandlers();
   void BindPanelHandlers();
-  void PaintFigure(toolkit::Canvas& canvas);
-  void PaintMarker(const toolkit::PaintBox& marker, toolkit::Canvas& canvas);
+  void PaintFigure(raster::Canvas& canvas);
+  void PaintMarker(const toolkit::PaintBox& marker, raster::Canvas& canvas);
   void HoverMarker(toolkit::Component& sender, bool entered);
   void CopyReadouts();
   void Calibrate();
@@ -91,7 +91,7 @@ class MainWindow {
   toolkit::PaintBox marker_a_{"P1"};
   toolkit::PaintBox marker_b_{"P2"};
   const core::PerMarker<toolkit::PaintBox*> markers_{{&marker_o_, &marker_a_, &marker_b_}};
-  std::unique_ptr<toolkit::OverlayWindow> window_;
+  std::unique_ptr<qt::OverlayWindow> window_;
   panel::PanelControls controls_;
   interaction::InteractionState state_;
   panel::ColourDialogState colour_dialog_;

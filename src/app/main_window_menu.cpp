@@ -8,7 +8,7 @@
 
 #include "core/geometry.h"
 #include "core/measures.h"
-#include "panel/calibration_dialog.h"
+#include "qt/calibration_dialog.h"
 #include "panel/translation.h"
 
 namespace app {
@@ -63,7 +63,7 @@ bool MainWindow::ChooseDistanceUnit(panel::DistanceUnit unit) {
   return true;
 }
 
-void MainWindow::UseScale(core::LengthScale scale) {
+void MainWindow::UseScale(units::LengthScale scale) {
   units_.Calibrate(std::move(scale));
   ShowDistanceUnit();
 }
@@ -81,7 +81,7 @@ void MainWindow::Calibrate() {
   const double oa = std::hypot(static_cast<double>(std::int64_t{A.x} - O.x),
                                static_cast<double>(std::int64_t{A.y} - O.y));
   if (!(oa > 0)) return;
-  panel::CalibrationDialog dialog(oa, window_.get());
+  qt::CalibrationDialog dialog(oa, window_.get());
   if (dialog.exec() == QDialog::Accepted && dialog.Scale()) UseScale(*dialog.Scale());
 }
 
@@ -97,7 +97,7 @@ void MainWindow::SetScreenReader(platform::ScreenReader* reader) {
   loupe_.reset();
   loupe_ = std::make_unique<Loupe>(*window_, reader,
                                    static_cast<std::int32_t>(std::lround(
-                                       core::kLoupeMagnification * controls_.Scale().Factor())));
+                                       loupe::kLoupeMagnification * controls_.Scale().Factor())));
   loupe_->SetOn(on);
 }
 

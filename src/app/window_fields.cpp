@@ -17,7 +17,7 @@ void WindowFields::SetText(core::Readout readout, const std::string& text) {
   // alone, so it is neither laid out nor painted again, and a selection in it stays.
   // The centre readouts' prefixes are written in Japanese and shown in the panel's language.
   const std::string shown = panel::TranslateCentreReadout(text);
-  toolkit::Edit& edit = controls_.Edit(readout);
+  qt::Edit& edit = controls_.Edit(readout);
   if (edit.Text() != shown) edit.SetText(shown);
 }
 

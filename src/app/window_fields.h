@@ -6,8 +6,8 @@
 #include "core/marker_id.h"
 #include "figure/panel_fields.h"
 #include "panel/panel_controls.h"
-#include "toolkit/edit.h"
-#include "window/paint_box.h"
+#include "qt/widgets/edit.h"
+#include "toolkit/paint_box.h"
 
 namespace app {
 

@@ -2,11 +2,11 @@
 
 #include "figure/measure_step.h"
 #include "panel/panel_commands.h"
-#include "toolkit/bevel_panel.h"
+#include "qt/widgets/bevel_panel.h"
 
 namespace app {
 
-WindowHost::WindowHost(WindowServices services, toolkit::OverlayWindow& form,
+WindowHost::WindowHost(WindowServices services, qt::OverlayWindow& form,
                        panel::PanelControls& controls, core::PerMarker<toolkit::PaintBox*> markers,
                        figure::PanelFields& fields)
     : services_(services), form_(form), controls_(controls), markers_(markers), fields_(fields) {
@@ -37,12 +37,12 @@ core::Rect WindowHost::PanelBounds() const {
 }
 
 void WindowHost::SetPanelLeft(std::int32_t left) {
-  toolkit::BevelPanel& panel = controls_.Container();
+  qt::BevelPanel& panel = controls_.Container();
   panel.move(left, panel.y());
 }
 
 void WindowHost::SetPanelTop(std::int32_t top) {
-  toolkit::BevelPanel& panel = controls_.Container();
+  qt::BevelPanel& panel = controls_.Container();
   panel.move(panel.x(), top);
 }
 

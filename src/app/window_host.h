@@ -7,8 +7,8 @@
 #include "figure/panel_fields.h"
 #include "interaction/host.h"
 #include "panel/panel_controls.h"
-#include "window/overlay_window.h"
-#include "window/paint_box.h"
+#include "qt/overlay/overlay_window.h"
+#include "toolkit/paint_box.h"
 
 namespace app {
 
@@ -16,7 +16,7 @@ namespace app {
 // readouts and the live keyboard and pointer.
 class WindowHost final : public interaction::Host {
  public:
-  WindowHost(WindowServices services, toolkit::OverlayWindow& form, panel::PanelControls& controls,
+  WindowHost(WindowServices services, qt::OverlayWindow& form, panel::PanelControls& controls,
              core::PerMarker<toolkit::PaintBox*> markers, figure::PanelFields& fields);
 
   [[nodiscard]] core::Rect MarkerBounds(core::MarkerId marker) const override;
@@ -47,13 +47,13 @@ class WindowHost final : public interaction::Host {
   // frame will show them.
   std::function<void()> BeforeRepaint;
   // The unit the distance readouts are written in; pixels when unset.
-  std::function<core::LengthScale()> DistanceScale;
+  std::function<units::LengthScale()> DistanceScale;
 
  private:
   [[nodiscard]] toolkit::PaintBox& Box(core::MarkerId marker) const { return *markers_[marker]; }
 
   WindowServices services_;
-  toolkit::OverlayWindow& form_;
+  qt::OverlayWindow& form_;
   panel::PanelControls& controls_;
   core::PerMarker<toolkit::PaintBox*> markers_;
   figure::PanelFields& fields_;

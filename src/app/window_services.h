@@ -5,14 +5,14 @@
 #include "platform/keyboard_state.h"
 #include "platform/monitor.h"
 #include "platform/version_source.h"
-#include "platform/window_system.h"
+#include "qt/services/window_system.h"
 #include "toolkit/dispatcher.h"
 
 namespace app {
 
 // The services the window depends on: X11 ones in the program, doubles in tests.
 struct WindowServices {
-  platform::WindowSystem& windows;
+  qt::WindowSystem& windows;
   platform::KeyboardState& keyboard;
   platform::CursorPosition& cursor;
   platform::VersionSource& version;

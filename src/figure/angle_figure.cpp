@@ -15,7 +15,7 @@ constexpr std::int64_t kArcRadius = 10;
 }
 
 void DrawSegment(const core::Point& from, const core::Point& to, const PaintInputs& inputs,
-                 toolkit::Canvas& canvas) {
+                 raster::Canvas& canvas) {
   canvas.SetPenColour(inputs.LineColour);
   if (IsAxisParallel(from, to)) canvas.SetPenColour(inputs.AxisColour);
   canvas.MoveTo(from.x, from.y);
@@ -23,7 +23,7 @@ void DrawSegment(const core::Point& from, const core::Point& to, const PaintInpu
 }
 
 void DrawArcAtO(const core::Point& O, const core::Point& A, const core::Point& B,
-                core::Colour axisColour, toolkit::Canvas& canvas) {
+                core::Colour axisColour, raster::Canvas& canvas) {
   canvas.SetPenColour(axisColour);
   std::int32_t left, top, right, bottom;
   try {
@@ -40,7 +40,7 @@ void DrawArcAtO(const core::Point& O, const core::Point& A, const core::Point& B
 }  // namespace
 
 void DrawAngleFigure(const PaintInputs& inputs, const core::Point& O, const core::Point& A,
-                     const core::Point& B, toolkit::Canvas& canvas) {
+                     const core::Point& B, raster::Canvas& canvas) {
   DrawSegment(O, A, inputs, canvas);
   DrawSegment(O, B, inputs, canvas);
   DrawArcAtO(O, A, B, inputs.AxisColour, canvas);

@@ -2,7 +2,7 @@
 
 #include "core/measures.h"
 #include "figure/paint_inputs.h"
-#include "toolkit/canvas.h"
+#include "raster/canvas.h"
 
 namespace figure {
 
@@ -10,6 +10,6 @@ namespace figure {
 // to ray OB, and line AB when it is switched on. A leg or line whose ends share X or Y is drawn
 // in AxisColour, any other in LineColour; the arc is always AxisColour.
 void DrawAngleFigure(const PaintInputs& inputs, const core::Point& O, const core::Point& A,
-                     const core::Point& B, toolkit::Canvas& canvas);
+                     const core::Point& B, raster::Canvas& canvas);
 
 }  // namespace figure

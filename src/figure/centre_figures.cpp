@@ -17,7 +17,7 @@ struct CrossPixels {
   std::int32_t y, left, right;  // horizontal stroke
 };
 
-void StrokeCross(toolkit::Canvas& canvas, const CrossPixels& cross) {
+void StrokeCross(raster::Canvas& canvas, const CrossPixels& cross) {
   canvas.MoveTo(cross.x, cross.top);
   canvas.LineTo(cross.x, cross.bottom);
   canvas.MoveTo(cross.left, cross.y);
@@ -25,7 +25,7 @@ void StrokeCross(toolkit::Canvas& canvas, const CrossPixels& cross) {
 }
 
 // A circle and then its centre's cross; each is left out when its values are missing.
-void DrawCircleWithCross(toolkit::Canvas& canvas, const std::optional<core::Complex>& centre,
+void DrawCircleWithCross(raster::Canvas& canvas, const std::optional<core::Complex>& centre,
                          const std::optional<double>& radius) {
   if (!centre) return;
   if (radius) DrawCentreCircle(canvas, centre->Real(), centre->Imaginary(), *radius);
@@ -34,7 +34,7 @@ void DrawCircleWithCross(toolkit::Canvas& canvas, const std::optional<core::Comp
 
 }  // namespace
 
-void DrawCentroidCross(toolkit::Canvas& canvas, const core::Centroid& centroid) {
+void DrawCentroidCross(raster::Canvas& canvas, const core::Centroid& centroid) {
   CrossPixels cross;
   try {
     const std::int64_t gx = core::RoundToInteger(centroid.x);
@@ -47,7 +47,7 @@ void DrawCentroidCross(toolkit::Canvas& canvas, const core::Centroid& centroid) 
   StrokeCross(canvas, cross);
 }
 
-void DrawCentreCross(toolkit::Canvas& canvas, double x, double y) {
+void DrawCentreCross(raster::Canvas& canvas, double x, double y) {
   CrossPixels cross;
   try {
     cross = {core::RealToPixel(x), OffsetToPixel(y, -kArm), OffsetToPixel(y, kArm),
@@ -58,7 +58,7 @@ void DrawCentreCross(toolkit::Canvas& canvas, double x, double y) {
   StrokeCross(canvas, cross);
 }
 
-void DrawCentreCircle(toolkit::Canvas& canvas, double x, double y, double radius) {
+void DrawCentreCircle(raster::Canvas& canvas, double x, double y, double radius) {
   std::int32_t left, top, right, bottom;
   try {
     left = OffsetToPixel(x, -radius);
@@ -72,7 +72,7 @@ void DrawCentreCircle(toolkit::Canvas& canvas, double x, double y, double radius
 }
 
 void DrawCentres(const PaintInputs& inputs, const CentreMeasures& centres,
-                 toolkit::Canvas& canvas) {
+                 raster::Canvas& canvas) {
   if (inputs.showCentroid) {
     canvas.SetPenColour(inputs.AxisColour);
     DrawCentroidCross(canvas, centres.centroid);

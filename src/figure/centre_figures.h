@@ -3,7 +3,7 @@
 #include "core/centres.h"
 #include "figure/figure_measures.h"
 #include "figure/paint_inputs.h"
-#include "toolkit/canvas.h"
+#include "raster/canvas.h"
 
 namespace figure {
 
@@ -12,17 +12,17 @@ namespace figure {
 // A figure with a pixel beyond the 32-bit range is left out whole and nothing is thrown.
 
 // Centred on the centroid rounded to whole pixels; the arms are added to the whole pixel.
-void DrawCentroidCross(toolkit::Canvas& canvas, const core::Centroid& centroid);
+void DrawCentroidCross(raster::Canvas& canvas, const core::Centroid& centroid);
 
 // Every point converted from its exact real coordinate (centre +- 5) on its own.
-void DrawCentreCross(toolkit::Canvas& canvas, double x, double y);
+void DrawCentreCross(raster::Canvas& canvas, double x, double y);
 
 // Ellipse box (x - radius, y - radius)-(x + radius, y + radius), each edge converted on its own.
-void DrawCentreCircle(toolkit::Canvas& canvas, double x, double y, double radius);
+void DrawCentreCircle(raster::Canvas& canvas, double x, double y, double radius);
 
 // The figures of every centre whose switch is on, in the order the panel lists them, each group
 // after setting the pen to AxisColour: a circle and then its centre's cross. Only the centroid's
 // cross is drawn when the triangle test failed; a missing circle or centre is left out.
-void DrawCentres(const PaintInputs& inputs, const CentreMeasures& centres, toolkit::Canvas& canvas);
+void DrawCentres(const PaintInputs& inputs, const CentreMeasures& centres, raster::Canvas& canvas);
 
 }  // namespace figure

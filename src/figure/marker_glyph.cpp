@@ -2,7 +2,7 @@
 
 namespace figure {
 
-void PaintMarkerGlyph(toolkit::Canvas& canvas, std::int32_t width, std::int32_t height,
+void PaintMarkerGlyph(raster::Canvas& canvas, std::int32_t width, std::int32_t height,
                       core::Colour cross) {
   canvas.SetBrushColour(cross);
   canvas.SetPenColour(cross);

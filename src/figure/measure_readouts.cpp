@@ -16,9 +16,9 @@ void WriteCoordinates(core::MarkerId marker, const core::Point& point, PanelFiel
 
 // The distance from `from` to `to` in the scale's unit; `pixels` is their distance in pixels.
 void WriteDistance(core::Readout full, core::Readout whole, const core::Point& from,
-                   const core::Point& to, double pixels, const core::LengthScale& scale,
+                   const core::Point& to, double pixels, const units::LengthScale& scale,
                    PanelFields& fields) {
-  const double distance = core::ScaledDistance(from, to, pixels, scale);
+  const double distance = units::ScaledDistance(from, to, pixels, scale);
   fields.SetText(full, core::RealToText(distance));
   fields.SetText(whole, RoundedText(distance));
 }
@@ -29,7 +29,7 @@ std::string RoundedText(long double value) {
   return core::IntegerToText(core::RoundToInteger(value));
 }
 
-void WriteMeasureReadouts(const FigureMeasures& figure, const core::LengthScale& scale,
+void WriteMeasureReadouts(const FigureMeasures& figure, const units::LengthScale& scale,
                           PanelFields& fields) {
   fields.SetText(core::Readout::Angle,
                  core::RealToText(core::AngleAOB(figure.markerO, figure.markerA, figure.markerB)));

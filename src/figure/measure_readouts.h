@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/length_scale.h"
+#include "units/length_scale.h"
 #include "figure/figure_measures.h"
 #include "figure/panel_fields.h"
 
@@ -16,7 +16,7 @@ namespace figure {
 // angle's text as read back from its full readout, so the two always add up to 360. Each hint is
 // built from its marker's coordinate fields as they read after being written. The distances are
 // in the scale's unit; everything else stays in pixels.
-void WriteMeasureReadouts(const FigureMeasures& figure, const core::LengthScale& scale,
+void WriteMeasureReadouts(const FigureMeasures& figure, const units::LengthScale& scale,
                           PanelFields& fields);
 
 }  // namespace figure

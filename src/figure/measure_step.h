@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/geometry.h"
-#include "core/length_scale.h"
+#include "units/length_scale.h"
 #include "figure/panel_fields.h"
 
 namespace figure {
@@ -13,7 +13,7 @@ struct MeasureInputs {
   core::Rect markerB{};
   bool unfolded = false;    // the lower half of the panel is shown: the centre readouts are written
   bool measures = false;    // a move is in progress: the measure readouts and hints are written
-  core::LengthScale scale;  // the unit the distance readouts are written in
+  units::LengthScale scale;  // the unit the distance readouts are written in
 };
 
 // Writes the readouts for the markers' positions: nothing while all three points coincide;

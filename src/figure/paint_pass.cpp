@@ -6,9 +6,9 @@
 
 namespace figure {
 
-void RunPaintPass(const PaintInputs& inputs, toolkit::Canvas& canvas) {
+void RunPaintPass(const PaintInputs& inputs, raster::Canvas& canvas) {
   // Circles are outlines only.
-  canvas.SetBrushStyle(toolkit::BrushStyle::Clear);
+  canvas.SetBrushStyle(raster::BrushStyle::Clear);
 
   const FigureMeasures figure = MeasureFigure(inputs.markerO, inputs.markerA, inputs.markerB);
   if (!figure.Drawable()) return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "figure/paint_inputs.h"
-#include "toolkit/canvas.h"
+#include "raster/canvas.h"
 
 namespace figure {
 
@@ -10,6 +10,6 @@ namespace figure {
 // when the panel is unfolded, the centre figures whose switches are on. Only draws: the readouts
 // are the measure step's. Keeps nothing between passes; centres that cannot be formed or placed
 // never end the pass.
-void RunPaintPass(const PaintInputs& inputs, toolkit::Canvas& canvas);
+void RunPaintPass(const PaintInputs& inputs, raster::Canvas& canvas);
 
 }  // namespace figure

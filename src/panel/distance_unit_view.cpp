@@ -29,7 +29,7 @@ constexpr int kMaxCaptionWidth = 40;
 
 DistanceUnitView::DistanceUnitView(const PanelControls& controls) : controls_(controls) {
   for (std::size_t i = 0; i < kRows.size(); ++i) {
-    const toolkit::Edit& field = controls_.Edit(kRows[i].full);
+    const qt::Edit& field = controls_.Edit(kRows[i].full);
     auto* caption = new QLabel(&controls_.Container());
     caption->setObjectName(QStringLiteral("DistanceUnit%1").arg(i));
     caption->setFont(field.font());
@@ -48,7 +48,7 @@ void DistanceUnitView::Show(const std::string& unit) {
       text.isEmpty() ? QString()
                      : QCoreApplication::translate("DistanceUnitView", "単位: %1").arg(text);
   for (std::size_t i = 0; i < kRows.size(); ++i) {
-    toolkit::Edit& full = controls_.Edit(kRows[i].full);
+    qt::Edit& full = controls_.Edit(kRows[i].full);
     QLabel& caption = *captions_[i];
     const QRect designed = scale.ScaledRect(kFullLeft, full.geometry().y(), kFullWidth, 0);
     QRect field(designed.x(), full.y(), designed.width(), full.height());

@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "panel/accessible_buttons.h"
+#include "qt/accessible_buttons.h"
 #include "panel/accessible_names.h"
 #include "panel/panel_design.h"
-#include "panel/panel_font.h"
-#include "toolkit/label.h"
-#include "toolkit/repaint_pacer.h"
+#include "qt/panel_font.h"
+#include "qt/widgets/label.h"
+#include "qt/widgets/repaint_pacer.h"
 
 namespace panel {
 
@@ -60,16 +60,16 @@ std::string Text(const ControlDesign& design) {
   return std::string(design.text);
 }
 
-toolkit::BevelPanel* MakePanel(const ControlDesign& design, const Colours& colours,
+qt::BevelPanel* MakePanel(const ControlDesign& design, const Colours& colours,
                                const PanelScale& scale, QWidget* parent,
                                const toolkit::Dispatcher& dispatcher) {
-  auto* panel = new toolkit::BevelPanel(std::string(design.name), parent, dispatcher);
+  auto* panel = new qt::BevelPanel(std::string(design.name), parent, dispatcher);
   panel->SetScale(scale.Factor());
   panel->SetCaption(Text(design));
   panel->SetColour(colours.Resolve(design.background));
   panel->SetFontColour(colours.Resolve(design.font_colour));
-  panel->SetBevelOuter(design.framed ? toolkit::PanelBevel::Raised : toolkit::PanelBevel::None);
-  panel->SetBevelInner(toolkit::PanelBevel::None);
+  panel->SetBevelOuter(design.framed ? qt::PanelBevel::Raised : qt::PanelBevel::None);
+  panel->SetBevelInner(qt::PanelBevel::None);
   return panel;
 }
 
@@ -78,18 +78,18 @@ std::pair<QWidget*, toolkit::Component*> MakeChild(const ControlDesign& design,
                                                    const Colours& colours, const PanelScale& scale,
                                                    QWidget* panel1,
                                                    const toolkit::Dispatcher& dispatcher,
-                                                   toolkit::RepaintPacer& edit_pacer) {
+                                                   qt::RepaintPacer& edit_pacer) {
   const std::string name(design.name);
   switch (design.kind) {
     case toolkit::ComponentKind::Label: {
-      auto* label = new toolkit::Label(name, panel1);
+      auto* label = new qt::Label(name, panel1);
       label->SetCaption(Text(design));
       label->SetColour(colours.Resolve(design.background));
       label->SetFontColour(colours.Resolve(design.font_colour));
       return {label, label};
     }
     case toolkit::ComponentKind::Edit: {
-      auto* edit = new toolkit::Edit(name, panel1, dispatcher, &edit_pacer);
+      auto* edit = new qt::Edit(name, panel1, dispatcher, &edit_pacer);
       edit->SetText(Text(design));
       edit->SetColour(colours.Resolve(design.background));
       edit->SetFontColour(colours.Resolve(design.font_colour));
@@ -99,7 +99,7 @@ std::pair<QWidget*, toolkit::Component*> MakeChild(const ControlDesign& design,
       return {edit, edit};
     }
     case toolkit::ComponentKind::CheckBox: {
-      auto* box = new toolkit::CheckBox(name, panel1, dispatcher);
+      auto* box = new qt::CheckBox(name, panel1, dispatcher);
       box->SetCaption(Text(design));
       box->SetChecked(design.checked);
       box->SetColour(colours.Resolve(design.background));
@@ -108,7 +108,7 @@ std::pair<QWidget*, toolkit::Component*> MakeChild(const ControlDesign& design,
       return {box, box};
     }
     case toolkit::ComponentKind::ColourSwatch: {
-      auto* shape = new toolkit::ColourSwatch(name, panel1, dispatcher);
+      auto* shape = new qt::ColourSwatch(name, panel1, dispatcher);
       shape->SetScale(scale.Factor());
       return {shape, shape};
     }
@@ -153,7 +153,7 @@ PanelControls BuildPanel(QWidget* form, const toolkit::Dispatcher& dispatcher,
   const ControlDesign& panel1_design = ContainerDesign();
   const QPalette system = form->palette();
 
-  toolkit::BevelPanel* panel1 =
+  qt::BevelPanel* panel1 =
       MakePanel(panel1_design, Colours{system, {}}, scale, form, dispatcher);
   QFont font = PanelFont();
   font.setPixelSize(scale.Length(font.pixelSize()));
@@ -166,7 +166,7 @@ PanelControls BuildPanel(QWidget* form, const toolkit::Dispatcher& dispatcher,
 
   const Colours colours{system, panel1->Colour()};
   // The readouts change at every pointer move of a drag; they repaint together, once a frame.
-  auto* edit_pacer = new toolkit::RepaintPacer(form);
+  auto* edit_pacer = new qt::RepaintPacer(form);
   controls.SetFieldPacer(*edit_pacer);
   std::vector<std::pair<int, QWidget*>> tab_stops;
   for (const ControlDesign& design : ContainerChildren()) {

@@ -13,7 +13,7 @@ constexpr char kUnfoldedProperty[] = "vantorUnfolded";
 
 }  // namespace
 
-void ToggleFold(toolkit::BevelPanel& panel1, toolkit::BevelPanel& panel4, const PanelScale& scale) {
+void ToggleFold(qt::BevelPanel& panel1, qt::BevelPanel& panel4, const PanelScale& scale) {
   const bool unfold = !IsUnfolded(panel4);
   panel4.setProperty(kUnfoldedProperty, unfold);
   if (unfold) {
@@ -25,12 +25,12 @@ void ToggleFold(toolkit::BevelPanel& panel1, toolkit::BevelPanel& panel4, const 
   }
 }
 
-bool IsUnfolded(const toolkit::BevelPanel& panel4) {
+bool IsUnfolded(const qt::BevelPanel& panel4) {
   return panel4.property(kUnfoldedProperty).toBool();
 }
 
-void SetHoverBevel(toolkit::BevelPanel& button, bool hovered) {
-  button.SetBevelInner(hovered ? toolkit::PanelBevel::Raised : toolkit::PanelBevel::None);
+void SetHoverBevel(qt::BevelPanel& button, bool hovered) {
+  button.SetBevelInner(hovered ? qt::PanelBevel::Raised : qt::PanelBevel::None);
 }
 
 }  // namespace panel

@@ -19,16 +19,16 @@ void PanelControls::Add(const ControlDesign& design, toolkit::Component& compone
   std::visit(
       Overloaded{
           [](std::monostate) {},
-          [&](PanelId panel) { panels_[panel] = dynamic_cast<toolkit::BevelPanel*>(&component); },
+          [&](PanelId panel) { panels_[panel] = dynamic_cast<qt::BevelPanel*>(&component); },
           [&](core::Readout readout) {
-            readouts_[readout] = dynamic_cast<toolkit::Edit*>(&component);
+            readouts_[readout] = dynamic_cast<qt::Edit*>(&component);
           },
           [&](core::MarkerCoordinate field) {
-            coordinates_[field.marker][field.axis] = dynamic_cast<toolkit::Edit*>(&component);
+            coordinates_[field.marker][field.axis] = dynamic_cast<qt::Edit*>(&component);
           },
-          [&](Switch box) { switches_[box] = dynamic_cast<toolkit::CheckBox*>(&component); },
+          [&](Switch box) { switches_[box] = dynamic_cast<qt::CheckBox*>(&component); },
           [&](Swatch swatch) {
-            swatches_[swatch] = dynamic_cast<toolkit::ColourSwatch*>(&component);
+            swatches_[swatch] = dynamic_cast<qt::ColourSwatch*>(&component);
           },
       },
       design.slot);

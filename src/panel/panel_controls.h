@@ -10,12 +10,12 @@
 #include "panel/control_ids.h"
 #include "panel/panel_design.h"
 #include "panel/panel_scale.h"
-#include "toolkit/bevel_panel.h"
-#include "toolkit/check_box.h"
-#include "toolkit/colour_swatch.h"
+#include "qt/widgets/bevel_panel.h"
+#include "qt/widgets/check_box.h"
+#include "qt/widgets/colour_swatch.h"
 #include "toolkit/component.h"
-#include "toolkit/edit.h"
-#include "toolkit/repaint_pacer.h"
+#include "qt/widgets/edit.h"
+#include "qt/widgets/repaint_pacer.h"
 
 namespace panel {
 
@@ -31,18 +31,18 @@ struct PanelControl {
 // parents; this only holds them.
 class PanelControls {
  public:
-  [[nodiscard]] toolkit::BevelPanel& Container() const { return Panel(PanelId::Container); }
-  [[nodiscard]] toolkit::BevelPanel& CloseButton() const { return Panel(PanelId::CloseButton); }
-  [[nodiscard]] toolkit::BevelPanel& HelpButton() const { return Panel(PanelId::HelpButton); }
-  [[nodiscard]] toolkit::BevelPanel& FoldButton() const { return Panel(PanelId::FoldButton); }
+  [[nodiscard]] qt::BevelPanel& Container() const { return Panel(PanelId::Container); }
+  [[nodiscard]] qt::BevelPanel& CloseButton() const { return Panel(PanelId::CloseButton); }
+  [[nodiscard]] qt::BevelPanel& HelpButton() const { return Panel(PanelId::HelpButton); }
+  [[nodiscard]] qt::BevelPanel& FoldButton() const { return Panel(PanelId::FoldButton); }
 
-  [[nodiscard]] toolkit::BevelPanel& Panel(PanelId panel) const { return *panels_[panel]; }
-  [[nodiscard]] toolkit::Edit& Edit(core::Readout readout) const { return *readouts_[readout]; }
-  [[nodiscard]] toolkit::Edit& Edit(core::MarkerCoordinate field) const {
+  [[nodiscard]] qt::BevelPanel& Panel(PanelId panel) const { return *panels_[panel]; }
+  [[nodiscard]] qt::Edit& Edit(core::Readout readout) const { return *readouts_[readout]; }
+  [[nodiscard]] qt::Edit& Edit(core::MarkerCoordinate field) const {
     return *coordinates_[field.marker][field.axis];
   }
-  [[nodiscard]] toolkit::CheckBox& CheckBox(Switch box) const { return *switches_[box]; }
-  [[nodiscard]] toolkit::ColourSwatch& ColourSwatch(Swatch swatch) const {
+  [[nodiscard]] qt::CheckBox& CheckBox(Switch box) const { return *switches_[box]; }
+  [[nodiscard]] qt::ColourSwatch& ColourSwatch(Swatch swatch) const {
     return *swatches_[swatch];
   }
 
@@ -54,21 +54,21 @@ class PanelControls {
   void Add(const ControlDesign& design, toolkit::Component& component, QWidget& widget);
 
   // Paces the repaints of the fields, whose texts change at pointer rate.
-  [[nodiscard]] toolkit::RepaintPacer& FieldPacer() const { return *field_pacer_; }
-  void SetFieldPacer(toolkit::RepaintPacer& pacer) { field_pacer_ = &pacer; }
+  [[nodiscard]] qt::RepaintPacer& FieldPacer() const { return *field_pacer_; }
+  void SetFieldPacer(qt::RepaintPacer& pacer) { field_pacer_ = &pacer; }
 
   // The factor the builder drew the panel at.
   [[nodiscard]] const PanelScale& Scale() const { return scale_; }
   void SetScale(const PanelScale& scale) { scale_ = scale; }
 
  private:
-  core::EnumArray<PanelId, toolkit::BevelPanel*, kPanelIdCount> panels_{};
-  core::EnumArray<core::Readout, toolkit::Edit*, core::kReadoutCount> readouts_{};
-  core::PerMarker<core::PerAxis<toolkit::Edit*>> coordinates_{};
-  core::EnumArray<Switch, toolkit::CheckBox*, kSwitchCount> switches_{};
-  core::EnumArray<Swatch, toolkit::ColourSwatch*, kSwatchCount> swatches_{};
+  core::EnumArray<PanelId, qt::BevelPanel*, kPanelIdCount> panels_{};
+  core::EnumArray<core::Readout, qt::Edit*, core::kReadoutCount> readouts_{};
+  core::PerMarker<core::PerAxis<qt::Edit*>> coordinates_{};
+  core::EnumArray<Switch, qt::CheckBox*, kSwitchCount> switches_{};
+  core::EnumArray<Swatch, qt::ColourSwatch*, kSwatchCount> swatches_{};
   std::vector<PanelControl> in_order_;
-  toolkit::RepaintPacer* field_pacer_ = nullptr;
+  qt::RepaintPacer* field_pacer_ = nullptr;
   PanelScale scale_;
 };
 

@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "panel/accessible_names.h"
-#include "toolkit/bevel_panel.h"
-#include "toolkit/check_box.h"
-#include "toolkit/edit.h"
-#include "toolkit/label.h"
+#include "qt/widgets/bevel_panel.h"
+#include "qt/widgets/check_box.h"
+#include "qt/widgets/edit.h"
+#include "qt/widgets/label.h"
 
 namespace panel {
 namespace {
@@ -70,15 +70,15 @@ std::string TranslateUtf8(const char* context, std::string_view source) {
 void RetranslatePanel(const PanelControls& controls) {
   for (const PanelControl& control : controls.All()) {
     const ControlDesign& design = *control.design;
-    if (auto* label = dynamic_cast<toolkit::Label*>(control.component)) {
+    if (auto* label = dynamic_cast<qt::Label*>(control.component)) {
       label->SetCaption(TranslateUtf8("Panel", design.text));
       // A translated caption may use the room up to the next control on its row.
       const int width = current == Language::Japanese ? design.width : LabelRoom(design);
       label->setGeometry(
           controls.Scale().ScaledRect(design.left, design.top, width, design.height));
-    } else if (auto* box = dynamic_cast<toolkit::CheckBox*>(control.component)) {
+    } else if (auto* box = dynamic_cast<qt::CheckBox*>(control.component)) {
       box->SetCaption(TranslateUtf8("Panel", design.text));
-    } else if (auto* edit = dynamic_cast<toolkit::Edit*>(control.component);
+    } else if (auto* edit = dynamic_cast<qt::Edit*>(control.component);
                edit != nullptr && design.text != "0") {
       // A centre field shows its bare prefix until the lower half is first worked out.
       edit->SetText(TranslateUtf8("Panel", design.text));

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "platform/cursor_position.h"
-#include "platform/font_resolution.h"
+#include "qt/services/font_resolution.h"
 #include "platform/keyboard_state.h"
 #include "platform/screen_reader.h"
 #include "platform/version_source.h"
-#include "platform/window_system.h"
+#include "qt/services/window_system.h"
 
 // The services where the platform offers none, such as under Qt's offscreen platform: each does
 // nothing and answers as if nothing were there.

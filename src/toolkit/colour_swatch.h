@@ -2,44 +2,25 @@
 
 #include <string>
 
-#include <QWidget>
-
 #include "core/colour.h"
-#include "toolkit/component.h"
-#include "toolkit/dispatcher.h"
-#include "toolkit/widget_events.h"
+#include "toolkit/control.h"
+#include "toolkit/events.h"
 
 namespace toolkit {
 
 // A rectangle with a black outline on its edge pixels (one pixel wide at scale 1), filled with its
 // fill colour. It takes every mouse button's press; OnMouseUp runs at the release of any button,
 // wherever the pointer is then.
-class ColourSwatch : public QWidget, public Component {
-  Q_OBJECT
-
+class ColourSwatch : public Control {
  public:
-  // Runs its event handlers through `dispatcher`, which must outlive it.
-  ColourSwatch(std::string name, QWidget* parent, const Dispatcher& dispatcher);
+  explicit ColourSwatch(std::string name) : Control(std::move(name), ComponentKind::ColourSwatch) {}
 
-  [[nodiscard]] const Dispatcher& Dispatch() const { return dispatcher_; }
-
-  [[nodiscard]] core::Colour FillColour() const { return fill_colour_; }
-  void SetFillColour(core::Colour colour);
-
+  [[nodiscard]] virtual core::Colour FillColour() const = 0;
+  virtual void SetFillColour(core::Colour colour) = 0;
   // Draws the outline at this multiple of its one-pixel width, rounded to whole pixels.
-  void SetScale(double scale);
+  virtual void SetScale(double scale) = 0;
 
   MouseButtonHandler OnMouseUp;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-
- private:
-  core::Colour fill_colour_ = core::kWhite;
-  int outline_width_ = 1;
-  const Dispatcher& dispatcher_;
 };
 
 }  // namespace toolkit

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/qt_monitor.h"
+#include "qt/services/qt_monitor.h"
 
 namespace app_test {
 namespace {
@@ -53,13 +53,13 @@ TEST(CommandLineTest, ReadsTheUnitTheScaleAndTheLanguage) {
     std::string separator;
     bool refused;
     app::StartUnit unit;
-    std::optional<core::LengthScale> scale;
+    std::optional<units::LengthScale> scale;
     app::Language language;
   };
   using app::Language;
   using app::StartUnit;
   const auto per_pixel = [](std::string unit, double amount) {
-    return core::UniformScale(std::move(unit), amount, 1.0);
+    return units::UniformScale(std::move(unit), amount, 1.0);
   };
   const Case cases[] = {
       {{"vantor"}, ".", false, StartUnit::Pixels, std::nullopt, Language::Japanese},
@@ -161,8 +161,8 @@ TEST(CommandLineTest, AnUnknownOptionIsNamedAsTheUserWroteIt) {
 
 TEST(CommandLineTest, AnUnknownMonitorIsRefusedWithTheNamesThereAre) {
   const QStringList names{"eDP-1", "HDMI-1"};
-  EXPECT_FALSE(platform::UnknownMonitorError("HDMI-1", names).has_value());
-  EXPECT_EQ(platform::UnknownMonitorError("hdmi-1", names).value_or(""),
+  EXPECT_FALSE(qt::UnknownMonitorError("HDMI-1", names).has_value());
+  EXPECT_EQ(qt::UnknownMonitorError("hdmi-1", names).value_or(""),
             "vantor: no monitor is named \"hdmi-1\"; the monitors are: eDP-1, HDMI-1");
 }
 

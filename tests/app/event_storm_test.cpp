@@ -139,7 +139,7 @@ class EventStormTest : public MainWindowTest {
             {core::MarkerId::A, core::Axis::X}, {core::MarkerId::A, core::Axis::Y},
             {core::MarkerId::B, core::Axis::X}, {core::MarkerId::B, core::Axis::Y}};
         // As a user's paste over the whole text: one edit, which moves the marker.
-        toolkit::Edit& field = Controls().Edit(kFields[Pick(6)]);
+        qt::Edit& field = Controls().Edit(kFields[Pick(6)]);
         field.selectAll();
         field.insert(QString::fromStdString(RandomCoordinateText()));
         break;

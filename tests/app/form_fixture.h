@@ -16,11 +16,11 @@
 #include "tests/doubles/platform_doubles.h"
 #include "tests/doubles/scripted_dialogs.h"
 #include "tests/panel/controls_by_name.h"
-#include "toolkit/bevel_panel.h"
-#include "toolkit/check_box.h"
-#include "toolkit/colour_swatch.h"
+#include "qt/widgets/bevel_panel.h"
+#include "qt/widgets/check_box.h"
+#include "qt/widgets/colour_swatch.h"
 #include "toolkit/dispatcher.h"
-#include "toolkit/edit.h"
+#include "qt/widgets/edit.h"
 
 namespace app_test {
 

@@ -1,4 +1,4 @@
-#include "figure/loupe_figure.h"
+#include "loupe/loupe_figure.h"
 #include "tests/app/form_fixture.h"
 
 namespace app_test {
@@ -50,7 +50,7 @@ TEST_F(LoupeTest, OffAtStartAndShownOnlyWhileAMarkerMoves) {
 TEST_F(LoupeTest, ShowsThePixelsAroundTheCentreMagnifiedWithGridAndOutline) {
   TurnOn();
   DragATo({300, 300});
-  const core::LoupeLayout& layout = Form().TheLoupe().Layout();
+  const loupe::LoupeLayout& layout = Form().TheLoupe().Layout();
   EXPECT_EQ(layout.source, (core::Rect{290, 290, 21, 21}));
   EXPECT_EQ(layout.place, (core::Rect{315, 315, 168, 168}));
   const int left = layout.place.x;
@@ -69,14 +69,14 @@ TEST_F(LoupeTest, ShowsThePixelsAroundTheCentreMagnifiedWithGridAndOutline) {
     }
   }
   for (int k = 1; k < 21; ++k) {
-    EXPECT_EQ(PixelAt(left + k * 8, top + 3), figure::kLoupeGridColour) << k;
-    EXPECT_EQ(PixelAt(left + 3, top + k * 8), figure::kLoupeGridColour) << k;
+    EXPECT_EQ(PixelAt(left + k * 8, top + 3), loupe::kLoupeGridColour) << k;
+    EXPECT_EQ(PixelAt(left + 3, top + k * 8), loupe::kLoupeGridColour) << k;
   }
   for (int d = 0; d <= 8; ++d) {
-    EXPECT_EQ(PixelAt(left + 80 + d, top + 80), figure::kLoupeCentreColour);
-    EXPECT_EQ(PixelAt(left + 80 + d, top + 88), figure::kLoupeCentreColour);
-    EXPECT_EQ(PixelAt(left + 80, top + 80 + d), figure::kLoupeCentreColour);
-    EXPECT_EQ(PixelAt(left + 88, top + 80 + d), figure::kLoupeCentreColour);
+    EXPECT_EQ(PixelAt(left + 80 + d, top + 80), loupe::kLoupeCentreColour);
+    EXPECT_EQ(PixelAt(left + 80 + d, top + 88), loupe::kLoupeCentreColour);
+    EXPECT_EQ(PixelAt(left + 80, top + 80 + d), loupe::kLoupeCentreColour);
+    EXPECT_EQ(PixelAt(left + 88, top + 80 + d), loupe::kLoupeCentreColour);
   }
   EXPECT_EQ(PixelAt(left + 84, top + 84), doubles::FakeScreenReader::PatternAt(300, 300));
   QTest::mouseRelease(&Window(), Qt::LeftButton, Qt::NoModifier, {300, 300});

@@ -5,7 +5,7 @@
 
 #include "panel/translation.h"
 #include "tests/app/form_fixture.h"
-#include "toolkit/label.h"
+#include "qt/widgets/label.h"
 
 namespace app_test {
 namespace {
@@ -23,7 +23,7 @@ class PanelMenuWindowTest : public MainWindowTest {
   Snapshot Take() {
     Snapshot snapshot;
     for (const panel::PanelControl& control : Controls().All()) {
-      if (auto* edit = dynamic_cast<toolkit::Edit*>(control.component)) {
+      if (auto* edit = dynamic_cast<qt::Edit*>(control.component)) {
         snapshot.texts.push_back(edit->Text());
       }
     }
@@ -99,7 +99,7 @@ TEST_F(PanelMenuWindowTest, MillimetresAndInchesFollowTheMonitorsSizeAndShowTheU
   EXPECT_FALSE(Form().ChooseDistanceUnit(panel::DistanceUnit::Millimetres));
 
   // 800 x 600 pixels on 211.67 x 158.75 mm: 96 pixels an inch.
-  monitor_.SetPhysicalSize(core::MonitorSize{800 * 25.4 / 96, 600 * 25.4 / 96, 800, 600});
+  monitor_.SetPhysicalSize(units::MonitorSize{800 * 25.4 / 96, 600 * 25.4 / 96, 800, 600});
   ASSERT_TRUE(RightClick(Controls().Container()));
   EXPECT_TRUE(Item("ミリメートル").isEnabled());
   Choose("インチ");
@@ -127,7 +127,7 @@ TEST_F(PanelMenuWindowTest, MillimetresAndInchesFollowTheMonitorsSizeAndShowTheU
 }
 
 TEST_F(PanelMenuWindowTest, TheCopiedTextNamesTheUnitAfterEachDistance) {
-  Form().UseScale(core::UniformScale("mm", 0.5, 1));
+  Form().UseScale(units::UniformScale("mm", 0.5, 1));
   PressKey(Qt::Key_C, {platform::Key::Control, platform::Key::Shift});
   const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
   EXPECT_EQ(lines[2], "座標O\t407\t206");
@@ -147,7 +147,7 @@ TEST_F(PanelMenuWindowTest, CalibrationIsDisabledWhileOAndACoincide) {
 TEST_F(PanelMenuWindowTest, TheLanguageItemSwitchesEveryTextAndBack) {
   ASSERT_TRUE(RightClick(Controls().Container()));
   Choose("English");
-  auto* label = static_cast<toolkit::Label*>(WidgetNamed(Controls(), "Label5"));
+  auto* label = static_cast<qt::Label*>(WidgetNamed(Controls(), "Label5"));
   EXPECT_EQ(label->Caption(), "OA");
   EXPECT_EQ(Text(core::Readout::DistanceOA), "191");
   ASSERT_TRUE(RightClick(Controls().Container()));

@@ -118,7 +118,7 @@ TEST_F(PointerAndKeysTest, ShiftArrowMovesAllThreeMarkers) {
 }
 
 TEST_F(PointerAndKeysTest, TypingACoordinateMovesTheMarkerAndLeavesMeasureReadouts) {
-  toolkit::Edit& field = Controls().Edit({core::MarkerId::A, core::Axis::X});
+  qt::Edit& field = Controls().Edit({core::MarkerId::A, core::Axis::X});
   field.setFocus();
   field.selectAll();
   QTest::keyClicks(&field, "500");
@@ -134,7 +134,7 @@ TEST_F(PointerAndKeysTest, TypingACoordinateMovesTheMarkerAndLeavesMeasureReadou
 
 TEST_F(PointerAndKeysTest, ArrowWhileEditingACoordinateRewritesTheField) {
   QTest::mouseClick(&Window(), Qt::LeftButton, Qt::NoModifier, QPoint(407, 15));
-  toolkit::Edit& field = Controls().Edit({core::MarkerId::A, core::Axis::Y});
+  qt::Edit& field = Controls().Edit({core::MarkerId::A, core::Axis::Y});
   field.setFocus();
   PressArrow(platform::Key::Down, Qt::Key_Down);
   EXPECT_EQ(Form().MarkerA().Top, 9);
@@ -142,7 +142,7 @@ TEST_F(PointerAndKeysTest, ArrowWhileEditingACoordinateRewritesTheField) {
 }
 
 TEST_F(PointerAndKeysTest, PanelDraggedByItsBackgroundIsPulledBackOnRelease) {
-  toolkit::BevelPanel& panel = Controls().Container();
+  qt::BevelPanel& panel = Controls().Container();
   QTest::mousePress(&panel, Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
   QTest::mouseMove(&panel, QPoint(60, 12));
   EXPECT_EQ(panel.x(), -32);

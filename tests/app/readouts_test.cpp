@@ -63,7 +63,7 @@ TEST_F(ReadoutsTest, APaintPassDrawsButWritesNoReadout) {
 // A coordinate field's text set by the program, as the measure step sets it, moves no marker;
 // the same text typed by the user does.
 TEST_F(ReadoutsTest, AProgramWriteToACoordinateFieldMovesNoMarkerButTypingDoes) {
-  toolkit::Edit& field = Controls().Edit({MarkerId::A, Axis::X});
+  qt::Edit& field = Controls().Edit({MarkerId::A, Axis::X});
   field.SetText("300");
   QApplication::processEvents();
   EXPECT_EQ(Form().MarkerA().Left, 400);

@@ -10,7 +10,7 @@ class ScaledPanelTest : public MainWindowTest {
 };
 
 TEST_F(ScaledPanelTest, PanelFoldsAtTheScaleWhileTheMarkersKeepTheirDevicePixels) {
-  toolkit::BevelPanel& panel1 = Controls().Container();
+  qt::BevelPanel& panel1 = Controls().Container();
   EXPECT_EQ(panel1.geometry(), QRect(8, 8, 356, 470));
   EXPECT_EQ(Controls().FoldButton().geometry(), QRect(304, 420, 40, 40));
   for (const toolkit::PaintBox* marker :
@@ -28,7 +28,7 @@ TEST_F(ScaledPanelTest, PanelFoldsAtTheScaleWhileTheMarkersKeepTheirDevicePixels
 }
 
 TEST_F(ScaledPanelTest, ReleasedPanelIsPulledBackOntoTheScreenByItsDrawnSize) {
-  toolkit::BevelPanel& panel = Controls().Container();
+  qt::BevelPanel& panel = Controls().Container();
   QTest::mousePress(&panel, Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
   QTest::mouseMove(&panel, QPoint(700, 500));
   EXPECT_EQ(panel.pos(), QPoint(608, 498));

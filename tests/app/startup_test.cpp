@@ -45,7 +45,7 @@ TEST_F(StartupTest, StartUpRepaintFillsTheMeasureReadoutsAndHints) {
   using core::Axis;
   using core::MarkerId;
   using core::Readout;
-  const std::pair<toolkit::Edit*, const char*> expected[] = {
+  const std::pair<qt::Edit*, const char*> expected[] = {
       {&Controls().Edit(core::Readout::Angle), "90"},
       {&Controls().Edit(core::Readout::WholeAngle), "90"},
       {&Controls().Edit(core::Readout::Complement), "270"},

@@ -1,4 +1,4 @@
-#include "core/length_scale.h"
+#include "units/length_scale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/loupe_layout.h"
+#include "loupe/loupe_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +43,8 @@ TEST(LoupeLayoutTest, StandsBesideTheMarkerAndFlipsAtEachEdge) {
     SCOPED_TRACE(c.name);
     const core::Rect marker{c.marker_corner.x, c.marker_corner.y, core::kMarkerSide,
                             core::kMarkerSide};
-    const core::LoupeLayout layout = core::PlaceLoupe(marker, bounds, c.block);
-    const std::int32_t side = core::kLoupeSourceSide * c.block;
+    const loupe::LoupeLayout layout = loupe::PlaceLoupe(marker, bounds, c.block);
+    const std::int32_t side = loupe::kLoupeSourceSide * c.block;
     EXPECT_EQ(layout.place, (core::Rect{c.place.x, c.place.y, side, side}));
     const core::Point centre = core::MarkerPoint(marker);
     EXPECT_EQ(layout.source, (core::Rect{centre.x - 10, centre.y - 10, 21, 21}));
@@ -56,7 +56,7 @@ TEST(LoupeLayoutTest, StandsBesideTheMarkerAndFlipsAtEachEdge) {
 
 TEST(LoupeLayoutTest, BoundsTooSmallForEitherSideKeepTheLoupeInside) {
   const core::Rect bounds{0, 0, 300, 300};
-  const core::LoupeLayout layout = core::PlaceLoupe({140, 140, 14, 14}, bounds, 8);
+  const loupe::LoupeLayout layout = loupe::PlaceLoupe({140, 140, 14, 14}, bounds, 8);
   EXPECT_TRUE(Inside(layout.place, bounds));
 }
 

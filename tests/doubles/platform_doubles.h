@@ -16,12 +16,12 @@
 #include "core/colour.h"
 #include "core/geometry.h"
 #include "platform/cursor_position.h"
-#include "platform/font_resolution.h"
+#include "qt/services/font_resolution.h"
 #include "platform/keyboard_state.h"
 #include "platform/screen_reader.h"
-#include "platform/shared_images.h"
+#include "qt/services/shared_images.h"
 #include "platform/version_source.h"
-#include "platform/window_system.h"
+#include "qt/services/window_system.h"
 
 // The test doubles of the platform services, one of each for every test: plain state that a test
 // sets and inspects.
@@ -53,51 +53,51 @@ class FakeCursorPosition final : public platform::CursorPosition {
 
 // Records what the window is asked to do. Of the shapes only the last one and their number are
 // kept, so that a long run stays small.
-class RecordingWindowSystem final : public platform::WindowSystem {
+class RecordingWindowSystem final : public qt::WindowSystem {
  public:
   struct ShapeCall {
-    platform::NativeWindow window = 0;
+    qt::NativeWindow window = 0;
     std::vector<core::Rect> rects;
-    platform::ShapeParts parts = platform::ShapeParts::Both;
+    qt::ShapeParts parts = qt::ShapeParts::Both;
   };
   struct StayOnTopCall {
-    platform::NativeWindow window = 0;
+    qt::NativeWindow window = 0;
     bool on_top = false;
     friend bool operator==(const StayOnTopCall&, const StayOnTopCall&) = default;
   };
 
-  void SetShape(platform::NativeWindow window, const std::vector<core::Rect>& rects,
-                platform::ShapeParts parts) override {
+  void SetShape(qt::NativeWindow window, const std::vector<core::Rect>& rects,
+                qt::ShapeParts parts) override {
     last_shape = ShapeCall{window, rects, parts};
-    if (parts != platform::ShapeParts::Input) {
+    if (parts != qt::ShapeParts::Input) {
       bounding = rects;
       bounding_cleared = false;
     }
-    if (parts != platform::ShapeParts::Bounding) {
+    if (parts != qt::ShapeParts::Bounding) {
       input = rects;
       input_cleared = false;
     }
     ++shape_count;
     if (on_set_shape) on_set_shape();
   }
-  void ClearShape(platform::NativeWindow, platform::ShapeParts parts) override {
-    if (parts != platform::ShapeParts::Input) {
+  void ClearShape(qt::NativeWindow, qt::ShapeParts parts) override {
+    if (parts != qt::ShapeParts::Input) {
       bounding.clear();
       bounding_cleared = true;
     }
-    if (parts != platform::ShapeParts::Bounding) {
+    if (parts != qt::ShapeParts::Bounding) {
       input.clear();
       input_cleared = true;
     }
   }
-  [[nodiscard]] bool HasAlphaChannel(platform::NativeWindow) const override {
+  [[nodiscard]] bool HasAlphaChannel(qt::NativeWindow) const override {
     return alpha_channel;
   }
   [[nodiscard]] bool CompositorActive() const override { return compositor; }
   void WatchCompositor(std::function<void()> changed) override {
     compositor_changed = std::move(changed);
   }
-  void WhenFrameReshaped(platform::NativeWindow, std::function<void()> taken) override {
+  void WhenFrameReshaped(qt::NativeWindow, std::function<void()> taken) override {
     frame_reshaped = std::move(taken);
   }
   [[nodiscard]] bool FollowsPointerEverywhere() const override { return !xwayland; }
@@ -114,10 +114,10 @@ class RecordingWindowSystem final : public platform::WindowSystem {
     compositor = active;
     if (compositor_changed) compositor_changed();
   }
-  void SetStayOnTop(platform::NativeWindow window, bool on_top) override {
+  void SetStayOnTop(qt::NativeWindow window, bool on_top) override {
     stay_on_top_calls.push_back({window, on_top});
   }
-  [[nodiscard]] platform::SharedImages* Shared() override { return shared; }
+  [[nodiscard]] qt::SharedImages* Shared() override { return shared; }
 
   std::optional<ShapeCall> last_shape;
   // The shapes as the window has them now.
@@ -139,15 +139,15 @@ class RecordingWindowSystem final : public platform::WindowSystem {
   std::vector<StayOnTopCall> stay_on_top_calls;
   // Called after each shape is recorded.
   std::function<void()> on_set_shape;
-  platform::SharedImages* shared = nullptr;
+  qt::SharedImages* shared = nullptr;
 };
 
 // Shared images in the process's own memory that record each put, and when the program waited
 // for the window system to read them.
-class FakeSharedImages final : public platform::SharedImages {
+class FakeSharedImages final : public qt::SharedImages {
  public:
   struct PutCall {
-    platform::NativeWindow window = 0;
+    qt::NativeWindow window = 0;
     std::vector<core::Rect> rects;
     core::Point origin;
     // Each rect's pixels as the put found them, row by row, one rect after the other.
@@ -162,7 +162,7 @@ class FakeSharedImages final : public platform::SharedImages {
   void Free(std::byte* block) override {
     std::erase_if(blocks, [block](const auto& b) { return b.get() == block; });
   }
-  bool Put(platform::NativeWindow window, const std::byte* block, int width, int,
+  bool Put(qt::NativeWindow window, const std::byte* block, int width, int,
            std::span<const core::Rect> rects, core::Point origin) override {
     if (std::none_of(blocks.begin(), blocks.end(),
                      [block](const auto& b) { return b.get() == block; })) {
@@ -185,7 +185,7 @@ class FakeSharedImages final : public platform::SharedImages {
     if (unread) events.emplace_back("wait");
     unread = false;
   }
-  void WatchExposures(platform::NativeWindow window,
+  void WatchExposures(qt::NativeWindow window,
                       std::function<void(const core::Rect&)> exposed) override {
     exposure_window = window;
     exposures = std::move(exposed);
@@ -198,11 +198,11 @@ class FakeSharedImages final : public platform::SharedImages {
   // "put" and "wait" (for puts not yet read) in order.
   std::vector<std::string> events;
   bool unread = false;
-  platform::NativeWindow exposure_window = 0;
+  qt::NativeWindow exposure_window = 0;
   std::function<void(const core::Rect&)> exposures;
 };
 
-class FakeFontResolution final : public platform::FontResolution {
+class FakeFontResolution final : public qt::FontResolution {
  public:
   FakeFontResolution() = default;
   explicit FakeFontResolution(std::optional<std::string> xft_dpi) : xft_dpi(std::move(xft_dpi)) {}

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/canvas.h"
+#include "raster/canvas.h"
 
 namespace toolkit {
 

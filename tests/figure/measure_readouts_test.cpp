@@ -175,24 +175,24 @@ TEST(MeasureReadouts, NotMovingLeavesMeasureFieldsAndHintsUntouched) {
 TEST(MeasureReadouts, DistancesAreWrittenInTheScalesUnit) {
   struct Case {
     const char* name;
-    core::LengthScale scale;
+    units::LengthScale scale;
     char32_t separator;
     std::vector<std::string> distances;
   };
   const Case cases[] = {
       {"half a millimetre a pixel",
-       core::UniformScale("mm", 0.5, 1),
+       units::UniformScale("mm", 0.5, 1),
        U'.',
        {"DistanceOA=95.5", "WholeDistanceOA=96", "DistanceOB=76", "WholeDistanceOB=76",
         "DistanceAB=122.050194592225", "WholeDistanceAB=122"}},
       {"OA calibrated to 10 units, with the user's decimal comma",
-       core::UniformScale("u", 10, 191),
+       units::UniformScale("u", 10, 191),
        U',',
        {"DistanceOA=10", "WholeDistanceOA=10", "DistanceOB=7,95811518324607", "WholeDistanceOB=8",
         "DistanceAB=12,7801250881911", "WholeDistanceAB=13"}},
       // 508 x 286 mm at 1920 x 1080: OA is vertical, OB horizontal.
       {"a scale per axis",
-       core::LengthScale{"mm", {508, 1920}, {286, 1080}},
+       units::LengthScale{"mm", {508, 1920}, {286, 1080}},
        U'.',
        {"DistanceOA=50.5796296296296", "WholeDistanceOA=51", "DistanceOB=40.2166666666667",
         "WholeDistanceOB=40", "DistanceAB=64.6194955972908", "WholeDistanceAB=65"}},

@@ -103,7 +103,7 @@ struct PassResult {
 [[nodiscard]] inline figure::MeasureInputs MeasureInputsFor(const figure::PaintInputs& inputs,
                                                             bool measures) {
   return {inputs.markerO,  inputs.markerA, inputs.markerB,
-          inputs.unfolded, measures,       core::PixelScale()};
+          inputs.unfolded, measures,       units::PixelScale()};
 }
 
 inline void SwitchAllCentresOn(figure::PaintInputs& inputs) {

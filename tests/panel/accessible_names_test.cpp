@@ -15,7 +15,7 @@
 #include "panel/panel_design.h"
 #include "tests/panel/panel_fixture.h"
 #include "toolkit/dispatcher.h"
-#include "toolkit/label.h"
+#include "qt/widgets/label.h"
 
 namespace {
 
@@ -27,10 +27,10 @@ QAccessibleInterface* InterfaceOf(QWidget* widget) {
 
 // The text a control shows on screen, whatever its kind.
 std::string ShownText(const toolkit::Component& control) {
-  if (auto* label = dynamic_cast<const toolkit::Label*>(&control)) return label->Caption();
-  if (auto* edit = dynamic_cast<const toolkit::Edit*>(&control)) return edit->Text();
-  if (auto* box = dynamic_cast<const toolkit::CheckBox*>(&control)) return box->Caption();
-  if (auto* panel = dynamic_cast<const toolkit::BevelPanel*>(&control)) return panel->Caption();
+  if (auto* label = dynamic_cast<const qt::Label*>(&control)) return label->Caption();
+  if (auto* edit = dynamic_cast<const qt::Edit*>(&control)) return edit->Text();
+  if (auto* box = dynamic_cast<const qt::CheckBox*>(&control)) return box->Caption();
+  if (auto* panel = dynamic_cast<const qt::BevelPanel*>(&control)) return panel->Caption();
   return "";
 }
 
@@ -122,7 +122,7 @@ TEST_F(AccessibleNamesTest, PlainWidgetsAnnounceTheirRole) {
 TEST_F(AccessibleNamesTest, PressRunsTheClickCommandAfterTheCurrentEvent) {
   std::vector<std::string> clicked;
   const auto record = [&clicked](toolkit::Component& sender) { clicked.push_back(sender.Name()); };
-  for (toolkit::BevelPanel* button :
+  for (qt::BevelPanel* button :
        {&controls_.CloseButton(), &controls_.HelpButton(), &controls_.FoldButton()}) {
     button->OnClick = record;
   }

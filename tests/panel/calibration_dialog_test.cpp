@@ -1,4 +1,4 @@
-#include "panel/calibration_dialog.h"
+#include "qt/calibration_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ struct Fields {
   QLabel* unit_error;
 };
 
-Fields Of(const panel::CalibrationDialog& dialog) {
+Fields Of(const qt::CalibrationDialog& dialog) {
   return {dialog.findChild<QLineEdit*>(QStringLiteral("Length")),
           dialog.findChild<QLineEdit*>(QStringLiteral("Unit")),
           dialog.findChild<QLabel*>(QStringLiteral("LengthError")),
@@ -38,7 +38,7 @@ TEST(CalibrationDialogTest, AcceptsAPositiveLengthAndAUnitName) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.length);
     core::DecimalSeparatorGuard separator(c.separator);
-    panel::CalibrationDialog dialog(191);
+    qt::CalibrationDialog dialog(191);
     const Fields fields = Of(dialog);
     EXPECT_EQ(fields.unit->text(), "mm");
     fields.length->setText(QString::fromUtf8(c.length));
@@ -47,7 +47,7 @@ TEST(CalibrationDialogTest, AcceptsAPositiveLengthAndAUnitName) {
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.Scale(), core::UniformScale(c.unit, c.amount, 191));
+    EXPECT_EQ(dialog.Scale(), units::UniformScale(c.unit, c.amount, 191));
   }
 }
 
@@ -66,7 +66,7 @@ TEST(CalibrationDialogTest, RefusesABadLengthOrUnitAndStaysOpenSayingWhy) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.length) + " / " + c.unit);
-    panel::CalibrationDialog dialog(152);
+    qt::CalibrationDialog dialog(152);
     const Fields fields = Of(dialog);
     fields.length->setText(QString::fromUtf8(c.length));
     fields.unit->setText(QString::fromUtf8(c.unit));

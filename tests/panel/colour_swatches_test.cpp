@@ -28,9 +28,9 @@ using ColourSwatchDialogTest = PanelFixture;
 TEST_F(ColourSwatchDialogTest, DialogPreselectsItsOwnLastAcceptedColour) {
   platform::ScriptedDialogs dialogs;
   panel::ColourDialogState state;
-  toolkit::ColourSwatch& shape1 = controls_.ColourSwatch(panel::Swatch::Line);
-  toolkit::ColourSwatch& shape2 = controls_.ColourSwatch(panel::Swatch::Cross);
-  toolkit::ColourSwatch& shape3 = controls_.ColourSwatch(panel::Swatch::Axis);
+  qt::ColourSwatch& shape1 = controls_.ColourSwatch(panel::Swatch::Line);
+  qt::ColourSwatch& shape2 = controls_.ColourSwatch(panel::Swatch::Cross);
+  qt::ColourSwatch& shape3 = controls_.ColourSwatch(panel::Swatch::Axis);
   shape3.SetFillColour(core::kRed);
   dialogs.QueueColour(0x123456);
   dialogs.QueueColour(core::kFuchsia);
@@ -56,9 +56,9 @@ TEST_F(ColourSwatchDialogTest, ReleaseOfAnyButtonOnASwatchOpensTheDialog) {
   platform::ScriptedDialogs dialogs;
   panel::ColourDialogState state;
   int changes = 0;
-  toolkit::ColourSwatch& shape = controls_.ColourSwatch(panel::Swatch::Cross);
+  qt::ColourSwatch& shape = controls_.ColourSwatch(panel::Swatch::Cross);
   shape.OnMouseUp = [&](toolkit::Component& sender, toolkit::MouseButton, int, int) {
-    if (panel::ChooseSwatchColour(dialogs, state, dynamic_cast<toolkit::ColourSwatch&>(sender)))
+    if (panel::ChooseSwatchColour(dialogs, state, dynamic_cast<qt::ColourSwatch&>(sender)))
       ++changes;
   };
   int panel_presses = 0;

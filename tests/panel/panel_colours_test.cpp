@@ -8,7 +8,7 @@
 
 #include "panel/panel_builder.h"
 #include "tests/panel/panel_fixture.h"
-#include "toolkit/label.h"
+#include "qt/widgets/label.h"
 
 namespace {
 
@@ -19,16 +19,16 @@ struct Colouring {
 };
 
 Colouring ColouringOf(QWidget* control) {
-  if (auto* panel = dynamic_cast<toolkit::BevelPanel*>(control)) {
+  if (auto* panel = dynamic_cast<qt::BevelPanel*>(control)) {
     return {panel->Colour(), panel->FontColour()};
   }
-  if (auto* label = dynamic_cast<toolkit::Label*>(control)) {
+  if (auto* label = dynamic_cast<qt::Label*>(control)) {
     return {label->Colour(), label->FontColour()};
   }
-  if (auto* edit = dynamic_cast<toolkit::Edit*>(control)) {
+  if (auto* edit = dynamic_cast<qt::Edit*>(control)) {
     return {edit->Colour(), edit->FontColour()};
   }
-  if (auto* box = dynamic_cast<toolkit::CheckBox*>(control)) {
+  if (auto* box = dynamic_cast<qt::CheckBox*>(control)) {
     return {box->Colour(), box->FontColour()};
   }
   return {};

@@ -9,8 +9,8 @@ namespace {
 using PanelCommandsTest = PanelFixture;
 
 TEST_F(PanelCommandsTest, FoldButtonUnfoldsAndFoldsAtTheBottomEdge) {
-  toolkit::BevelPanel& panel1 = Container();
-  toolkit::BevelPanel& panel4 = controls_.FoldButton();
+  qt::BevelPanel& panel1 = Container();
+  qt::BevelPanel& panel4 = controls_.FoldButton();
   panel1.setGeometry(30, 40, 178, panel::kFoldedHeight);
   controls_.CheckBox(panel::Switch::Centroid).SetChecked(true);
   controls_.Edit(core::Readout::CentroidX).SetText("12");
@@ -33,7 +33,7 @@ TEST_F(PanelCommandsTest, FoldButtonUnfoldsAndFoldsAtTheBottomEdge) {
 // The caption only shows the fold state: no caption, not even the up arrow, unfolds the panel or
 // changes what the button does next.
 TEST_F(PanelCommandsTest, TheCaptionShowsTheFoldStateAndIsNeverReadBack) {
-  toolkit::BevelPanel& panel4 = controls_.FoldButton();
+  qt::BevelPanel& panel4 = controls_.FoldButton();
   for (const char* caption : {"▲ ", "△", "", "▼", "▲"}) {
     panel4.SetCaption(caption);
     EXPECT_FALSE(panel::IsUnfolded(panel4)) << caption;
@@ -52,27 +52,27 @@ TEST_F(PanelCommandsTest, TheCaptionShowsTheFoldStateAndIsNeverReadBack) {
 }
 
 TEST_F(PanelCommandsTest, SmallButtonsShowARaisedEdgeOnlyWhileThePointerIsOverThem) {
-  for (toolkit::BevelPanel* button :
+  for (qt::BevelPanel* button :
        {&controls_.CloseButton(), &controls_.HelpButton(), &controls_.FoldButton()}) {
     button->OnMouseEnter = [](toolkit::Component& sender) {
-      panel::SetHoverBevel(dynamic_cast<toolkit::BevelPanel&>(sender), true);
+      panel::SetHoverBevel(dynamic_cast<qt::BevelPanel&>(sender), true);
     };
     button->OnMouseLeave = [](toolkit::Component& sender) {
-      panel::SetHoverBevel(dynamic_cast<toolkit::BevelPanel&>(sender), false);
+      panel::SetHoverBevel(dynamic_cast<qt::BevelPanel&>(sender), false);
     };
   }
-  toolkit::BevelPanel& help = controls_.HelpButton();
+  qt::BevelPanel& help = controls_.HelpButton();
   MoveTo(Container(), {100, 10});
-  EXPECT_EQ(help.BevelInner(), toolkit::PanelBevel::None);
+  EXPECT_EQ(help.BevelInner(), qt::PanelBevel::None);
   MoveTo(help, {10, 10});
-  EXPECT_EQ(help.BevelInner(), toolkit::PanelBevel::Raised);
-  EXPECT_EQ(controls_.CloseButton().BevelInner(), toolkit::PanelBevel::None);
+  EXPECT_EQ(help.BevelInner(), qt::PanelBevel::Raised);
+  EXPECT_EQ(controls_.CloseButton().BevelInner(), qt::PanelBevel::None);
   MoveTo(controls_.CloseButton(), {10, 10});
-  EXPECT_EQ(help.BevelInner(), toolkit::PanelBevel::None);
-  EXPECT_EQ(controls_.CloseButton().BevelInner(), toolkit::PanelBevel::Raised);
+  EXPECT_EQ(help.BevelInner(), qt::PanelBevel::None);
+  EXPECT_EQ(controls_.CloseButton().BevelInner(), qt::PanelBevel::Raised);
   MoveTo(Container(), {100, 10});
-  EXPECT_EQ(controls_.CloseButton().BevelInner(), toolkit::PanelBevel::None);
-  EXPECT_EQ(Container().BevelInner(), toolkit::PanelBevel::None);
+  EXPECT_EQ(controls_.CloseButton().BevelInner(), qt::PanelBevel::None);
+  EXPECT_EQ(Container().BevelInner(), qt::PanelBevel::None);
 }
 
 }  // namespace

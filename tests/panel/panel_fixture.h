@@ -40,7 +40,7 @@ class PanelFixture : public ::testing::Test {
     QTest::mouseMove(form_->windowHandle(), InForm(widget, local));
   }
 
-  [[nodiscard]] toolkit::BevelPanel& Container() const { return controls_.Container(); }
+  [[nodiscard]] qt::BevelPanel& Container() const { return controls_.Container(); }
 
   toolkit::Dispatcher dispatcher_;
   std::unique_ptr<QWidget> form_;

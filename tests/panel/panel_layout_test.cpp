@@ -11,7 +11,7 @@
 #include "panel/panel_commands.h"
 #include "panel/panel_design.h"
 #include "tests/panel/panel_fixture.h"
-#include "toolkit/label.h"
+#include "qt/widgets/label.h"
 
 namespace {
 
@@ -68,16 +68,16 @@ struct Looks {
 };
 
 std::optional<Looks> LooksOf(toolkit::Component& control) {
-  if (auto* panel = dynamic_cast<toolkit::BevelPanel*>(&control)) {
+  if (auto* panel = dynamic_cast<qt::BevelPanel*>(&control)) {
     return Looks{panel->Caption(), panel->FontColour(), panel->Colour()};
   }
-  if (auto* label = dynamic_cast<toolkit::Label*>(&control)) {
+  if (auto* label = dynamic_cast<qt::Label*>(&control)) {
     return Looks{label->Caption(), label->FontColour(), label->Colour()};
   }
-  if (auto* edit = dynamic_cast<toolkit::Edit*>(&control)) {
+  if (auto* edit = dynamic_cast<qt::Edit*>(&control)) {
     return Looks{edit->Text(), edit->FontColour(), edit->Colour()};
   }
-  if (auto* box = dynamic_cast<toolkit::CheckBox*>(&control)) {
+  if (auto* box = dynamic_cast<qt::CheckBox*>(&control)) {
     return Looks{box->Caption(), box->FontColour(), box->Colour()};
   }
   return std::nullopt;
@@ -86,15 +86,15 @@ std::optional<Looks> LooksOf(toolkit::Component& control) {
 using PanelLayoutTest = PanelFixture;
 
 TEST_F(PanelLayoutTest, ContainerStandsAsDesigned) {
-  toolkit::BevelPanel& panel1 = Container();
+  qt::BevelPanel& panel1 = Container();
   EXPECT_EQ(panel1.Kind(), Kind::BevelPanel);
   EXPECT_EQ(panel1.Name(), "Panel1");
   EXPECT_EQ(panel1.parentWidget(), form_.get());
   EXPECT_EQ(panel1.geometry(), QRect(8, 8, 178, 561));
   EXPECT_EQ(panel1.Caption(), "");
   EXPECT_EQ(panel1.Colour(), SystemColour(QPalette::Midlight));
-  EXPECT_EQ(panel1.BevelOuter(), toolkit::PanelBevel::Raised);
-  EXPECT_EQ(panel1.BevelInner(), toolkit::PanelBevel::None);
+  EXPECT_EQ(panel1.BevelOuter(), qt::PanelBevel::Raised);
+  EXPECT_EQ(panel1.BevelInner(), qt::PanelBevel::None);
   EXPECT_EQ(panel1.cursor().shape(), Qt::SizeAllCursor);
   EXPECT_EQ(panel1.font().pixelSize(), 11);
 }
@@ -129,17 +129,17 @@ TEST_F(PanelLayoutTest, FramesCursorsMarksAndInputMethodAsDesigned) {
   for (const panel::PanelControl& child : controls_.All().subspan(1)) {
     const ControlDesign& row = *child.design;
     SCOPED_TRACE(std::string(row.name));
-    if (auto* edit = dynamic_cast<toolkit::Edit*>(child.component)) {
+    if (auto* edit = dynamic_cast<qt::Edit*>(child.component)) {
       EXPECT_EQ(edit->HasFlatFrame(), row.framed);
       EXPECT_EQ(edit->InputMethodEnabled(), row.input_method);
     }
-    if (auto* box = dynamic_cast<toolkit::CheckBox*>(child.component)) {
+    if (auto* box = dynamic_cast<qt::CheckBox*>(child.component)) {
       EXPECT_EQ(box->Checked(), row.checked);
     }
-    if (auto* button = dynamic_cast<toolkit::BevelPanel*>(child.component)) {
+    if (auto* button = dynamic_cast<qt::BevelPanel*>(child.component)) {
       EXPECT_EQ(button->BevelOuter(),
-                row.framed ? toolkit::PanelBevel::Raised : toolkit::PanelBevel::None);
-      EXPECT_EQ(button->BevelInner(), toolkit::PanelBevel::None);
+                row.framed ? qt::PanelBevel::Raised : qt::PanelBevel::None);
+      EXPECT_EQ(button->BevelInner(), qt::PanelBevel::None);
     }
     if (row.cursor != panel::DesignCursor::Default) {
       EXPECT_EQ(child.widget->cursor().shape(), CursorShape(row.cursor));
@@ -150,7 +150,7 @@ TEST_F(PanelLayoutTest, FramesCursorsMarksAndInputMethodAsDesigned) {
   for (core::Readout readout : {core::Readout::WholeComplement, core::Readout::Complement}) {
     EXPECT_FALSE(controls_.Edit(readout).HasFlatFrame()) << controls_.Edit(readout).Name();
   }
-  for (toolkit::Edit* edit :
+  for (qt::Edit* edit :
        {&controls_.Edit(core::Readout::WholeAngle), &controls_.Edit({core::MarkerId::O, Axis::X}),
         &controls_.Edit(core::Readout::DistanceAB), &controls_.Edit(core::Readout::CentroidX),
         &controls_.Edit(core::Readout::ExcentreCY)}) {
@@ -171,8 +171,8 @@ TEST_F(PanelLayoutTest, FramesCursorsMarksAndInputMethodAsDesigned) {
   EXPECT_EQ(WidgetNamed(controls_, "Label1")->cursor().shape(), Qt::ArrowCursor);
   EXPECT_EQ(controls_.ColourSwatch(Swatch::Cross).cursor().shape(), Qt::PointingHandCursor);
   EXPECT_EQ(controls_.FoldButton().cursor().shape(), Qt::PointingHandCursor);
-  EXPECT_EQ(controls_.CloseButton().BevelOuter(), toolkit::PanelBevel::None);
-  EXPECT_EQ(controls_.HelpButton().BevelInner(), toolkit::PanelBevel::None);
+  EXPECT_EQ(controls_.CloseButton().BevelOuter(), qt::PanelBevel::None);
+  EXPECT_EQ(controls_.HelpButton().BevelInner(), qt::PanelBevel::None);
 }
 
 TEST_F(PanelLayoutTest, ChildrenAreStackedInTheDesignedOrder) {
@@ -211,7 +211,7 @@ TEST_F(PanelLayoutTest, TabVisitsTheTabStopsInTabOrderIncludingTheFoldedPart) {
 
 TEST_F(PanelLayoutTest, FoldedPanelCutsOffTheLowerPart) {
   Container().resize(Container().width(), panel::kFoldedHeight);
-  toolkit::CheckBox& centroid_box = controls_.CheckBox(Switch::Centroid);
+  qt::CheckBox& centroid_box = controls_.CheckBox(Switch::Centroid);
   EXPECT_TRUE(centroid_box.visibleRegion().isEmpty());
   EXPECT_TRUE(controls_.Edit(core::Readout::ExcentreCY).visibleRegion().isEmpty());
   EXPECT_FALSE(controls_.CheckBox(Switch::LineAB).visibleRegion().isEmpty());

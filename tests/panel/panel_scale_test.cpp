@@ -82,7 +82,7 @@ struct ShownPanel {
 
 TEST(ScaledPanelTest, EveryLengthButThePanelsPlaceDoublesAtScaleTwo) {
   const ShownPanel shown(2.0);
-  toolkit::BevelPanel& panel1 = shown.controls.Container();
+  qt::BevelPanel& panel1 = shown.controls.Container();
   EXPECT_EQ(panel1.geometry(), QRect(8, 8, 356, 1122));
   EXPECT_EQ(panel1.font().pixelSize(), 22);
   for (const panel::PanelControl& child : shown.controls.All().subspan(1)) {
@@ -124,7 +124,7 @@ TEST(ScaledPanelTest, BevelsFramesAndOutlinesAreTwoPixelsWideAtScaleTwo) {
                                   At(panel, right - 2, 24)}),
             (std::vector<QString>{dark, dark, face}));
 
-  toolkit::Edit& o_x_field = shown.controls.Edit({core::MarkerId::O, core::Axis::X});
+  qt::Edit& o_x_field = shown.controls.Edit({core::MarkerId::O, core::Axis::X});
   const QImage field = shown.Grab(o_x_field);  // flat frame, window colour inside
   const QString window = o_x_field.Colour().name();
   EXPECT_EQ((std::vector<QString>{At(field, 0, 15), At(field, 1, 15), At(field, 2, 15)}),

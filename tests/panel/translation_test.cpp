@@ -8,12 +8,12 @@
 #include <QRegularExpression>
 #include <string>
 
-#include "panel/calibration_dialog.h"
+#include "qt/calibration_dialog.h"
 #include "panel/help_message.h"
 #include "panel/panel_design.h"
 #include "tests/panel/panel_fixture.h"
-#include "toolkit/check_box.h"
-#include "toolkit/label.h"
+#include "qt/widgets/check_box.h"
+#include "qt/widgets/label.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ TEST_F(TranslationTest, SwitchingShowsEveryCaptionInThatLanguageAndBackExactly) 
     SCOPED_TRACE(std::string(control.design->name));
     EXPECT_FALSE(HasJapanese(control.widget->accessibleName()));
     EXPECT_FALSE(HasJapanese(control.widget->accessibleDescription()));
-    if (auto* label = dynamic_cast<toolkit::Label*>(control.component)) {
+    if (auto* label = dynamic_cast<qt::Label*>(control.component)) {
       const QString caption = QString::fromStdString(label->Caption());
       EXPECT_FALSE(HasJapanese(caption));
       // At the panel's font, the caption fits its label, which stays clear of its neighbours.
@@ -63,7 +63,7 @@ TEST_F(TranslationTest, SwitchingShowsEveryCaptionInThatLanguageAndBackExactly) 
         if (other.widget == label || !other.widget->isVisibleTo(&Container())) continue;
         EXPECT_FALSE(other.widget->geometry().intersects(label->geometry())) << other.design->name;
       }
-    } else if (auto* box = dynamic_cast<toolkit::CheckBox*>(control.component)) {
+    } else if (auto* box = dynamic_cast<qt::CheckBox*>(control.component)) {
       EXPECT_FALSE(HasJapanese(QString::fromStdString(box->Caption())));
       EXPECT_LE(box->sizeHint().width(), box->width());
     }
@@ -76,7 +76,7 @@ TEST_F(TranslationTest, SwitchingShowsEveryCaptionInThatLanguageAndBackExactly) 
     SCOPED_TRACE(std::string(row.name));
     EXPECT_EQ(control.widget->geometry(), QRect(row.left, row.top, row.width, row.height));
     EXPECT_EQ(control.widget->accessibleName().toStdString(), row.accessible.name);
-    if (auto* label = dynamic_cast<toolkit::Label*>(control.component)) {
+    if (auto* label = dynamic_cast<qt::Label*>(control.component)) {
       EXPECT_EQ(label->Caption(), row.text);
     }
   }
@@ -104,7 +104,7 @@ TEST_F(TranslationTest, CentreReadoutsKeepTheirValueAndTranslateTheirPrefix) {
 TEST_F(TranslationTest, TheCalibrationDialogInBothLanguages) {
   for (const panel::Language language : {panel::Language::Japanese, panel::Language::English}) {
     panel::UseLanguage(language);
-    panel::CalibrationDialog dialog(191);
+    qt::CalibrationDialog dialog(191);
     QStringList texts{dialog.windowTitle()};
     for (const QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
     for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {

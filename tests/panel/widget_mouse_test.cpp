@@ -51,7 +51,7 @@ TEST_F(WidgetMouseTest, OnlyABareBackgroundPressReachesThePanel) {
 }
 
 TEST_F(WidgetMouseTest, PanelClicksOnLeftReleaseOverItself) {
-  toolkit::BevelPanel& button = controls_.FoldButton();
+  qt::BevelPanel& button = controls_.FoldButton();
   int clicks = 0;
   std::vector<MouseReport> ups;
   button.OnClick = [&](toolkit::Component&) { ++clicks; };
@@ -94,12 +94,12 @@ TEST_F(WidgetMouseTest, CheckBoxReleaseRunsTheHandlerAfterAnyToggle) {
       {"left press released outside", Qt::LeftButton, {140, 30}, false, MouseButton::Left},
   };
   // Well right of the caption, where the box still takes the click.
-  toolkit::CheckBox& box = controls_.CheckBox(panel::Switch::Centroid);
+  qt::CheckBox& box = controls_.CheckBox(panel::Switch::Centroid);
   std::vector<MouseReport> ups;
   std::optional<bool> mark_seen;
   box.OnMouseUp = [&](toolkit::Component& sender, MouseButton button, int x, int y) {
     ups.push_back({sender.Name(), button, x, y});
-    mark_seen = dynamic_cast<toolkit::CheckBox&>(sender).Checked();
+    mark_seen = dynamic_cast<qt::CheckBox&>(sender).Checked();
   };
   std::vector<MouseReport> panel_downs;
   Container().OnMouseDown = Recorder(panel_downs);
@@ -120,7 +120,7 @@ TEST_F(WidgetMouseTest, CheckBoxReleaseRunsTheHandlerAfterAnyToggle) {
 }
 
 TEST_F(WidgetMouseTest, CheckBoxKeysToggleWithoutHandlerAndMoveTheFocus) {
-  toolkit::CheckBox& box = controls_.CheckBox(panel::Switch::StayOnTop);
+  qt::CheckBox& box = controls_.CheckBox(panel::Switch::StayOnTop);
   int handler_runs = 0;
   box.OnMouseUp = [&](toolkit::Component&, MouseButton, int, int) { ++handler_runs; };
   form_->activateWindow();
@@ -140,10 +140,10 @@ TEST_F(WidgetMouseTest, CheckBoxKeysToggleWithoutHandlerAndMoveTheFocus) {
 }
 
 TEST_F(WidgetMouseTest, EditReportsEveryChangeOfItsText) {
-  toolkit::Edit& edit = controls_.Edit({core::MarkerId::A, core::Axis::X});
+  qt::Edit& edit = controls_.Edit({core::MarkerId::A, core::Axis::X});
   std::vector<std::string> seen;
   edit.OnChange = [&](toolkit::Component& sender) {
-    seen.push_back(dynamic_cast<toolkit::Edit&>(sender).Text());
+    seen.push_back(dynamic_cast<qt::Edit&>(sender).Text());
   };
   edit.SetText("12");
   edit.SetText("12");  // unchanged: no change to report
@@ -157,7 +157,7 @@ TEST_F(WidgetMouseTest, EditReportsEveryChangeOfItsText) {
 TEST_F(WidgetMouseTest, AFailingHandlerIsReportedAndEndsOnlyThatHandler) {
   std::vector<std::string> reported;
   dispatcher_.SetReporter([&](const std::string& message) { reported.push_back(message); });
-  toolkit::ColourSwatch& shape = controls_.ColourSwatch(panel::Swatch::Axis);
+  qt::ColourSwatch& shape = controls_.ColourSwatch(panel::Swatch::Axis);
   shape.OnMouseUp = [](toolkit::Component&, MouseButton, int, int) {
     throw core::Failure::Assertion("Unit1", 132);
   };

@@ -1,4 +1,4 @@
-#include "platform/desktop_scale.h"
+#include "qt/services/desktop_scale.h"
 #include "platform/null_services.h"
 #include "tests/doubles/platform_doubles.h"
 
@@ -37,8 +37,8 @@ TEST(DesktopScaleTest, CombinesXftDpiAndTheUsersFactorIntoQuarterSteps) {
       {"both multiply", "192", "1.5", 3.0},
       {"a low dpi lowers the user's factor", "72", "2", 1.5},
       {"a factor below 1 never shrinks", "192", "0.25", 1.0},
-      {"huge factors stop at the maximum", "192", "1e300", platform::kMaxDesktopScale},
-      {"huge dpi stops at the maximum", "1e308", "1e308", platform::kMaxDesktopScale},
+      {"huge factors stop at the maximum", "192", "1e300", qt::kMaxDesktopScale},
+      {"huge dpi stops at the maximum", "1e308", "1e308", qt::kMaxDesktopScale},
       {"text is not a dpi", "high", "2", 2.0},
       {"a unit after the number", "192dpi", unset, 1.0},
       {"empty texts", "", "", 1.0},
@@ -49,15 +49,15 @@ TEST(DesktopScaleTest, CombinesXftDpiAndTheUsersFactorIntoQuarterSteps) {
       {"a leading plus is not decimal", "+192", unset, 1.0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(platform::DesktopScale(c.xft_dpi, c.qt_scale_factor), c.scale) << c.why;
+    EXPECT_EQ(qt::DesktopScale(c.xft_dpi, c.qt_scale_factor), c.scale) << c.why;
   }
 }
 
 TEST(DesktopScaleTest, ReadsXftDpiFromItsSource) {
-  EXPECT_EQ(platform::DesktopScale(doubles::FakeFontResolution("192"), std::nullopt), 2.0);
-  EXPECT_EQ(platform::DesktopScale(doubles::FakeFontResolution("144"), "2"), 3.0);
-  EXPECT_EQ(platform::DesktopScale(platform::NullFontResolution(), "1.25"), 1.25);
-  EXPECT_EQ(platform::DesktopScale(platform::NullFontResolution(), std::nullopt), 1.0);
+  EXPECT_EQ(qt::DesktopScale(doubles::FakeFontResolution("192"), std::nullopt), 2.0);
+  EXPECT_EQ(qt::DesktopScale(doubles::FakeFontResolution("144"), "2"), 3.0);
+  EXPECT_EQ(qt::DesktopScale(platform::NullFontResolution(), "1.25"), 1.25);
+  EXPECT_EQ(qt::DesktopScale(platform::NullFontResolution(), std::nullopt), 1.0);
 }
 
 }  // namespace

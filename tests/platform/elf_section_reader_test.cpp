@@ -1,4 +1,4 @@
-#include "platform/elf_section_reader.h"
+#include "qt/services/elf_section_reader.h"
 
 #include <elf.h>
 #include <gtest/gtest.h>

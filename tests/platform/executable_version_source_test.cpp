@@ -1,4 +1,4 @@
-#include "platform/executable_version_source.h"
+#include "qt/services/executable_version_source.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // LoadServices under the Qt platform that QT_QPA_PLATFORM names: CTest runs this program once
 // offscreen and once on a virtual X display.
-#include "platform/load_services.h"
+#include "qt/services/load_services.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 
 #include <QGuiApplication>
 
-#include "platform/executable_version_source.h"
+#include "qt/services/executable_version_source.h"
 #include "platform/null_services.h"
-#include "platform/x11_cursor_position.h"
-#include "platform/x11_font_resolution.h"
-#include "platform/x11_screen_reader.h"
-#include "platform/x11_window_system.h"
+#include "qt/services/x11_cursor_position.h"
+#include "qt/services/x11_font_resolution.h"
+#include "qt/services/x11_screen_reader.h"
+#include "qt/services/x11_window_system.h"
 
 namespace platform {
 namespace {

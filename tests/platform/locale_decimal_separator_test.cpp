@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/locale_decimal_separator.h"
+#include "qt/services/locale_decimal_separator.h"
 
 // glibc's newlocale never frees its copy of $LOCPATH, which these tests are given to reach their
 // own locales; the program itself does not set LOCPATH.

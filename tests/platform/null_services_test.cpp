@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/load_services.h"
+#include "qt/services/load_services.h"
 
 namespace platform {
 namespace {
@@ -22,7 +22,7 @@ TEST(NullServicesTest, DoNothingAndAnswerNeutralValues) {
   const Case cases[] = {
       {"window system: shapes and restacks no window, not even one that does not exist",
        [&] {
-         windows.SetShape(0, {{0, 0, 10, 10}}, platform::ShapeParts::Both);
+         windows.SetShape(0, {{0, 0, 10, 10}}, qt::ShapeParts::Both);
          windows.SetStayOnTop(0xFFFFFFFF, true);
          return true;
        }},

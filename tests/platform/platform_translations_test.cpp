@@ -1,4 +1,4 @@
-#include "platform/platform_translations.h"
+#include "qt/services/platform_translations.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/qt_dialogs.h"
+#include "qt/services/qt_dialogs.h"
 
 #include <gtest/gtest.h>
 

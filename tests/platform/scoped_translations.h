@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "platform/platform_translations.h"
+#include "qt/services/platform_translations.h"
 
 namespace platform {
 

@@ -19,9 +19,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/x11_cursor_position.h"
-#include "platform/x11_shared_images.h"
-#include "platform/x11_window_system.h"
+#include "qt/services/x11_cursor_position.h"
+#include "qt/services/x11_shared_images.h"
+#include "qt/services/x11_window_system.h"
 
 namespace platform {
 namespace {

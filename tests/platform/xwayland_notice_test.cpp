@@ -1,4 +1,4 @@
-#include "platform/xwayland_notice.h"
+#include "qt/services/xwayland_notice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/zero_pages.h"
+#include "qt/services/zero_pages.h"
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/raster_canvas.h"
+#include "raster/raster_canvas.h"
 
 namespace toolkit {
 namespace {

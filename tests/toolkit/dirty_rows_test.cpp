@@ -1,4 +1,4 @@
-#include "toolkit/dirty_rows.h"
+#include "raster/dirty_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using toolkit::DirtyRows;
+using raster::DirtyRows;
 
 constexpr int kWidth = 200;
 

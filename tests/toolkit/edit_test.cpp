@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "toolkit/dispatcher.h"
-#include "toolkit/edit.h"
+#include "qt/widgets/edit.h"
 
 namespace toolkit {
 namespace {

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <vector>
 
-#include "toolkit/repaint_pacer.h"
+#include "qt/widgets/repaint_pacer.h"
 
 namespace toolkit {
 namespace {

@@ -1,4 +1,4 @@
-#include "window/child_areas.h"
+#include "qt/overlay/child_areas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "window/device_pixels.h"
+#include "qt/overlay/device_pixels.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "platform/monitor.h"
 #include "tests/doubles/platform_doubles.h"
 #include "tests/doubles/scripted_dialogs.h"
-#include "window/overlay_window.h"
+#include "qt/overlay/overlay_window.h"
 
 namespace toolkit {
 namespace {

@@ -1,4 +1,4 @@
-#include "window/event_cursor_position.h"
+#include "qt/overlay/event_cursor_position.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <map>
 #include <optional>
 
-#include "window/key_preview.h"
+#include "qt/overlay/key_preview.h"
 
 namespace {
 
@@ -50,11 +50,11 @@ class EventCursorPositionTest : public ::testing::Test {
 
   QWidget window_;
   FakePointerSource source_;
-  toolkit::EventCursorPosition pointer_{source_};
+  qt::EventCursorPosition pointer_{source_};
   std::optional<core::Point> seen_;
-  const toolkit::KeyPreview::KeyHandler on_key_down_ = [this](int) { seen_ = pointer_.Position(); };
-  const toolkit::KeyPreview::KeyHandler no_handler_;
-  toolkit::KeyPreview preview_{window_, on_key_down_, no_handler_,
+  const qt::KeyPreview::KeyHandler on_key_down_ = [this](int) { seen_ = pointer_.Position(); };
+  const qt::KeyPreview::KeyHandler no_handler_;
+  qt::KeyPreview preview_{window_, on_key_down_, no_handler_,
                                [](const std::function<void()>& handler) { handler(); }};
 };
 

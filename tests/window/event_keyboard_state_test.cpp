@@ -1,5 +1,5 @@
-#include "window/event_keyboard_state.h"
-#include "window/key_preview.h"
+#include "qt/overlay/event_keyboard_state.h"
+#include "qt/overlay/key_preview.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +20,9 @@ class EventKeyboardStateTest : public ::testing::Test {
   }
 
   QWidget window_;
-  toolkit::EventKeyboardState keys_;
-  const toolkit::KeyPreview::KeyHandler no_handler_;
-  toolkit::KeyPreview preview_{window_, no_handler_, no_handler_,
+  qt::EventKeyboardState keys_;
+  const qt::KeyPreview::KeyHandler no_handler_;
+  qt::KeyPreview preview_{window_, no_handler_, no_handler_,
                                [](const std::function<void()>& handler) { handler(); }};
 };
 

@@ -1,4 +1,4 @@
-#include "window/frame_compositor.h"
+#include "raster/frame_compositor.h"
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>
@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "toolkit/raster_canvas.h"
+#include "raster/raster_canvas.h"
 
 namespace toolkit {
 namespace {

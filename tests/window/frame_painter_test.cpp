@@ -1,4 +1,4 @@
-#include "window/frame_painter.h"
+#include "toolkit/frame_painter.h"
 
 #include <gtest/gtest.h>
 

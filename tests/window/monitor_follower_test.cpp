@@ -1,4 +1,4 @@
-#include "window/monitor_follower.h"
+#include "toolkit/monitor_follower.h"
 
 #include <gtest/gtest.h>
 

@@ -21,7 +21,7 @@ TEST_F(OverlayWindowTest, TheInputShapeWaitsForTheEndOfADrag) {
   const std::vector<core::Rect> before = window_system.input;
   Press({62, 62}, Qt::LeftButton, Qt::LeftButton);  // A's centre
   Move({100, 90}, Qt::LeftButton);
-  ASSERT_EQ(window_system.last_shape->parts, platform::ShapeParts::Bounding);
+  ASSERT_EQ(window_system.last_shape->parts, qt::ShapeParts::Bounding);
   EXPECT_EQ(CoveredPixels(window_system.bounding, 200, 150), NonKeyPixels(form->BackBuffer()));
   EXPECT_EQ(window_system.input, before);
 
@@ -29,7 +29,7 @@ TEST_F(OverlayWindowTest, TheInputShapeWaitsForTheEndOfADrag) {
   EXPECT_EQ(window_system.input, window_system.bounding);
   p1.Left += 5;
   form->Repaint();
-  EXPECT_EQ(window_system.last_shape->parts, platform::ShapeParts::Both)
+  EXPECT_EQ(window_system.last_shape->parts, qt::ShapeParts::Both)
       << "outside a drag both shapes follow every repaint";
 }
 
@@ -54,11 +54,11 @@ TEST_F(OverlayWindowTest, BeneathACompositorOnlyTheInputShapeFollowsTheFrame) {
   EXPECT_EQ(window_system.shape_count, shapes) << "no shape is set during the drag";
   Release({120, 100}, Qt::LeftButton, Qt::NoButton);
   EXPECT_TRUE(window_system.bounding_cleared);
-  EXPECT_EQ(window_system.last_shape->parts, platform::ShapeParts::Input);
+  EXPECT_EQ(window_system.last_shape->parts, qt::ShapeParts::Input);
   EXPECT_EQ(CoveredPixels(window_system.input, 200, 150), NonKeyPixels(form->BackBuffer()));
   p1.Left += 5;
   form->Repaint();
-  EXPECT_EQ(window_system.last_shape->parts, platform::ShapeParts::Input)
+  EXPECT_EQ(window_system.last_shape->parts, qt::ShapeParts::Input)
       << "at rest only the input shape follows a repaint";
   EXPECT_EQ(CoveredPixels(window_system.input, 200, 150), NonKeyPixels(form->BackBuffer()));
 
@@ -69,7 +69,7 @@ TEST_F(OverlayWindowTest, BeneathACompositorOnlyTheInputShapeFollowsTheFrame) {
   EXPECT_FALSE(window_system.bounding_cleared);
   EXPECT_EQ(CoveredPixels(window_system.bounding, 200, 150), NonKeyPixels(form->BackBuffer()));
   Move({50, 30}, Qt::LeftButton);
-  EXPECT_EQ(window_system.last_shape->parts, platform::ShapeParts::Bounding);
+  EXPECT_EQ(window_system.last_shape->parts, qt::ShapeParts::Bounding);
   EXPECT_EQ(CoveredPixels(window_system.bounding, 200, 150), NonKeyPixels(form->BackBuffer()));
   Release({50, 30}, Qt::LeftButton, Qt::NoButton);
   EXPECT_EQ(window_system.input, window_system.bounding);

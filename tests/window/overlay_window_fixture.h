@@ -10,8 +10,8 @@
 
 #include "platform/monitor.h"
 #include "tests/doubles/platform_doubles.h"
-#include "toolkit/raster_canvas.h"
-#include "window/overlay_window.h"
+#include "raster/raster_canvas.h"
+#include "qt/overlay/overlay_window.h"
 
 namespace toolkit {
 

@@ -23,7 +23,7 @@ TEST_F(OverlayWindowTest, FirstFrameIsShapedBeforeTheWindowShows) {
   ASSERT_FALSE(visible_at_shape.empty());
   EXPECT_FALSE(visible_at_shape.front());
   EXPECT_TRUE(fresh.isVisible());
-  EXPECT_EQ(window_system.last_shape->window, static_cast<platform::NativeWindow>(fresh.winId()));
+  EXPECT_EQ(window_system.last_shape->window, static_cast<qt::NativeWindow>(fresh.winId()));
   window_system.on_set_shape = nullptr;
 }
 

@@ -74,8 +74,8 @@ TEST_F(OverlayWindowTest, StayOnTopSwitchesTheExistingWindow) {
   form->SetStayOnTop(false);
   form->SetStayOnTop(true);
   const std::vector<doubles::RecordingWindowSystem::StayOnTopCall> expected{
-      {static_cast<platform::NativeWindow>(id), false},
-      {static_cast<platform::NativeWindow>(id), true}};
+      {static_cast<qt::NativeWindow>(id), false},
+      {static_cast<qt::NativeWindow>(id), true}};
   EXPECT_EQ(window_system.stay_on_top_calls, expected);
   EXPECT_EQ(form->winId(), id);
   EXPECT_TRUE(form->StayOnTop());

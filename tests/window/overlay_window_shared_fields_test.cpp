@@ -14,8 +14,8 @@
 
 #include "tests/window/overlay_window_fixture.h"
 #include "tests/window/shape_coverage.h"
-#include "toolkit/edit.h"
-#include "toolkit/repaint_pacer.h"
+#include "qt/widgets/edit.h"
+#include "qt/widgets/repaint_pacer.h"
 
 namespace toolkit {
 namespace {

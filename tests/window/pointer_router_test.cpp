@@ -1,4 +1,4 @@
-#include "window/pointer_router.h"
+#include "toolkit/pointer_router.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "window/repaint_cycle.h"
+#include "toolkit/repaint_cycle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "window/shape_scanner.h"
+#include "raster/shape_scanner.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "tests/window/shape_coverage.h"
-#include "toolkit/dirty_rows.h"
-#include "toolkit/raster_canvas.h"
+#include "raster/dirty_rows.h"
+#include "raster/raster_canvas.h"
 
 namespace toolkit {
 namespace {

@@ -1,9 +1,9 @@
-#include "window/window_shaper.h"
+#include "qt/overlay/window_shaper.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/doubles/platform_doubles.h"
-#include "toolkit/raster_canvas.h"
+#include "raster/raster_canvas.h"
 
 namespace toolkit {
 namespace {
@@ -23,7 +23,7 @@ class WindowShaperTest : public testing::Test {
 
   doubles::RecordingWindowSystem window_system;
   FrameCompositor frame;
-  platform::NativeWindow window = 0;
+  qt::NativeWindow window = 0;
   WindowShaper shaper{
       window_system, frame, [this] { return window; }, [] { return std::vector<core::Rect>{}; },
       [this](const std::vector<core::Rect>& drawn) { shown_again.push_back(drawn); }};
@@ -83,7 +83,7 @@ TEST_F(WindowShaperTest, OnlyWithAlphaAndACompositorIsTheWindowShownWhole) {
     shaper.FrameChanged(false);
     EXPECT_EQ(window_system.input, (std::vector<core::Rect>{{x, 10, 4, 4}}));
     EXPECT_EQ(window_system.last_shape->parts,
-              c.whole ? platform::ShapeParts::Input : platform::ShapeParts::Both);
+              c.whole ? qt::ShapeParts::Input : qt::ShapeParts::Both);
   }
 }
 

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace platform {
-
-// Whether an X server answers at $DISPLAY: opens a connection and closes it again.
-[[nodiscard]] bool XServerReachable();
-
-}  // namespace platform

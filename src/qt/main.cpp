@@ -1,0 +1,160 @@
+#include <QApplication>
+#include <QEvent>
+#include <QSessionManager>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "app/command_line.h"
+#include "qt/display_check.h"
+#include "app/main_window.h"
+#include "core/failure.h"
+#include "core/text.h"
+#include "panel/help_message.h"
+#include "panel/translation.h"
+#include "qt/services/desktop_scale.h"
+#include "qt/services/executable_version_source.h"
+#include "qt/services/load_services.h"
+#include "qt/services/locale_decimal_separator.h"
+#include "qt/services/platform_translations.h"
+#include "qt/services/qt_dialogs.h"
+#include "qt/services/qt_monitor.h"
+#include "qt/services/xwayland_notice.h"
+#include "toolkit/dispatcher.h"
+#include "qt/overlay/event_cursor_position.h"
+#include "qt/overlay/event_keyboard_state.h"
+
+namespace {
+
+// Reads the decimal separator again when the system reports a locale or settings change.
+class LocaleWatcher final : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::LocaleChange && watched == qApp) {
+      core::SetDecimalSeparator(qt::ReadLocaleDecimalSeparator());
+    }
+    return false;
+  }
+};
+
+[[nodiscard]] QStringList Arguments(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+// Answers --help, --version and a refused command line; nothing for a command line that runs
+// the program.
+[[nodiscard]] std::optional<int> AnswerCommandLine(const app::CommandLine& command_line) {
+  switch (command_line.action) {
+    case app::CommandLine::Action::Run:
+      return std::nullopt;
+    case app::CommandLine::Action::ShowHelp:
+      std::fputs(app::UsageText().toLocal8Bit().constData(), stdout);
+      return EXIT_SUCCESS;
+    case app::CommandLine::Action::ShowVersion:
+      try {
+        const std::string version = panel::GetFileVersionText(qt::ExecutableVersionSource());
+        std::printf("vantor %s\n", version.c_str());
+        return EXIT_SUCCESS;
+      } catch (const core::Failure& failure) {
+        std::fprintf(stderr, "vantor: %s\n", failure.message().c_str());
+        return EXIT_FAILURE;
+      }
+    case app::CommandLine::Action::Refuse:
+      std::fprintf(stderr, "vantor: %s\nTry 'vantor --help' for more information.\n",
+                   command_line.error.toLocal8Bit().constData());
+      return app::kUsageError;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  core::SetDecimalSeparator(qt::ReadLocaleDecimalSeparator());
+  const app::CommandLine command_line =
+      app::ParseCommandLine(Arguments(argc, argv), core::DecimalSeparatorText());
+  if (const std::optional<int> status = AnswerCommandLine(command_line)) return *status;
+  const auto user_scale = qt::ReadUserScaleFactor();  // PrepareDisplay overwrites it
+  if (!qt::PrepareDisplay()) return EXIT_FAILURE;
+
+  QApplication application(argc, argv);
+  if (!command_line.monitor.isEmpty()) {
+    if (const auto error =
+            qt::UnknownMonitorError(command_line.monitor, qt::MonitorNames())) {
+      std::fprintf(stderr, "%s\n", error->toLocal8Bit().constData());
+      return app::kUsageError;
+    }
+  }
+  if (const auto release = qt::ConnectedXWaylandRelease()) {
+    if (const auto notice = qt::XWaylandNotice(*release)) {
+      std::fprintf(stderr, "%s\n", notice->c_str());
+    }
+  }
+  QApplication::setApplicationName("Vantor");
+  QApplication::setQuitOnLastWindowClosed(true);
+  qt::InstallPlatformTranslations();
+  if (command_line.language == app::Language::English) panel::UseLanguage(panel::Language::English);
+  core::SetDecimalSeparator(qt::ReadLocaleDecimalSeparator());
+  LocaleWatcher locale_watcher;
+  application.installEventFilter(&locale_watcher);
+
+  const qt::Services services = qt::LoadServices();
+  qt::WindowSystem& windows = *services.window_system;
+  qt::QtMonitor monitor(command_line.monitor);
+  if (command_line.unit != app::StartUnit::Pixels && !app::PhysicalUnitsAvailable(monitor)) {
+    std::fprintf(stderr,
+                 "vantor: the monitor reports no usable physical size, so --unit %s is not "
+                 "available; use --scale AMOUNTUNIT\n",
+                 command_line.unit == app::StartUnit::Inches ? "in" : "mm");
+    return app::kUsageError;
+  }
+  qt::QtDialogs dialogs;
+  dialogs.SetMonitor(&monitor);
+  toolkit::Dispatcher dispatcher("Vantor");
+  dispatcher.SetDialogs(&dialogs);
+
+  qt::EventKeyboardState keyboard;
+  qt::EventCursorPosition pointer(*services.cursor);
+  app::MainWindow form(
+      {windows, keyboard, pointer, *services.version, dialogs, monitor, dispatcher},
+      panel::PanelScale(qt::DesktopScale(*services.font_resolution, user_scale)));
+  form.Window().SetInputState(keyboard, pointer);
+  form.SetScreenReader(services.screen_reader.get());
+  // While a dialog is open the overlay leaves the topmost band, so the dialog shows above it.
+  dialogs.SetHooks(
+      [&] {
+        if (form.Window().StayOnTop()) windows.SetStayOnTop(form.Window().winId(), false);
+      },
+      [&] {
+        if (form.Window().StayOnTop()) windows.SetStayOnTop(form.Window().winId(), true);
+      });
+  dispatcher.Run([&] {
+    form.Create();
+    if (command_line.scale) {
+      form.UseScale(*command_line.scale);
+    } else if (command_line.unit == app::StartUnit::Millimetres) {
+      form.ChooseDistanceUnit(panel::DistanceUnit::Millimetres);
+    } else if (command_line.unit == app::StartUnit::Inches) {
+      form.ChooseDistanceUnit(panel::DistanceUnit::Inches);
+    }
+  });
+
+  // Logging out asks the same question as closing; "キャンセル" refuses the log-out.
+  QObject::connect(&application, &QGuiApplication::commitDataRequest,
+                   [&](QSessionManager& manager) {
+                     if (manager.allowsInteraction()) {
+                       const bool may_close = dialogs.ConfirmClose();
+                       manager.release();
+                       if (!may_close) manager.cancel();
+                     }
+                   });
+
+  form.Show();
+  const int status = QApplication::exec();
+  return status;
+}

@@ -1,0 +1,378 @@
+#include "qt/overlay/overlay_window.h"
+
+#include <QApplication>
+#include <QBackingStore>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QToolTip>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <utility>
+
+#include "qt/services/shared_images.h"
+#include "toolkit/dispatcher.h"
+#include "toolkit/widget_events.h"
+#include "qt/overlay/child_areas.h"
+#include "qt/overlay/device_pixels.h"
+#include "qt/overlay/shared_frame.h"
+
+namespace qt {
+namespace {
+
+// How long after a frame shape change the drawn pixels are shown once more: a few frames of a
+// compositing manager that repaints at 60 Hz, under load too.
+constexpr int kPresentAgainMs = 100;
+constexpr int kReleaseBlankMs = 300;
+
+// The primary screen's work area in device pixels, for a window without a monitor of its own.
+std::optional<core::Rect> PrimaryScreenArea() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return std::nullopt;
+  const QRect available = screen->availableGeometry();
+  return DevicePixels(screen->devicePixelRatio())
+      .TruncatedRect({available.x(), available.y(), available.width(), available.height()});
+}
+
+}  // namespace
+
+OverlayWindow::OverlayWindow(Dispatcher& dispatcher, qt::WindowSystem& window_system,
+                             std::string name)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      Component(std::move(name), ComponentKind::Window),
+      dispatcher_(dispatcher),
+      window_system_(window_system),
+      router_(PointerRouter::Surface{
+                  .shows_key =
+                      [this](QPoint point) {
+                        return !frame_.Bounds().contains(point) || frame_.IsKeyPixel(point);
+                      },
+                  .covered_by_child =
+                      [this](QPoint point) {
+                        return ChildAreas::Of(*this).Covers({point.x(), point.y()});
+                      }},
+              [this](const std::function<void()>& handler) { dispatcher_.Run(handler); }),
+      painter_(
+          frame_, cycle_, router_.Boxes(),
+          [this](const std::function<void()>& handler) { dispatcher_.Run(handler); },
+          FramePainter::Window{
+              .device_size = [this] { return DeviceSize(); },
+              .show = [this](const DirtyRows& changed) { ShapeAndPresent(changed); },
+              .post =
+                  [this](std::function<void()> run) {
+                    QMetaObject::invokeMethod(this, std::move(run), Qt::QueuedConnection);
+                  }}),
+      presenter_(*this, frame_, cycle_),
+      fields_(*this),
+      key_preview_(*this, OnKeyDown, OnKeyUp,
+                   [this](const std::function<void()>& handler) { dispatcher_.Run(handler); }),
+      shaper_(
+          window_system, frame_, [this] { return NativeId(); },
+          [this] { return ChildAreas::Of(*this).DeviceRects(); },
+          [this](const std::vector<core::Rect>& drawn) { PresentAgain(drawn); }),
+      follower_([this](const core::Rect& area) { PlaceOnScreen(area); }, PrimaryScreenArea) {
+  setObjectName(QString::fromStdString(Name()));
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  // Beneath a compositing manager, an alpha channel (where the X server offers one) shows the key
+  // pixels as transparent, and a drag needs no shape until it ends; the window keeps it should
+  // the compositor stop. Without one, the window stays without alpha: the bounding shape hides
+  // the key pixels, so they are never written into Qt's window buffer, which then takes memory
+  // only where something was drawn, like the frame.
+  if (window_system_.CompositorActive()) setAttribute(Qt::WA_TranslucentBackground);
+  UseSharedFrame();
+  setAutoFillBackground(false);
+  // Hints show whether or not the overlay is the active window, as the user works beneath it.
+  setAttribute(Qt::WA_AlwaysShowToolTips);
+  qApp->installEventFilter(this);
+  dispatcher_.SetCaptureCanceller([this] { CancelCapture(); });
+  window_system_.WatchCompositor([this] { shaper_.FollowCompositor(); });
+  present_again_later_.setSingleShot(true);
+  present_again_later_.setInterval(kPresentAgainMs);
+  connect(&present_again_later_, &QTimer::timeout, this, [this] {
+    if (shaper_.BeneathCompositor()) PresentDrawn(frame_.Shape());
+  });
+  drag_pacer_.SetRepainter([this](QWidget&) { RepaintOwed(); });
+  release_blank_later_.setSingleShot(true);
+  release_blank_later_.setInterval(kReleaseBlankMs);
+  connect(&release_blank_later_, &QTimer::timeout, this, [this] { ReleaseBlankPages(); });
+}
+
+void OverlayWindow::UseSharedFrame() {
+  qt::SharedImages* shared = window_system_.Shared();
+  // Only a window with alpha takes its frame from shared memory; one without is shaped to its
+  // drawn pixels, which Qt's path writes alone.
+  if (shared == nullptr || !testAttribute(Qt::WA_TranslucentBackground)) return;
+  frame_.SetAllocator([shared](QSize size) { return SharedFrame(*shared, size); });
+  frame_.SetBeforeWrite([shared] { shared->WaitUntilRead(); });
+  shared_ = shared;
+  // Without a compositing manager every shape change uncovers parts of the window, which Qt's
+  // path draws anyway.
+  const SharedWindowPath path{.images = shared,
+                              .open = [this] { return shaper_.BeneathCompositor(); },
+                              .native_window = [this] { return NativeId(); }};
+  presenter_.SetSharedPath(path, [this] { return ChildAreas::Of(*this).DeviceRects(); });
+  fields_.SetPath(path);
+}
+
+OverlayWindow::~OverlayWindow() {
+  if (shared_ != nullptr) shared_->WatchExposures(0, {});
+  window_system_.WatchCompositor({});
+  dispatcher_.SetCaptureCanceller({});
+  if (qApp != nullptr) qApp->removeEventFilter(this);
+}
+
+void OverlayWindow::SetTitle(const std::string& title) {
+  setWindowTitle(QString::fromStdString(title));
+}
+
+QSize OverlayWindow::DeviceSize() const {
+  const DevicePixels pixels(devicePixelRatioF());
+  return QSize(pixels.Length(width()), pixels.Length(height()));
+}
+
+QPoint OverlayWindow::DevicePoint(QPointF logical) const {
+  const core::Point point = DevicePixels(devicePixelRatioF()).PixelAt(logical.x(), logical.y());
+  return QPoint(point.x, point.y);
+}
+
+void OverlayWindow::Repaint() {
+  if (router_.Captured() == nullptr) {
+    repaint_owed_ = false;
+    painter_.Repaint();
+    return;
+  }
+  repaint_owed_ = true;
+  drag_pacer_.Request(*this);
+}
+
+void OverlayWindow::RepaintOwed() {
+  if (!repaint_owed_) return;
+  repaint_owed_ = false;
+  painter_.Repaint();
+}
+
+void OverlayWindow::ShapeAndPresent(const DirtyRows& changed) {
+  shaper_.FrameChanged(router_.Captured() != nullptr);
+  presenter_.Present(changed);
+}
+
+void OverlayWindow::PresentAgain(const std::vector<core::Rect>& drawn) {
+  PresentDrawn(drawn);
+  present_again_later_.start();
+}
+
+void OverlayWindow::PresentDrawn(const std::vector<core::Rect>& drawn) {
+  DirtyRows rows(frame_.Image().height());
+  for (const core::Rect& rect : drawn) {
+    rows.AddRect({rect.x, rect.y, rect.x + rect.width, rect.y + rect.height});
+  }
+  presenter_.Present(rows);
+}
+
+void OverlayWindow::EndDragShapes() {
+  if (router_.Captured() != nullptr) return;
+  RepaintOwed();
+  shaper_.DragEnded();
+  release_blank_later_.start();
+}
+
+void OverlayWindow::ReleaseBlankPages() {
+  const auto release = [this](const QImage& image) {
+    window_system_.ReleaseZeroPages(
+        std::as_bytes(std::span(image.constBits(), static_cast<std::size_t>(image.sizeInBytes()))));
+  };
+  if (!frame_.Image().isNull()) release(frame_.Image());
+  // Qt's buffer of a window with an alpha channel is cleared to transparent wherever it is
+  // repainted, the whole of it at the first paint.
+  QBackingStore* store = backingStore();
+  QPaintDevice* device = store != nullptr ? store->paintDevice() : nullptr;
+  if (device != nullptr && device->devType() == QInternal::Image) {
+    release(static_cast<const QImage&>(*device));
+  }
+}
+
+qt::NativeWindow OverlayWindow::NativeId() const {
+  return static_cast<qt::NativeWindow>(internalWinId());
+}
+
+void OverlayWindow::paintEvent(QPaintEvent* event) {
+  // Only copies the frame; the paint pass itself never runs inside Qt's paint event.
+  QPoint offset;
+  QPaintDevice* store = redirected(&offset);
+  presenter_.Paint(event->region(), offset.isNull() ? store : nullptr);
+  const QRect painted = event->region().boundingRect();
+  if (4LL * painted.width() * painted.height() >= 1LL * width() * height()) {
+    release_blank_later_.start();
+  }
+  // An expose is served from the frame; only a frame of the wrong size needs a new one.
+  if (cycle_.CurrentPhase() != RepaintCycle::Phase::Presenting &&
+      frame_.Image().size() != DeviceSize()) {
+    RequestRepaint();
+  }
+}
+
+void OverlayWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  RequestRepaint();
+}
+
+void OverlayWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (frame_.Image().size() != DeviceSize() || shaper_.Pending()) PrepareNativeWindow();
+}
+
+void OverlayWindow::ShowOverlay() {
+  FitToWorkArea();
+  PrepareNativeWindow();
+  show();
+}
+
+void OverlayWindow::PrepareNativeWindow() {
+  (void)winId();
+  if (shared_ != nullptr) {
+    // What the window system asks to be drawn again comes from the frame, through Qt's path: Qt
+    // would otherwise show its buffer there, which puts from shared memory leave behind.
+    shared_->WatchExposures(NativeId(), [this](const core::Rect& exposed) {
+      const core::Rect logical = DevicePixels(devicePixelRatioF()).LogicalCover(exposed);
+      update(logical.x, logical.y, logical.width, logical.height);
+    });
+  }
+  shaper_.FollowCompositor();
+  Repaint();
+  shaper_.ApplyPending(router_.Captured() != nullptr);
+}
+
+void OverlayWindow::PlaceOnScreen(const core::Rect& area) {
+  const core::Rect logical = DevicePixels(devicePixelRatioF()).LogicalCover(area);
+  // A fixed size (the minimum equal to the maximum) is what tiling window managers such as sway
+  // and i3 float by themselves, at the place asked for; stacking ones place it as before.
+  setFixedSize(logical.width, logical.height);
+  placed_at_ = QPoint(logical.x, logical.y);
+  asked_to_place_again_ = false;
+  move(placed_at_);
+}
+
+void OverlayWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // Some window managers put a new floating window elsewhere than it asked (i3 moves one as large
+  // as the screen up by its border width) but follow a request made once it is mapped. Asked
+  // once: a window manager that insists keeps its place.
+  if (!isVisible() || asked_to_place_again_ || pos() == placed_at_) return;
+  asked_to_place_again_ = true;
+  move(placed_at_);
+}
+
+void OverlayWindow::SetStayOnTop(bool on_top) {
+  stay_on_top_ = on_top;
+  if (internalWinId() == 0) {
+    // Not created yet: the flag takes effect when the native window is made.
+    setWindowFlag(Qt::WindowStaysOnTopHint, on_top);
+    return;
+  }
+  window_system_.SetStayOnTop(NativeId(), on_top);
+}
+
+void OverlayWindow::RequestClose() {
+  close();
+}
+
+void OverlayWindow::closeEvent(QCloseEvent* event) {
+  bool can_close = true;
+  if (OnCloseQuery) {
+    can_close = false;
+    dispatcher_.Run([&] { can_close = OnCloseQuery(); });
+  }
+  event->setAccepted(can_close);
+}
+
+void OverlayWindow::UpdateCursor() {
+  const Qt::CursorShape shape = router_.Cursor();
+  if (cursor().shape() != shape) setCursor(shape);
+}
+
+void OverlayWindow::mousePressEvent(QMouseEvent* event) {
+  router_.Press(DevicePoint(event->position()), MouseButtonOf(*event));
+  UpdateCursor();
+}
+
+void OverlayWindow::mouseMoveEvent(QMouseEvent* event) {
+  router_.Move(DevicePoint(event->position()));
+  UpdateCursor();
+}
+
+void OverlayWindow::mouseReleaseEvent(QMouseEvent* event) {
+  router_.Release(DevicePoint(event->position()), MouseButtonOf(*event),
+                  event->buttons() != Qt::NoButton);
+  EndDragShapes();
+  UpdateCursor();
+}
+
+void OverlayWindow::leaveEvent(QEvent* event) {
+  QWidget::leaveEvent(event);
+  if (window_system_.FollowsPointerEverywhere()) {
+    router_.Leave(DevicePoint(mapFromGlobal(QCursor::pos())));
+  } else {
+    router_.Leave(std::nullopt);
+  }
+  UpdateCursor();
+}
+
+bool OverlayWindow::event(QEvent* event) {
+  if (event->type() == QEvent::Enter) {
+    // The pointer can arrive without moving (a window above closed, the overlay mapped under
+    // it): a marker under it is entered all the same.
+    router_.Enter(DevicePoint(static_cast<QEnterEvent*>(event)->position()));
+    UpdateCursor();
+  } else if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    const PaintBox* box = router_.BoxAt(DevicePoint(help->pos()));
+    if (box != nullptr && !box->Hint.empty()) {
+      QToolTip::showText(help->globalPos(), QString::fromStdString(box->Hint), this);
+    } else {
+      QToolTip::hideText();
+    }
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+bool OverlayWindow::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Enter:
+      // The pointer went onto a child widget (the panel), which lies above every box.
+      if (watched != this && watched->isWidgetType() &&
+          isAncestorOf(static_cast<QWidget*>(watched))) {
+        router_.EnterChild();
+        UpdateCursor();
+      }
+      break;
+    case QEvent::Move:
+      if (watched != this && watched->isWidgetType() &&
+          isAncestorOf(static_cast<QWidget*>(watched))) {
+        fields_.HandBackToQt();
+      }
+      [[fallthrough]];
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+      // A child widget moved or appeared: the shape has to follow it. Windows of their own (the
+      // hint) are no part of the overlay's shape and repaint nothing.
+      if (watched != this && watched->parent() == this && watched->isWidgetType() &&
+          !static_cast<QWidget*>(watched)->isWindow()) {
+        RequestRepaint();
+      }
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+}  // namespace qt

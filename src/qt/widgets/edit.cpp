@@ -1,0 +1,330 @@
+#include "qt/widgets/edit.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPointer>
+#include <QRawFont>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
+#include <utility>
+
+#include "qt/widgets/palette_colour.h"
+#include "qt/widgets/repaint_pacer.h"
+#include "toolkit/scale.h"
+
+namespace qt {
+namespace {
+
+// QLineEdit's own spacing between its contents rectangle and the line of text, in pixels.
+constexpr int kLineHorizontalMargin = 2;
+
+// Hands every field's held text to QLineEdit when an assistive technology starts listening: it
+// reads the text from QLineEdit. Lives as long as the application.
+class HeldTextCommitter final : public QObject, public QAccessible::ActivationObserver {
+ public:
+  explicit HeldTextCommitter(QObject* application) : QObject(application) {
+    QAccessible::installActivationObserver(this);
+  }
+  ~HeldTextCommitter() override { QAccessible::removeActivationObserver(this); }
+  HeldTextCommitter(const HeldTextCommitter&) = delete;
+  HeldTextCommitter& operator=(const HeldTextCommitter&) = delete;
+
+  void accessibilityActiveChanged(bool active) override {
+    if (!active) return;
+    for (QWidget* widget : QApplication::allWidgets()) {
+      if (auto* edit = qobject_cast<Edit*>(widget)) edit->CommitText();
+    }
+  }
+};
+
+void WatchAccessibility() {
+  static QPointer<HeldTextCommitter> committer;
+  if (committer.isNull()) committer = new HeldTextCommitter(QCoreApplication::instance());
+}
+
+// Text that QLineEdit lays out as one left-to-right line: no right-to-left or Arabic-number
+// characters, no marks that combine with the one before, no controls. Scripts that need shaping
+// are shaped the same way in either painting.
+bool IsLeftToRightText(const QString& text) {
+  return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+    switch (c.direction()) {
+      case QChar::DirL:
+      case QChar::DirEN:
+      case QChar::DirES:
+      case QChar::DirET:
+      case QChar::DirCS:
+      case QChar::DirWS:
+      case QChar::DirON:
+        return c.category() != QChar::Other_Control;
+      default:
+        return false;
+    }
+  });
+}
+
+}  // namespace
+
+Edit::Edit(std::string name, QWidget* parent, const Dispatcher& dispatcher, RepaintPacer* pacer)
+    : QLineEdit(parent),
+      Component(std::move(name), ComponentKind::Edit),
+      dispatcher_(dispatcher),
+      pacer_(pacer) {
+  WatchAccessibility();
+  setFrame(false);
+  setAutoFillBackground(true);
+  // The program rewrites these fields at pointer rate, and shaping digits in full is a large share
+  // of a drag step. Text whose script needs shaping is still shaped. Only the style strategy is
+  // set here, so the family and size still come from the parent.
+  QFont no_optional_shaping;
+  no_optional_shaping.setStyleStrategy(QFont::PreferNoShaping);
+  setFont(no_optional_shaping);
+  // Keeps the text clear of the frame's pixels, whether or not the frame is drawn.
+  setTextMargins(1, 0, 1, 0);
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (!setting_text_) RaiseNotify(dispatcher_, OnChange, *this);
+  });
+  connect(this, &QLineEdit::textEdited, this, [this] { RaiseNotify(dispatcher_, OnEdit, *this); });
+}
+
+std::string Edit::Text() const {
+  return ShownText().toStdString();
+}
+
+QString Edit::ShownText() const {
+  return held_text_ ? held_text_->text : text();
+}
+
+void Edit::SetText(const std::string& text) {
+  QString value = QString::fromStdString(text);
+  const bool changed = held_text_ ? value != held_text_->text : value != QLineEdit::text();
+  if (AtRest() && CanHold(value)) {
+    if (!changed) return;
+    // Placed when it is painted: a readout may change several times within one frame.
+    held_text_ = HeldText{std::move(value), std::nullopt};
+    RequestRepaint();
+  } else {
+    const bool was_held = HoldsText();
+    held_text_.reset();
+    SetLineEditText(value);
+    // QLineEdit repaints only when its own text changed.
+    if (was_held) update();
+  }
+  if (changed) RaiseNotify(dispatcher_, OnChange, *this);
+}
+
+void Edit::CommitText() {
+  if (!held_text_) return;
+  const QString text = std::move(held_text_->text);
+  held_text_.reset();
+  SetLineEditText(text);
+  update();
+}
+
+void Edit::SetLineEditText(const QString& text) {
+  setting_text_ = true;
+  setText(text);
+  // A text set by the program is shown from its start, not scrolled to its end.
+  setCursorPosition(0);
+  setting_text_ = false;
+}
+
+bool Edit::AtRest() const {
+  return !hasFocus() && !hasSelectedText() && !QAccessible::isActive();
+}
+
+bool Edit::CanHold(const QString& text) const {
+  const Qt::Alignment align = alignment();
+  const Qt::Alignment horizontal = align & Qt::AlignHorizontal_Mask;
+  return IsLeftToRightText(text) && echoMode() == QLineEdit::Normal && inputMask().isEmpty() &&
+         layoutDirection() == Qt::LeftToRight &&
+         (align & Qt::AlignVertical_Mask) == Qt::AlignVCenter &&
+         (horizontal == Qt::AlignLeft || horizontal == Qt::AlignLeading);
+}
+
+Edit::TextPlacement Edit::PlaceText(const QString& text) const {
+  // The same steps as QLineEdit's painting of an unfocused field whose cursor is at the start of
+  // the text: a text that does not fit is cut at the right, never scrolled.
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const QRect contents = style()
+                             ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                             .marginsRemoved(textMargins());
+  const QFontMetrics metrics = fontMetrics();
+  const std::optional<int> known_height = LineHeightByCharacter(text);
+  const int line_height =
+      known_height.value_or(std::max(metrics.boundingRect(text).height(), metrics.height()));
+  const QPoint line(contents.x() + kLineHorizontalMargin,
+                    contents.y() + (contents.height() - line_height + 1) / 2);
+  // QLineEdit keeps the baseline where the field's own font puts it, whatever fonts the text
+  // falls back to.
+  return TextPlacement{QPointF(line.x(), line.y() + QFontMetricsF(font()).ascent()), contents};
+}
+
+std::optional<int> Edit::LineHeightByCharacter(const QString& text) const {
+  int height = fontMetrics().height();
+  for (const QChar c : text) {
+    auto known = line_heights_.find(c.unicode());
+    if (known == line_heights_.end()) {
+      if (!font_.has_value()) font_ = QRawFont::fromFont(font());
+      std::optional<int> line;
+      if (!c.isSurrogate() && font_->supportsCharacter(c)) {
+        const QList<quint32> glyphs = font_->glyphIndexesForString(QString(c));
+        if (glyphs.size() == 1 && font_->boundingRect(glyphs.front()).top() >= -font_->ascent()) {
+          line = fontMetrics().boundingRect(QString(c)).height();
+        }
+      }
+      known = line_heights_.emplace(c.unicode(), line).first;
+    }
+    if (!known->second) return std::nullopt;
+    height = std::max(height, *known->second);
+  }
+  return height;
+}
+
+void Edit::RequestRepaint() {
+  if (pacer_ != nullptr) {
+    pacer_->Request(*this);
+  } else {
+    update();
+  }
+}
+
+QColor Edit::Colour() const {
+  return palette().color(backgroundRole());
+}
+
+void Edit::SetColour(const QColor& colour) {
+  SetPaletteColour(*this, QPalette::Base, colour);
+}
+
+QColor Edit::FontColour() const {
+  return palette().color(QPalette::Text);
+}
+
+void Edit::SetFontColour(const QColor& colour) {
+  SetPaletteColour(*this, QPalette::Text, colour);
+}
+
+void Edit::SetFlatFrame(bool on) {
+  flat_frame_ = on;
+  update();
+}
+
+void Edit::SetScale(double scale) {
+  frame_width_ = std::max(1, ScaledLength(1, scale));
+  setTextMargins(frame_width_, 0, frame_width_, 0);
+  PlaceHeldTextAgain();
+  update();
+}
+
+bool Edit::InputMethodEnabled() const {
+  return testAttribute(Qt::WA_InputMethodEnabled);
+}
+
+void Edit::SetInputMethodEnabled(bool on) {
+  setAttribute(Qt::WA_InputMethodEnabled, on);
+}
+
+bool Edit::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+      // QLineEdit's editing works on its own copy of the text.
+      CommitText();
+      break;
+    default:
+      break;
+  }
+  const bool handled = QLineEdit::event(event);
+  switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::FontChange:
+      font_.reset();
+      line_heights_.clear();
+      PlaceHeldTextAgain();
+      break;
+    case QEvent::StyleChange:
+    case QEvent::LayoutDirectionChange:
+      PlaceHeldTextAgain();
+      break;
+    default:
+      break;
+  }
+  return handled;
+}
+
+void Edit::paintEvent(QPaintEvent* event) {
+  ++qt_paints_;
+  if (held_text_) {
+    QPainter painter(this);
+    PaintHeldText(painter, *held_text_);
+    if (flat_frame_) DrawFlatFrame(painter);
+    return;
+  }
+  QLineEdit::paintEvent(event);
+  if (!flat_frame_) return;
+  QPainter painter(this);
+  DrawFlatFrame(painter);
+}
+
+bool Edit::PaintHeldField(QPainter& painter) {
+  const QBrush background = palette().brush(backgroundRole());
+  if (!held_text_ || !autoFillBackground() || !background.isOpaque()) return false;
+  painter.save();
+  // As a painter begins on a widget, and as Qt fills the background of one that fills its own.
+  painter.setFont(font());
+  painter.setPen(palette().color(foregroundRole()));
+  painter.setBackground(background);
+  painter.fillRect(rect(), background);
+  PaintHeldText(painter, *held_text_);
+  if (flat_frame_) DrawFlatFrame(painter);
+  painter.restore();
+  return true;
+}
+
+void Edit::PlaceHeldTextAgain() {
+  if (!held_text_) return;
+  if (CanHold(held_text_->text)) {
+    held_text_->placement.reset();
+  } else {
+    CommitText();
+  }
+}
+
+void Edit::PaintHeldText(QPainter& painter, HeldText& held) {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+  if (!held.placement) held.placement = PlaceText(held.text);
+  painter.setClipRect(held.placement->clip);
+  painter.setPen(palette().text().color());
+  painter.drawText(held.placement->baseline_origin, held.text);
+  painter.setClipping(false);
+}
+
+void Edit::DrawFlatFrame(QPainter& painter) const {
+  // Four filled bands: a pen's outline takes the raster engine's much slower stroking path, and
+  // the frame is drawn at every change of the text.
+  const QColor ink = palette().color(QPalette::Dark);
+  const int w = width();
+  const int h = height();
+  const int band = std::min({frame_width_, w, h});
+  painter.fillRect(QRect(0, 0, w, band), ink);
+  painter.fillRect(QRect(0, h - band, w, band), ink);
+  painter.fillRect(QRect(0, 0, band, h), ink);
+  painter.fillRect(QRect(w - band, 0, band, h), ink);
+}
+
+}  // namespace qt

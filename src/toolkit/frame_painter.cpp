@@ -1,0 +1,73 @@
+#include "toolkit/frame_painter.h"
+
+#include <utility>
+
+#include "raster/raster_canvas.h"
+#include "qt/overlay/device_pixels.h"
+
+namespace toolkit {
+
+FramePainter::FramePainter(FrameCompositor& frame, RepaintCycle& cycle,
+                           const std::vector<PaintBox*>& boxes, Guard guard, Window window)
+    : frame_(frame),
+      cycle_(cycle),
+      boxes_(boxes),
+      guard_(std::move(guard)),
+      window_(std::move(window)) {}
+
+QRect FramePainter::BoxRect(const PaintBox& box) const {
+  const QRect bounds = frame_.Bounds();
+  const core::Rect clipped =
+      ClipToFrame({box.Left, box.Top, box.Width, box.Height}, bounds.width(), bounds.height());
+  return QRect(clipped.x, clipped.y, clipped.width, clipped.height);
+}
+
+void FramePainter::PaintBoxes(QImage& frame, const QRect& area, DirtyRows& painted) {
+  cycle_.BeginPass();
+  for (PaintBox* box : boxes_) {
+    const QRect clip = BoxRect(*box).intersected(area);
+    if (clip.isEmpty() || !box->OnPaint) continue;
+    RasterCanvas canvas(frame, QPoint(box->Left, box->Top), clip, &painted);
+    guard_([&] { box->OnPaint(canvas); });
+  }
+  if (cycle_.EndPass()) RequestRepaint();
+}
+
+void FramePainter::Repaint() {
+  if (!cycle_.MayRepaintNow()) return;
+  frame_.Resize(window_.device_size());
+  window_.show(frame_.PaintAll([this](QImage& frame, const QRect& area, DirtyRows& painted) {
+    PaintBoxes(frame, area, painted);
+  }));
+}
+
+void FramePainter::RepaintBox(const PaintBox& box) {
+  if (!cycle_.MayRepaintNow()) return;
+  if (frame_.Resize(window_.device_size())) {
+    Repaint();
+    return;
+  }
+  const QRect square = BoxRect(box);
+  if (square.isEmpty()) return;
+  window_.show(
+      frame_.PaintArea(square, [this](QImage& frame, const QRect& area, DirtyRows& painted) {
+        PaintBoxes(frame, area, painted);
+      }));
+}
+
+void FramePainter::FillBox(const PaintBox& box, core::Colour colour) {
+  // A repaint asked for before the fill runs first: run later, it would wipe the fill at once.
+  if (cycle_.RunPostedEarly() || frame_.Resize(window_.device_size())) Repaint();
+  const QRect square = BoxRect(box);
+  if (square.isEmpty()) return;
+  window_.show(frame_.Fill(square, colour));
+}
+
+void FramePainter::RequestRepaint() {
+  if (!cycle_.Post()) return;
+  window_.post([this] {
+    if (cycle_.TakePost()) guard_([this] { Repaint(); });
+  });
+}
+
+}  // namespace toolkit
