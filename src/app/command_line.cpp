@@ -58,9 +58,9 @@ std::optional<QString> ReadMeasureOptions(const QCommandLineParser& parser,
   if (parser.isSet(kLanguage)) {
     const QString language = parser.value(kLanguage);
     if (language == QLatin1String("ja")) {
-      result.language = Language::Japanese;
+      result.language = core::Language::Japanese;
     } else if (language == QLatin1String("en")) {
-      result.language = Language::English;
+      result.language = core::Language::English;
     } else {
       return QStringLiteral("Unknown language '%1': use ja or en.").arg(language);
     }

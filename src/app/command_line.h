@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/language.h"
 #include "units/length_scale.h"
 
 namespace app {
@@ -12,8 +13,6 @@ namespace app {
 // The unit the distance readouts start in.
 enum class StartUnit { Pixels, Millimetres, Inches };
 
-// The language of every text the program shows.
-enum class Language { Japanese, English };
 
 // What the command line asks for. Read before any X connection, so that --help and --version
 // work without a display.
@@ -25,7 +24,7 @@ struct CommandLine {
   StartUnit unit = StartUnit::Pixels;
   // --scale: the distances start in the user's unit at this scale instead of `unit`.
   std::optional<units::LengthScale> scale;
-  Language language = Language::Japanese;
+  core::Language language = core::Language::Japanese;
   // For Refuse: the one-line reason.
   QString error;
 };

@@ -1,78 +1,77 @@
 #include "app/main_window.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-
-#include "qt/client_alignment.h"
-#include "core/geometry.h"
-
 #include "core/colour.h"
+#include "core/geometry.h"
 #include "figure/marker_glyph.h"
 #include "figure/paint_pass.h"
+#include "i18n/translate.h"
 #include "interaction/interaction.h"
 #include "panel/help_message.h"
 #include "panel/panel_builder.h"
 #include "panel/panel_commands.h"
 #include "panel/readout_copy.h"
 #include "panel/translation.h"
-#include "qt/widgets/bevel_panel.h"
-#include "qt/widgets/check_box.h"
-#include "qt/widgets/colour_swatch.h"
-#include "qt/widgets/edit.h"
 
 namespace app {
 namespace {
 
 using panel::Swatch;
 using panel::Switch;
+using toolkit::Component;
+using toolkit::MouseButton;
 
-struct MarkerDesign {
-  toolkit::PaintBox* box;
-  std::int32_t left;
-  std::int32_t top;
-};
+// The markers as designed, bottom to top: B, O, A. Their designed size is replaced at creation.
+constexpr core::Rect kDesignedMarkerB{248, 199, 105, 105};
+constexpr core::Rect kDesignedMarkerO{400, 199, 105, 105};
+constexpr core::Rect kDesignedMarkerA{400, 8, 105, 105};
+
+void Place(toolkit::PaintBox& box, const core::Rect& bounds) {
+  box.Left = bounds.x;
+  box.Top = bounds.y;
+  box.Width = bounds.width;
+  box.Height = bounds.height;
+}
 
 }  // namespace
 
-MainWindow::MainWindow(WindowServices services, const panel::PanelScale& panel_scale)
+MainWindow::MainWindow(WindowServices services, WindowFactory& factory,
+                       const panel::PanelScale& panel_scale)
     : services_(services),
-      window_(std::make_unique<qt::OverlayWindow>(services.dispatcher, services.windows)),
-      controls_(panel::BuildPanel(window_.get(), services.dispatcher, panel_scale)),
+      factory_(factory),
+      window_(factory.MakeOverlayWindow(services.dispatcher)),
+      controls_(panel::BuildPanel(factory, *window_, panel_scale)),
       fields_(controls_, markers_),
       host_(services, *window_, controls_, markers_, fields_),
       units_(services.monitor),
-      unit_view_(controls_) {
+      unit_view_(controls_, factory) {
+  BindWindowHandlers();
   window_->SetTitle("Vantor");
   window_->SetMonitor(&services.monitor);
   // Designed client size; the work area replaces it when the window is shown.
-  window_->resize(573, 601);
-  new FillsClientArea(*window_, background_);
-  // The markers as designed, bottom to top: B, O, A. Their designed size is replaced at creation.
-  for (const MarkerDesign& design :
-       {MarkerDesign{&marker_b_, 248, 199}, MarkerDesign{&marker_o_, 400, 199},
-        MarkerDesign{&marker_a_, 400, 8}}) {
-    design.box->Left = design.left;
-    design.box->Top = design.top;
-    design.box->Width = 105;
-    design.box->Height = 105;
-  }
+  window_->SetClientSize(573, 601);
+  Place(marker_b_, kDesignedMarkerB);
+  Place(marker_o_, kDesignedMarkerO);
+  Place(marker_a_, kDesignedMarkerA);
   window_->AddPaintBox(background_);
   window_->AddPaintBox(marker_b_);
   window_->AddPaintBox(marker_o_);
   window_->AddPaintBox(marker_a_);
   // The panel is a child window and lies above the drawing surface and the markers.
-  controls_.Container().raise();
-  // Beneath a compositing manager the readouts go to the screen the way the frame goes.
-  controls_.FieldPacer().SetRepainter(
-      [window = window_.get()](QWidget& field) { window->ShowField(field); });
-  BindWindowHandlers();
+  controls_.Container().Raise();
   BindMarkerHandlers();
   BindPanelHandlers();
-  if (panel::CurrentLanguage() != panel::Language::Japanese) panel::RetranslatePanel(controls_);
+  if (i18n::CurrentLanguage() != core::Language::Japanese) panel::RetranslatePanel(controls_);
+  fields_.Retranslate();
   SetScreenReader(nullptr);
-  host_.BeforeRepaint = [this] { FollowWithLoupe(); };
+  host_.OnMarkerMoved = [this](core::MarkerId marker) {
+    if (loupe_->On()) {
+      const core::Rect work_area = services_.monitor.WorkArea();
+      loupe_->Follow(markers_[marker]->Bounds(), {0, 0, work_area.width, work_area.height},
+                     window_->ClientOrigin());
+    }
+  };
   host_.DistanceScale = [this] { return units_.Scale(); };
-  menu_host_ = std::make_unique<PanelMenuHost>(
+  menu_host_ = factory.MakePanelMenu(
       *window_, controls_.Container(), [this] { return MenuState(); },
       [this](panel::MenuCommand command) {
         services_.dispatcher.Run([&] { RunMenuCommand(command); });
@@ -89,26 +88,28 @@ MainWindow::~MainWindow() {
 
 void MainWindow::BindWindowHandlers() {
   window_->OnCloseQuery = [this] { return services_.dialogs.ConfirmClose(); };
-  window_->OnKeyDown = [this](int qt_key) {
+  window_->OnKeyDown = [this](toolkit::KeyCode key) {
     interaction::KeyPressed(state_, host_);
     const bool shift = services_.keyboard.IsDown(platform::Key::Shift);
-    if (qt_key == Qt::Key_C && services_.keyboard.IsDown(platform::Key::Control) && shift) {
-      CopyReadouts();
-    }
-    if (qt_key == Qt::Key_L && services_.keyboard.IsDown(platform::Key::Control) && shift) {
-      ToggleLoupe();
-    }
-    menu_host_->OpenFromKey(qt_key, shift);
+    const bool control = services_.keyboard.IsDown(platform::Key::Control);
+    if (key == toolkit::KeyCode::C && control && shift) CopyReadouts();
+    if (key == toolkit::KeyCode::L && control && shift) ToggleLoupe();
+    menu_host_->OpenFromKey(key, shift);
   };
-  window_->OnKeyUp = [this](int) { interaction::KeyReleased(state_); };
+  window_->OnKeyUp = [this](toolkit::KeyCode) { interaction::KeyReleased(state_); };
+  // The background box covers the whole client area.
+  window_->OnResize = [this](std::int32_t width, std::int32_t height) {
+    Place(background_, {0, 0, width, height});
+  };
   background_.OnPaint = [this](raster::Canvas& canvas) { PaintFigure(canvas); };
 }
 
 void MainWindow::BindMarkerHandlers() {
-  using toolkit::Component;
-  using toolkit::MouseButton;
   for (toolkit::PaintBox* marker : markers_.values) {
-    marker->OnPaint = [this, marker](raster::Canvas& canvas) { PaintMarker(*marker, canvas); };
+    marker->OnPaint = [this, marker](raster::Canvas& canvas) {
+      figure::PaintMarkerGlyph(canvas, marker->Width, marker->Height,
+                               controls_.ColourSwatch(Swatch::Cross).FillColour());
+    };
     marker->OnMouseDown = [this](Component& s, MouseButton b, int x, int y) {
       interaction::BeginDrag(state_, host_, s, b, x, y);
     };
@@ -118,15 +119,13 @@ void MainWindow::BindMarkerHandlers() {
     marker->OnMouseUp = [this](Component& s, MouseButton b, int x, int y) {
       interaction::EndDrag(state_, host_, s, b, x, y);
     };
-    marker->OnMouseEnter = [this](Component& s) { HoverMarker(s, true); };
-    marker->OnMouseLeave = [this](Component& s) { HoverMarker(s, false); };
+    marker->OnMouseEnter = [this, marker](Component&) { HoverMarker(*marker, true); };
+    marker->OnMouseLeave = [this, marker](Component&) { HoverMarker(*marker, false); };
   }
 }
 
 void MainWindow::BindPanelHandlers() {
-  using toolkit::Component;
-  using toolkit::MouseButton;
-  qt::BevelPanel& container = controls_.Container();
+  toolkit::BevelPanel& container = controls_.Container();
   container.OnMouseDown = [this](Component& s, MouseButton b, int x, int y) {
     interaction::BeginDrag(state_, host_, s, b, x, y);
   };
@@ -146,7 +145,7 @@ void MainWindow::BindPanelHandlers() {
     panel::ShowHelp(services_.dialogs, services_.version, services_.dispatcher.Title());
   };
   controls_.CloseButton().OnClick = [this](Component&) { window_->RequestClose(); };
-  for (qt::BevelPanel* button :
+  for (toolkit::BevelPanel* button :
        {&controls_.CloseButton(), &controls_.HelpButton(), &controls_.FoldButton()}) {
     button->OnMouseEnter = [button](Component&) { panel::SetHoverBevel(*button, true); };
     button->OnMouseLeave = [button](Component&) { panel::SetHoverBevel(*button, false); };
@@ -162,14 +161,14 @@ void MainWindow::BindPanelHandlers() {
     };
   }
   for (Swatch swatch : {Swatch::Line, Swatch::Cross, Swatch::Axis}) {
-    qt::ColourSwatch& control = controls_.ColourSwatch(swatch);
+    toolkit::ColourSwatch& control = controls_.ColourSwatch(swatch);
     control.OnMouseUp = [this, &control](Component&, MouseButton, int, int) {
       if (panel::ChooseSwatchColour(services_.dialogs, colour_dialog_, control)) window_->Repaint();
     };
   }
   for (core::MarkerId marker : core::kAllMarkers) {
     for (core::Axis axis : core::kBothAxes) {
-      qt::Edit& field = controls_.Edit({marker, axis});
+      toolkit::Edit& field = controls_.Edit({marker, axis});
       field.OnEdit = [this, &field](Component& s) {
         interaction::MoveToTypedCoordinate(state_, host_, s, field.Text());
       };
@@ -188,11 +187,15 @@ void MainWindow::Create() {
   }
   state_.SnapMode = interaction::SnapMode::None;
   const panel::PanelScale& scale = controls_.Scale();
-  qt::BevelPanel& container = controls_.Container();
-  container.resize(container.width(), scale.Length(panel::kFoldedHeight));
-  qt::BevelPanel& fold = controls_.FoldButton();
-  fold.move(fold.x(), scale.Length(panel::kFoldedHeight - 25));
-  // The window's background is the transparency key, fuchsia: see qt::OverlayWindow.
+  toolkit::BevelPanel& container = controls_.Container();
+  core::Rect bounds = container.Bounds();
+  bounds.height = scale.Length(panel::kFoldedHeight);
+  container.SetBounds(bounds);
+  toolkit::BevelPanel& fold = controls_.FoldButton();
+  core::Rect fold_bounds = fold.Bounds();
+  fold_bounds.y = scale.Length(panel::kFoldedHeight - 25);
+  fold.SetBounds(fold_bounds);
+  // The window's background is the transparency key, fuchsia: see toolkit::OverlayWindow.
   controls_.ColourSwatch(Swatch::Line).SetFillColour(core::kSkyBlue);
   controls_.ColourSwatch(Swatch::Cross).SetFillColour(core::kLime);
   controls_.ColourSwatch(Swatch::Axis).SetFillColour(core::kRed);
@@ -204,18 +207,14 @@ void MainWindow::Create() {
 }
 
 void MainWindow::CopyReadouts() {
-  QGuiApplication::clipboard()->setText(
-      QString::fromStdString(panel::ReadoutRows(controls_, unit_view_.Unit())));
+  services_.clipboard.SetText(panel::ReadoutRows(controls_, unit_view_.Unit()));
 }
 
 void MainWindow::PaintFigure(raster::Canvas& canvas) {
-  const auto bounds = [](const toolkit::PaintBox& box) {
-    return core::Rect{box.Left, box.Top, box.Width, box.Height};
-  };
   figure::PaintInputs inputs;
-  inputs.markerO = bounds(marker_o_);
-  inputs.markerA = bounds(marker_a_);
-  inputs.markerB = bounds(marker_b_);
+  inputs.markerO = marker_o_.Bounds();
+  inputs.markerA = marker_a_.Bounds();
+  inputs.markerB = marker_b_.Bounds();
   inputs.LineColour = controls_.ColourSwatch(Swatch::Line).FillColour();
   inputs.AxisColour = controls_.ColourSwatch(Swatch::Axis).FillColour();
   inputs.showLineAB = controls_.CheckBox(Switch::LineAB).Checked();
@@ -228,21 +227,13 @@ void MainWindow::PaintFigure(raster::Canvas& canvas) {
   figure::RunPaintPass(inputs, canvas);
 }
 
-void MainWindow::PaintMarker(const toolkit::PaintBox& marker, raster::Canvas& canvas) {
-  figure::PaintMarkerGlyph(canvas, marker.Width, marker.Height,
-                           controls_.ColourSwatch(Swatch::Cross).FillColour());
-}
-
-// Bound to the three markers alone, so the sender is always one of them.
-void MainWindow::HoverMarker(toolkit::Component& sender, bool entered) {
-  toolkit::PaintBox& marker =
-      *markers_[host_.Senders().MarkerOf(sender).value_or(core::MarkerId::B)];
+void MainWindow::HoverMarker(toolkit::PaintBox& marker, bool entered) {
   if (entered) {
     window_->FillBox(marker, core::kAqua);
   } else {
     window_->RepaintBox(marker);
   }
-  marker.Cursor = entered ? Qt::PointingHandCursor : Qt::ArrowCursor;
+  marker.Cursor = entered ? toolkit::PointerShape::HandPoint : toolkit::PointerShape::Arrow;
 }
 
 }  // namespace app

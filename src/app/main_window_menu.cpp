@@ -1,14 +1,11 @@
 // The panel's menu and what it runs: the distance unit, calibration, copying and the language.
-#include "app/main_window.h"
-
-#include <QCoreApplication>
 #include <cmath>
-#include <optional>
 #include <utility>
 
+#include "app/main_window.h"
 #include "core/geometry.h"
 #include "core/measures.h"
-#include "qt/calibration_dialog.h"
+#include "i18n/translate.h"
 #include "panel/translation.h"
 
 namespace app {
@@ -16,14 +13,10 @@ namespace app {
 panel::PanelMenuState MainWindow::MenuState() const {
   panel::PanelMenuState state;
   state.unit = units_.Choice();
-  if (!units_.PhysicalUnitsAvailable())
-    state.physical_units_missing = panel::NoPhysicalSizeReason();
-  const core::Point O =
-      core::MarkerPoint({marker_o_.Left, marker_o_.Top, marker_o_.Width, marker_o_.Height});
-  const core::Point A =
-      core::MarkerPoint({marker_a_.Left, marker_a_.Top, marker_a_.Width, marker_a_.Height});
-  state.can_calibrate = !(O == A);
-  state.language = panel::CurrentLanguage();
+  if (!units_.PhysicalUnitsAvailable()) state.physical_units_missing = panel::NoPhysicalSizeReason();
+  state.can_calibrate =
+      !(core::MarkerPoint(marker_o_.Bounds()) == core::MarkerPoint(marker_a_.Bounds()));
+  state.language = i18n::CurrentLanguage();
   state.loupe_on = loupe_->On();
   state.loupe_missing = loupe_->Missing();
   return state;
@@ -32,13 +25,13 @@ panel::PanelMenuState MainWindow::MenuState() const {
 void MainWindow::RunMenuCommand(panel::MenuCommand command) {
   switch (command) {
     case panel::MenuCommand::Pixels:
-      ChooseDistanceUnit(panel::DistanceUnit::Pixels);
+      ChooseDistanceUnit(units::DistanceUnit::Pixels);
       return;
     case panel::MenuCommand::Millimetres:
-      ChooseDistanceUnit(panel::DistanceUnit::Millimetres);
+      ChooseDistanceUnit(units::DistanceUnit::Millimetres);
       return;
     case panel::MenuCommand::Inches:
-      ChooseDistanceUnit(panel::DistanceUnit::Inches);
+      ChooseDistanceUnit(units::DistanceUnit::Inches);
       return;
     case panel::MenuCommand::Calibrate:
       Calibrate();
@@ -50,14 +43,14 @@ void MainWindow::RunMenuCommand(panel::MenuCommand command) {
       CopyReadouts();
       return;
     case panel::MenuCommand::SwitchLanguage:
-      SwitchLanguage(panel::CurrentLanguage() == panel::Language::Japanese
-                         ? panel::Language::English
-                         : panel::Language::Japanese);
+      SwitchLanguage(i18n::CurrentLanguage() == core::Language::Japanese
+                         ? core::Language::English
+                         : core::Language::Japanese);
       return;
   }
 }
 
-bool MainWindow::ChooseDistanceUnit(panel::DistanceUnit unit) {
+bool MainWindow::ChooseDistanceUnit(units::DistanceUnit unit) {
   if (!units_.Choose(unit)) return false;
   ShowDistanceUnit();
   return true;
@@ -74,20 +67,18 @@ void MainWindow::ShowDistanceUnit() {
 }
 
 void MainWindow::Calibrate() {
-  const core::Point O =
-      core::MarkerPoint({marker_o_.Left, marker_o_.Top, marker_o_.Width, marker_o_.Height});
-  const core::Point A =
-      core::MarkerPoint({marker_a_.Left, marker_a_.Top, marker_a_.Width, marker_a_.Height});
+  const core::Point O = core::MarkerPoint(marker_o_.Bounds());
+  const core::Point A = core::MarkerPoint(marker_a_.Bounds());
   const double oa = std::hypot(static_cast<double>(std::int64_t{A.x} - O.x),
                                static_cast<double>(std::int64_t{A.y} - O.y));
   if (!(oa > 0)) return;
-  qt::CalibrationDialog dialog(oa, window_.get());
-  if (dialog.exec() == QDialog::Accepted && dialog.Scale()) UseScale(*dialog.Scale());
+  if (auto scale = services_.calibration.Ask(oa)) UseScale(std::move(*scale));
 }
 
-void MainWindow::SwitchLanguage(panel::Language language) {
-  panel::UseLanguage(language);
+void MainWindow::SwitchLanguage(core::Language language) {
+  i18n::UseLanguage(language);
   panel::RetranslatePanel(controls_);
+  fields_.Retranslate();
   unit_view_.Show(unit_view_.Unit());
   RefreshReadouts();
 }
@@ -95,43 +86,15 @@ void MainWindow::SwitchLanguage(panel::Language language) {
 void MainWindow::SetScreenReader(platform::ScreenReader* reader) {
   const bool on = loupe_ != nullptr && loupe_->On();
   loupe_.reset();
-  loupe_ = std::make_unique<Loupe>(*window_, reader,
-                                   static_cast<std::int32_t>(std::lround(
-                                       loupe::kLoupeMagnification * controls_.Scale().Factor())));
+  loupe_ = std::make_unique<loupe::Loupe>(
+      *window_, reader,
+      static_cast<std::int32_t>(std::lround(loupe::kLoupeMagnification * controls_.Scale().Factor())),
+      factory_.MakeTimer(), factory_.MakeTimer());
   loupe_->SetOn(on);
 }
 
 void MainWindow::ToggleLoupe() {
   loupe_->SetOn(!loupe_->On());
-}
-
-bool MainWindow::ArrowKeyDown() const {
-  for (platform::Key key :
-       {platform::Key::Left, platform::Key::Up, platform::Key::Right, platform::Key::Down}) {
-    if (services_.keyboard.IsDown(key)) return true;
-  }
-  return false;
-}
-
-void MainWindow::FollowWithLoupe() {
-  core::PerMarker<core::Rect> now;
-  for (core::MarkerId marker : core::kAllMarkers) {
-    const toolkit::PaintBox& box = *markers_[marker];
-    now[marker] = {box.Left, box.Top, box.Width, box.Height};
-  }
-  const core::PerMarker<core::Rect> before = std::exchange(loupe_seen_, now);
-  if (!loupe_->On()) return;
-  // The marker the pointer drags, or the one the arrow keys move; only once it has moved, so that
-  // dragging the panel or typing a coordinate shows no loupe.
-  std::optional<core::MarkerId> marker;
-  if (toolkit::PaintBox* captured = window_->CapturedBox(); captured != nullptr && state_.Moving) {
-    marker = host_.Senders().MarkerOf(*captured);
-  } else if (ArrowKeyDown()) {
-    marker = state_.Selected;
-  }
-  if (!marker || now[*marker] == before[*marker]) return;
-  const core::Rect work_area = services_.monitor.WorkArea();
-  loupe_->Follow(now[*marker], {0, 0, work_area.width, work_area.height}, host_.ClientOrigin());
 }
 
 void MainWindow::RefreshReadouts() {

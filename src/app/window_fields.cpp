@@ -16,8 +16,8 @@ void WindowFields::SetText(core::Readout readout, const std::string& text) {
   // Every measure step writes every readout it covers: one that reads the same already is left
   // alone, so it is neither laid out nor painted again, and a selection in it stays.
   // The centre readouts' prefixes are written in Japanese and shown in the panel's language.
-  const std::string shown = panel::TranslateCentreReadout(text);
-  qt::Edit& edit = controls_.Edit(readout);
+  const std::string shown = centre_prefixes_.Shown(text);
+  toolkit::Edit& edit = controls_.Edit(readout);
   if (edit.Text() != shown) edit.SetText(shown);
 }
 

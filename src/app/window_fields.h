@@ -6,7 +6,8 @@
 #include "core/marker_id.h"
 #include "figure/panel_fields.h"
 #include "panel/panel_controls.h"
-#include "qt/widgets/edit.h"
+#include "panel/translation.h"
+#include "toolkit/edit.h"
 #include "toolkit/paint_box.h"
 
 namespace app {
@@ -23,10 +24,13 @@ class WindowFields final : public figure::PanelFields {
   [[nodiscard]] std::string CoordinateText(core::MarkerCoordinate field) const override;
   void SetCoordinateText(core::MarkerCoordinate field, const std::string& text) override;
   void SetHint(core::MarkerId marker, const std::string& text) override;
+  // Takes the centre readouts' prefixes in the current language.
+  void Retranslate() { centre_prefixes_ = panel::CentrePrefixes(); }
 
  private:
   const panel::PanelControls& controls_;
   core::PerMarker<toolkit::PaintBox*> markers_;
+  panel::CentrePrefixes centre_prefixes_;
 };
 
 }  // namespace app

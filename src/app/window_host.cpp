@@ -2,11 +2,11 @@
 
 #include "figure/measure_step.h"
 #include "panel/panel_commands.h"
-#include "qt/widgets/bevel_panel.h"
+#include "toolkit/bevel_panel.h"
 
 namespace app {
 
-WindowHost::WindowHost(WindowServices services, qt::OverlayWindow& form,
+WindowHost::WindowHost(WindowServices services, toolkit::OverlayWindow& form,
                        panel::PanelControls& controls, core::PerMarker<toolkit::PaintBox*> markers,
                        figure::PanelFields& fields)
     : services_(services), form_(form), controls_(controls), markers_(markers), fields_(fields) {
@@ -19,8 +19,7 @@ WindowHost::WindowHost(WindowServices services, qt::OverlayWindow& form,
 }
 
 core::Rect WindowHost::MarkerBounds(core::MarkerId marker) const {
-  const toolkit::PaintBox& box = Box(marker);
-  return {box.Left, box.Top, box.Width, box.Height};
+  return Box(marker).Bounds();
 }
 
 void WindowHost::SetMarkerLeft(core::MarkerId marker, std::int32_t left) {
@@ -32,22 +31,25 @@ void WindowHost::SetMarkerTop(core::MarkerId marker, std::int32_t top) {
 }
 
 core::Rect WindowHost::PanelBounds() const {
-  const QRect geometry = controls_.Container().geometry();
-  return {geometry.x(), geometry.y(), geometry.width(), geometry.height()};
+  return controls_.Container().Bounds();
 }
 
 void WindowHost::SetPanelLeft(std::int32_t left) {
-  qt::BevelPanel& panel = controls_.Container();
-  panel.move(left, panel.y());
+  toolkit::BevelPanel& panel = controls_.Container();
+  core::Rect bounds = panel.Bounds();
+  bounds.x = left;
+  panel.SetBounds(bounds);
 }
 
 void WindowHost::SetPanelTop(std::int32_t top) {
-  qt::BevelPanel& panel = controls_.Container();
-  panel.move(panel.x(), top);
+  toolkit::BevelPanel& panel = controls_.Container();
+  core::Rect bounds = panel.Bounds();
+  bounds.y = top;
+  panel.SetBounds(bounds);
 }
 
-void WindowHost::RepaintOverlay() {
-  if (BeforeRepaint) BeforeRepaint();
+void WindowHost::RepaintOverlay(std::optional<core::MarkerId> moved) {
+  if (moved && OnMarkerMoved) OnMarkerMoved(*moved);
   form_.Repaint();
 }
 
@@ -71,8 +73,7 @@ void WindowHost::FillMarker(core::MarkerId marker, core::Colour colour) {
 }
 
 core::Point WindowHost::ClientOrigin() const {
-  const QPoint origin = form_.mapToGlobal(QPoint(0, 0));
-  return {origin.x(), origin.y()};
+  return form_.ClientOrigin();
 }
 
 std::int32_t WindowHost::ScreenWidth() const {

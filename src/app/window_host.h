@@ -3,11 +3,12 @@
 #include <functional>
 
 #include "app/window_services.h"
+#include "units/length_scale.h"
 #include "core/marker_id.h"
 #include "figure/panel_fields.h"
 #include "interaction/host.h"
 #include "panel/panel_controls.h"
-#include "qt/overlay/overlay_window.h"
+#include "toolkit/overlay_window.h"
 #include "toolkit/paint_box.h"
 
 namespace app {
@@ -16,7 +17,7 @@ namespace app {
 // readouts and the live keyboard and pointer.
 class WindowHost final : public interaction::Host {
  public:
-  WindowHost(WindowServices services, qt::OverlayWindow& form, panel::PanelControls& controls,
+  WindowHost(WindowServices services, toolkit::OverlayWindow& form, panel::PanelControls& controls,
              core::PerMarker<toolkit::PaintBox*> markers, figure::PanelFields& fields);
 
   [[nodiscard]] core::Rect MarkerBounds(core::MarkerId marker) const override;
@@ -27,7 +28,7 @@ class WindowHost final : public interaction::Host {
   void SetPanelLeft(std::int32_t left) override;
   void SetPanelTop(std::int32_t top) override;
 
-  void RepaintOverlay() override;
+  void RepaintOverlay(std::optional<core::MarkerId> moved) override;
   // Runs the measure step on the markers, with the centre readouts when the panel is unfolded.
   void RefreshReadouts(interaction::ReadoutRefresh refresh) override;
   void RepaintMarker(core::MarkerId marker) override;
@@ -43,9 +44,8 @@ class WindowHost final : public interaction::Host {
   [[nodiscard]] const platform::CursorPosition& Cursor() const override { return services_.cursor; }
   [[nodiscard]] const interaction::SenderIds& Senders() const override { return senders_; }
 
-  // Runs just before each repaint the interaction asks for, while the markers stand where the
-  // frame will show them.
-  std::function<void()> BeforeRepaint;
+  // Runs just before the repaint of a move, with the marker the drag or the arrow keys moved.
+  std::function<void(core::MarkerId moved)> OnMarkerMoved;
   // The unit the distance readouts are written in; pixels when unset.
   std::function<units::LengthScale()> DistanceScale;
 
@@ -53,7 +53,7 @@ class WindowHost final : public interaction::Host {
   [[nodiscard]] toolkit::PaintBox& Box(core::MarkerId marker) const { return *markers_[marker]; }
 
   WindowServices services_;
-  qt::OverlayWindow& form_;
+  toolkit::OverlayWindow& form_;
   panel::PanelControls& controls_;
   core::PerMarker<toolkit::PaintBox*> markers_;
   figure::PanelFields& fields_;

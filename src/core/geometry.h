@@ -25,4 +25,12 @@ struct Point {
   friend bool operator==(const Point&, const Point&) = default;
 };
 
+// A monitor's size as the system reports it: millimetres and pixels along each axis.
+struct MonitorSize {
+  double width_mm = 0;
+  double height_mm = 0;
+  std::int32_t width_pixels = 0;
+  std::int32_t height_pixels = 0;
+};
+
 }  // namespace core

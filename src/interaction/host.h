@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/colour.h"
 #include "core/geometry.h"
@@ -33,8 +34,9 @@ class Host {
   virtual void SetPanelTop(std::int32_t top) = 0;
 
   // Repaints the whole overlay synchronously; a failure inside it is reported there and does
-  // not reach the caller.
-  virtual void RepaintOverlay() = 0;
+  // not reach the caller. `moved` is the marker a drag or an arrow key has just moved, which the
+  // loupe follows; none for any other repaint.
+  virtual void RepaintOverlay(std::optional<core::MarkerId> moved = std::nullopt) = 0;
   // Writes the readouts for the markers' present positions. Called after the repaint that shows
   // them; a failure inside it is reported there and does not reach the caller.
   virtual void RefreshReadouts(ReadoutRefresh refresh) = 0;

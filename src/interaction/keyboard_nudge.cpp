@@ -42,8 +42,10 @@ void KeyPressed(InteractionState& state, Host& host) {
   const platform::KeyboardState& keys = host.Keyboard();
   for (const ArrowStep& step : kArrowSteps) {
     if (!keys.IsDown(step.key)) continue;
+    const core::Rect before = host.MarkerBounds(selected);
     StepMarkers(host, MarkersMoved(keys, selected), step);
-    host.RepaintOverlay();
+    const bool moved = host.MarkerBounds(selected) != before;
+    host.RepaintOverlay(moved ? std::optional(selected) : std::nullopt);
     host.RefreshReadouts(ReadoutRefresh::CentresAndMeasures);
   }
 }

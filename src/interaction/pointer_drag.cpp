@@ -49,7 +49,8 @@ void DragMarker(const InteractionState& state, Host& host, core::MarkerId marker
   } else {
     PlaceMarker(host, marker, pointer.window.x - state.GrabX, pointer.window.y - state.GrabY);
   }
-  host.RepaintOverlay();
+  const bool moved = host.MarkerBounds(marker) != bounds;
+  host.RepaintOverlay(moved ? std::optional(marker) : std::nullopt);
   host.RefreshReadouts(ReadoutRefresh::CentresAndMeasures);
 }
 

@@ -19,16 +19,16 @@ std::int32_t Beside(std::int64_t before_start, std::int64_t after_end, std::int6
 
 }  // namespace
 
-LoupeLayout PlaceLoupe(const Rect& marker, const Rect& bounds, std::int32_t block) {
-  const Point centre = MarkerPoint(marker);
+LoupeLayout PlaceLoupe(const core::Rect& marker, const core::Rect& bounds, std::int32_t block) {
+  const core::Point centre = MarkerPoint(marker);
   LoupeLayout layout;
   layout.block = std::max<std::int32_t>(block, 1);
-  layout.source = Rect{centre.x - kLoupeSourceSide / 2, centre.y - kLoupeSourceSide / 2,
+  layout.source = core::Rect{centre.x - kLoupeSourceSide / 2, centre.y - kLoupeSourceSide / 2,
                        kLoupeSourceSide, kLoupeSourceSide};
   const std::int32_t side = kLoupeSourceSide * layout.block;
   const std::int64_t source_right = std::int64_t{layout.source.x} + layout.source.width;
   const std::int64_t source_bottom = std::int64_t{layout.source.y} + layout.source.height;
-  layout.place = Rect{
+  layout.place = core::Rect{
       Beside(layout.source.x, source_right, side, bounds.x, std::int64_t{bounds.x} + bounds.width),
       Beside(layout.source.y, source_bottom, side, bounds.y,
              std::int64_t{bounds.y} + bounds.height),

@@ -19,9 +19,9 @@ inline constexpr std::int32_t kLoupeGap = 4;
 
 struct LoupeLayout {
   // The screen pixels shown, in the window's client pixels.
-  Rect source;
+  core::Rect source;
   // The loupe itself, in the window's client pixels: kLoupeSourceSide blocks of `block` pixels.
-  Rect place;
+  core::Rect place;
   std::int32_t block = kLoupeMagnification;
 };
 
@@ -30,12 +30,12 @@ struct LoupeLayout {
 // where it would cross the right or the bottom edge of `bounds` it goes to the left or above
 // instead. It never covers the magnified square, unless `bounds` is too small to hold it
 // beside it on either side.
-[[nodiscard]] LoupeLayout PlaceLoupe(const Rect& marker, const Rect& bounds, std::int32_t block);
+[[nodiscard]] LoupeLayout PlaceLoupe(const core::Rect& marker, const core::Rect& bounds, std::int32_t block);
 
 // The pixels of a loupe's source square, row by row; `kLoupeSourceSide` squared of them.
 struct LoupePixels {
-  std::vector<Colour> colours;
-  [[nodiscard]] Colour At(std::int32_t x, std::int32_t y) const {
+  std::vector<core::Colour> colours;
+  [[nodiscard]] core::Colour At(std::int32_t x, std::int32_t y) const {
     return colours[static_cast<std::size_t>(y) * kLoupeSourceSide + static_cast<std::size_t>(x)];
   }
 };

@@ -1,28 +1,25 @@
 #include "panel/accessible_names.h"
 
+#include <string>
 #include <string_view>
 
-#include <QCoreApplication>
-#include <QString>
-#include <QWidget>
-#include <string>
+#include "panel/translation.h"
 
 namespace panel {
-
 namespace {
 
 // In the current language; an empty text stays empty.
-QString FromUtf8(std::string_view text) {
+std::string Translated(std::string_view text) {
   if (text.empty()) return {};
-  return QCoreApplication::translate("Panel", std::string(text).c_str());
+  return Translate("Panel", text);
 }
 
 }  // namespace
 
 void ApplyAccessibleTexts(const PanelControls& controls) {
   for (const PanelControl& control : controls.All()) {
-    control.widget->setAccessibleName(FromUtf8(control.design->accessible.name));
-    control.widget->setAccessibleDescription(FromUtf8(control.design->accessible.description));
+    control.control->SetAccessibleName(Translated(control.design->accessible.name));
+    control.control->SetAccessibleDescription(Translated(control.design->accessible.description));
   }
 }
 

@@ -24,7 +24,7 @@ core::Colour StoredSwatchColour(core::Colour chosen) {
 }
 
 bool ChooseSwatchColour(platform::Dialogs& dialogs, ColourDialogState& state,
-                        qt::ColourSwatch& sender) {
+                        toolkit::ColourSwatch& sender) {
   const std::optional<core::Colour> chosen = ChooseSwatchColour(dialogs, state);
   if (!chosen) return false;
   sender.SetFillColour(StoredSwatchColour(*chosen));

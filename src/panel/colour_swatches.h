@@ -4,7 +4,7 @@
 
 #include "core/colour.h"
 #include "platform/dialogs.h"
-#include "qt/widgets/colour_swatch.h"
+#include "toolkit/colour_swatch.h"
 
 // The three colour swatches: choosing a colour in the one shared colour dialog and storing it.
 namespace panel {
@@ -28,6 +28,6 @@ struct ColourDialogState {
 // A mouse release on a swatch: chooses a colour and stores it in the swatch. Returns true when a
 // colour was accepted (the overlay is then to be repainted), false when cancelled.
 bool ChooseSwatchColour(platform::Dialogs& dialogs, ColourDialogState& state,
-                        qt::ColourSwatch& sender);
+                        toolkit::ColourSwatch& sender);
 
 }  // namespace panel

@@ -41,7 +41,7 @@ std::string HelpText(const std::string& version) {
   std::string text = "Vantor V" + version + "   (Orbimeter)";
   for (std::string_view line : kBodyLines) {
     text += kLineBreak;
-    text += line == kRule || line == " " ? std::string(line) : TranslateUtf8("HelpMessage", line);
+    text += line == kRule || line == " " ? std::string(line) : Translate("HelpMessage", line);
   }
   return text;
 }

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "panel/panel_scale.h"
-#include "qt/widgets/bevel_panel.h"
+#include "toolkit/bevel_panel.h"
 
 // The fold button and the hover look of the panel's small buttons.
 namespace panel {
@@ -18,14 +18,14 @@ inline constexpr std::string_view kUnfoldedCaption = "▲";
 // Unfolds a folded panel (caption "▲", height 560) and folds an unfolded one (caption "▼", height
 // 235), both heights at the panel's scale. The panel keeps its left, top and width. The caller
 // repaints the overlay and refreshes the readouts.
-void ToggleFold(qt::BevelPanel& panel1, qt::BevelPanel& panel4,
+void ToggleFold(toolkit::BevelPanel& panel1, toolkit::BevelPanel& panel4,
                 const PanelScale& scale = {});
 
 // The fold state that ToggleFold keeps with the fold button: false until it first unfolds the
 // panel, whatever the caption says.
-[[nodiscard]] bool IsUnfolded(const qt::BevelPanel& panel4);
+[[nodiscard]] bool IsUnfolded(const toolkit::BevelPanel& panel4);
 
 // A small button shows a raised inner edge while the pointer is over it.
-void SetHoverBevel(qt::BevelPanel& button, bool hovered);
+void SetHoverBevel(toolkit::BevelPanel& button, bool hovered);
 
 }  // namespace panel

@@ -13,22 +13,21 @@ struct Overloaded : Handlers... {
 
 }  // namespace
 
-void PanelControls::Add(const ControlDesign& design, toolkit::Component& component,
-                        QWidget& widget) {
-  in_order_.push_back({&design, &component, &widget});
+void PanelControls::Add(const ControlDesign& design, toolkit::Control& control) {
+  in_order_.push_back({&design, &control});
   std::visit(
       Overloaded{
           [](std::monostate) {},
-          [&](PanelId panel) { panels_[panel] = dynamic_cast<qt::BevelPanel*>(&component); },
+          [&](PanelId panel) { panels_[panel] = dynamic_cast<toolkit::BevelPanel*>(&control); },
           [&](core::Readout readout) {
-            readouts_[readout] = dynamic_cast<qt::Edit*>(&component);
+            readouts_[readout] = dynamic_cast<toolkit::Edit*>(&control);
           },
           [&](core::MarkerCoordinate field) {
-            coordinates_[field.marker][field.axis] = dynamic_cast<qt::Edit*>(&component);
+            coordinates_[field.marker][field.axis] = dynamic_cast<toolkit::Edit*>(&control);
           },
-          [&](Switch box) { switches_[box] = dynamic_cast<qt::CheckBox*>(&component); },
+          [&](Switch box) { switches_[box] = dynamic_cast<toolkit::CheckBox*>(&control); },
           [&](Swatch swatch) {
-            swatches_[swatch] = dynamic_cast<qt::ColourSwatch*>(&component);
+            swatches_[swatch] = dynamic_cast<toolkit::ColourSwatch*>(&control);
           },
       },
       design.slot);

@@ -1,93 +1,94 @@
 #include "panel/panel_menu.h"
 
-#include <QAction>
-#include <QActionGroup>
-#include <QCoreApplication>
-#include <QKeySequence>
 #include <utility>
+
+#include "panel/translation.h"
 
 namespace panel {
 namespace {
 
-QString Tr(const char* text) {
-  return QCoreApplication::translate("PanelMenu", text);
+std::string Tr(std::string_view text) {
+  return Translate("PanelMenu", text);
+}
+
+MenuItem Command(std::string_view text, MenuCommand command) {
+  MenuItem item;
+  item.text = Tr(text);
+  item.command = command;
+  return item;
+}
+
+MenuItem UnitMenu(const PanelMenuState& state) {
+  MenuItem units;
+  units.kind = MenuItem::Kind::Submenu;
+  units.name = "UnitMenu";
+  units.text = Tr("単位");
+  const struct {
+    std::string_view text;
+    MenuCommand command;
+    units::DistanceUnit unit;
+  } choices[] = {
+      {"ピクセル", MenuCommand::Pixels, units::DistanceUnit::Pixels},
+      {"ミリメートル", MenuCommand::Millimetres, units::DistanceUnit::Millimetres},
+      {"インチ", MenuCommand::Inches, units::DistanceUnit::Inches},
+  };
+  for (const auto& choice : choices) {
+    MenuItem item = Command(choice.text, choice.command);
+    item.checkable = true;
+    item.exclusive = true;
+    item.checked = state.unit == choice.unit;
+    if (choice.unit != units::DistanceUnit::Pixels && !state.physical_units_missing.empty()) {
+      item.enabled = false;
+      item.tool_tip = state.physical_units_missing;
+    }
+    units.items.push_back(std::move(item));
+  }
+  MenuItem calibrate = Command("既知の長さで校正…", MenuCommand::Calibrate);
+  calibrate.checkable = true;
+  calibrate.exclusive = true;
+  calibrate.checked = state.unit == units::DistanceUnit::Calibrated;
+  if (!state.can_calibrate) {
+    calibrate.enabled = false;
+    calibrate.tool_tip = Tr("点Oと点Aが重なっているため校正できません");
+  }
+  units.items.push_back(std::move(calibrate));
+  return units;
 }
 
 }  // namespace
 
-QString NoPhysicalSizeReason() {
-  return Tr(QT_TRANSLATE_NOOP("PanelMenu",
-                              "モニターが実際の大きさを報告しないため使えません。"
-                              "「既知の長さで校正」を使ってください"));
+std::string NoPhysicalSizeReason() {
+  return Tr(
+      "モニターが実際の大きさを報告しないため使えません。"
+      "「既知の長さで校正」を使ってください");
 }
 
-std::unique_ptr<QMenu> BuildPanelMenu(const PanelMenuState& state,
-                                      std::function<void(MenuCommand)> run) {
-  auto menu = std::make_unique<QMenu>();
-  menu->setObjectName(QStringLiteral("PanelMenu"));
-  menu->setToolTipsVisible(true);
-  auto add = [&](QMenu& to, const char* text, MenuCommand command) {
-    QAction* action = to.addAction(Tr(text));
-    QObject::connect(action, &QAction::triggered, menu.get(), [run, command] { run(command); });
-    return action;
-  };
+std::vector<MenuItem> PanelMenuItems(const PanelMenuState& state) {
+  std::vector<MenuItem> menu;
+  menu.push_back(UnitMenu(state));
 
-  QMenu* units = menu->addMenu(Tr(QT_TRANSLATE_NOOP("PanelMenu", "単位")));
-  units->setObjectName(QStringLiteral("UnitMenu"));
-  units->setToolTipsVisible(true);
-  auto* group = new QActionGroup(units);
-  const struct {
-    const char* text;
-    MenuCommand command;
-    DistanceUnit unit;
-  } choices[] = {
-      {QT_TRANSLATE_NOOP("PanelMenu", "ピクセル"), MenuCommand::Pixels, DistanceUnit::Pixels},
-      {QT_TRANSLATE_NOOP("PanelMenu", "ミリメートル"), MenuCommand::Millimetres,
-       DistanceUnit::Millimetres},
-      {QT_TRANSLATE_NOOP("PanelMenu", "インチ"), MenuCommand::Inches, DistanceUnit::Inches},
-  };
-  for (const auto& choice : choices) {
-    QAction* action = add(*units, choice.text, choice.command);
-    action->setCheckable(true);
-    action->setChecked(state.unit == choice.unit);
-    action->setActionGroup(group);
-    if (choice.unit != DistanceUnit::Pixels && !state.physical_units_missing.isEmpty()) {
-      action->setEnabled(false);
-      action->setToolTip(state.physical_units_missing);
-    }
+  MenuItem loupe = Command("ルーペ", MenuCommand::ToggleLoupe);
+  loupe.checkable = true;
+  loupe.checked = state.loupe_on;
+  loupe.shortcut = toolkit::KeyCode::L;
+  if (!state.loupe_missing.empty()) {
+    loupe.enabled = false;
+    loupe.tool_tip = state.loupe_missing;
   }
-  QAction* calibrate =
-      add(*units, QT_TRANSLATE_NOOP("PanelMenu", "既知の長さで校正…"), MenuCommand::Calibrate);
-  calibrate->setCheckable(true);
-  calibrate->setChecked(state.unit == DistanceUnit::Calibrated);
-  calibrate->setActionGroup(group);
-  if (!state.can_calibrate) {
-    calibrate->setEnabled(false);
-    calibrate->setToolTip(
-        Tr(QT_TRANSLATE_NOOP("PanelMenu", "点Oと点Aが重なっているため校正できません")));
-  }
+  menu.push_back(std::move(loupe));
 
-  QAction* loupe = add(*menu, QT_TRANSLATE_NOOP("PanelMenu", "ルーペ"), MenuCommand::ToggleLoupe);
-  loupe->setCheckable(true);
-  loupe->setChecked(state.loupe_on);
-  loupe->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
-  loupe->setShortcutContext(Qt::WidgetShortcut);
-  if (!state.loupe_missing.isEmpty()) {
-    loupe->setEnabled(false);
-    loupe->setToolTip(state.loupe_missing);
-  }
+  MenuItem copy = Command("読み取り値をコピー", MenuCommand::CopyReadouts);
+  copy.shortcut = toolkit::KeyCode::C;
+  menu.push_back(std::move(copy));
 
-  QAction* copy =
-      add(*menu, QT_TRANSLATE_NOOP("PanelMenu", "読み取り値をコピー"), MenuCommand::CopyReadouts);
-  copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-  copy->setShortcutContext(Qt::WidgetShortcut);
-
-  menu->addSeparator();
+  MenuItem separator;
+  separator.kind = MenuItem::Kind::Separator;
+  menu.push_back(std::move(separator));
   // Named in the language it switches to, so that it can be found without reading the other.
-  QAction* language = menu->addAction(
-      state.language == Language::Japanese ? QStringLiteral("English") : QStringLiteral("日本語"));
-  QObject::connect(language, &QAction::triggered, menu.get(),
-                   [run] { run(MenuCommand::SwitchLanguage); });
+  MenuItem language;
+  language.text = state.language == core::Language::Japanese ? "English" : "日本語";
+  language.command = MenuCommand::SwitchLanguage;
+  menu.push_back(std::move(language));
   return menu;
 }
 

@@ -12,7 +12,7 @@ int PanelScale::Length(int design) const {
   return toolkit::ScaledLength(design, factor_);
 }
 
-QRect PanelScale::ScaledRect(int left, int top, int width, int height) const {
+core::Rect PanelScale::ScaledRect(int left, int top, int width, int height) const {
   const int scaled_left = Length(left);
   const int scaled_top = Length(top);
   return {scaled_left, scaled_top, Length(left + width) - scaled_left,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QRect>
+#include "core/geometry.h"
 
 namespace panel {
 
@@ -20,7 +20,7 @@ class PanelScale {
   [[nodiscard]] int Length(int design) const;
   // A designed rectangle in device pixels. Its edges are scaled rather than its size, so that
   // controls that touch at 96 dpi still touch and none overlaps another.
-  [[nodiscard]] QRect ScaledRect(int left, int top, int width, int height) const;
+  [[nodiscard]] core::Rect ScaledRect(int left, int top, int width, int height) const;
 
  private:
   double factor_ = 1.0;

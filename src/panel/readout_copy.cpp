@@ -55,7 +55,7 @@ std::string ReadoutRows(const PanelControls& controls, const std::string& distan
   for (const Row& row : kRows) {
     const std::string unit =
         row.distance && !distance_unit.empty() ? " " + distance_unit : std::string();
-    rows.append(TranslateUtf8("Panel", row.label)).append("\t");
+    rows.append(Translate("Panel", row.label)).append("\t");
     rows.append(TextOf(controls, row.left)).append(unit).append("\t");
     rows.append(TextOf(controls, row.right)).append(unit).append("\n");
   }

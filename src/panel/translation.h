@@ -1,31 +1,35 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include <QString>
-
+#include "i18n/translate.h"
 #include "panel/panel_controls.h"
-#include "panel/panel_menu.h"
 
-// The program's texts are written in Japanese; English comes from a translation embedded in the
-// program, which is installed or removed as the language is switched.
+// The panel in the language of i18n::CurrentLanguage().
 namespace panel {
 
-// Installs the English translation or removes it; every text asked for afterwards is in that
-// language. Call RetranslatePanel after a switch.
-void UseLanguage(Language language);
-[[nodiscard]] Language CurrentLanguage();
-
-// `source` (UTF-8, Japanese) in the current language.
-[[nodiscard]] QString Translate(const char* context, std::string_view source);
-[[nodiscard]] std::string TranslateUtf8(const char* context, std::string_view source);
+using i18n::Translate;
 
 // Gives every label, check box and button its caption, and every control its accessible name and
 // description, in the current language.
 void RetranslatePanel(const PanelControls& controls);
 
-// A centre readout's text with its fixed Japanese prefix ("重心座標x12.5") in the current language.
-[[nodiscard]] std::string TranslateCentreReadout(const std::string& text);
+// The fixed Japanese prefixes of the centre readouts ("重心座標x") in the language current when
+// the table was made: the measure step writes them in Japanese at every move, and the panel shows
+// them translated without a lookup per write.
+class CentrePrefixes {
+ public:
+  CentrePrefixes();
+  // A centre readout's text with its prefix shown in the table's language.
+  [[nodiscard]] std::string Shown(const std::string& text) const;
+
+ private:
+  // Japanese then shown, longest first where one begins another.
+  std::array<std::pair<std::string_view, std::string>, 16> prefixes_;
+  bool translated_ = false;
+};
 
 }  // namespace panel

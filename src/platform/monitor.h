@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "core/geometry.h"
-#include "units/length_scale.h"
 
 namespace platform {
 
@@ -18,7 +17,7 @@ class Monitor {
   [[nodiscard]] virtual core::Rect Geometry() const = 0;
   // Its physical size as the system reports it, with its size in device pixels; nullopt when it
   // reports none.
-  [[nodiscard]] virtual std::optional<units::MonitorSize> PhysicalSize() const = 0;
+  [[nodiscard]] virtual std::optional<core::MonitorSize> PhysicalSize() const = 0;
 
   // Called after either rectangle may have changed: a monitor plugged in or out, the primary
   // monitor switched, a dock moved.
@@ -34,10 +33,10 @@ class FixedMonitor final : public Monitor {
 
   [[nodiscard]] core::Rect WorkArea() const override { return work_area_; }
   [[nodiscard]] core::Rect Geometry() const override { return geometry_; }
-  [[nodiscard]] std::optional<units::MonitorSize> PhysicalSize() const override {
+  [[nodiscard]] std::optional<core::MonitorSize> PhysicalSize() const override {
     return physical_size_;
   }
-  void SetPhysicalSize(std::optional<units::MonitorSize> size) { physical_size_ = size; }
+  void SetPhysicalSize(std::optional<core::MonitorSize> size) { physical_size_ = size; }
 
   // Changes both rectangles and reports it, as a monitor's change would.
   void Set(core::Rect work_area, core::Rect geometry) {
@@ -49,7 +48,7 @@ class FixedMonitor final : public Monitor {
  private:
   core::Rect work_area_{0, 0, 800, 600};
   core::Rect geometry_{0, 0, 800, 600};
-  std::optional<units::MonitorSize> physical_size_;
+  std::optional<core::MonitorSize> physical_size_;
 };
 
 }  // namespace platform

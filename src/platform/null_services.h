@@ -5,28 +5,13 @@
 #include <vector>
 
 #include "platform/cursor_position.h"
-#include "qt/services/font_resolution.h"
 #include "platform/keyboard_state.h"
 #include "platform/screen_reader.h"
 #include "platform/version_source.h"
-#include "qt/services/window_system.h"
 
 // The services where the platform offers none, such as under Qt's offscreen platform: each does
 // nothing and answers as if nothing were there.
 namespace platform {
-
-class NullWindowSystem final : public WindowSystem {
- public:
-  void SetShape(NativeWindow, const std::vector<core::Rect>&, ShapeParts) override {}
-  void ClearShape(NativeWindow, ShapeParts) override {}
-  [[nodiscard]] bool HasAlphaChannel(NativeWindow) const override { return false; }
-  [[nodiscard]] bool CompositorActive() const override { return false; }
-  void WatchCompositor(std::function<void()>) override {}
-  void WhenFrameReshaped(NativeWindow, std::function<void()>) override {}
-  [[nodiscard]] bool FollowsPointerEverywhere() const override { return true; }
-  std::size_t ReleaseZeroPages(std::span<const std::byte>) override { return 0; }
-  void SetStayOnTop(NativeWindow, bool) override {}
-};
 
 // No key is down.
 class NullKeyboardState final : public KeyboardState {
@@ -38,12 +23,6 @@ class NullKeyboardState final : public KeyboardState {
 class NullCursorPosition final : public CursorPosition {
  public:
   [[nodiscard]] core::Point Position() const override { return {}; }
-};
-
-// Xft.dpi is not set.
-class NullFontResolution final : public FontResolution {
- public:
-  [[nodiscard]] std::optional<std::string> XftDpi() const override { return std::nullopt; }
 };
 
 // The executable carries no version information.

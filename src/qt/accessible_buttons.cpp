@@ -12,7 +12,7 @@
 #include "qt/widgets/bevel_panel.h"
 #include "qt/widgets/colour_swatch.h"
 #include "toolkit/dispatcher.h"
-#include "toolkit/widget_events.h"
+#include "toolkit/events.h"
 
 namespace qt {
 
@@ -21,9 +21,9 @@ namespace {
 // The dynamic property that carries a widget's role from its design row.
 constexpr char kRoleProperty[] = "vantorAccessibleRole";
 
-AccessibleRole RoleOf(const QObject& object) {
+panel::AccessibleRole RoleOf(const QObject& object) {
   const QVariant role = object.property(kRoleProperty);
-  return role.isValid() ? static_cast<AccessibleRole>(role.toInt()) : AccessibleRole::Inherited;
+  return role.isValid() ? static_cast<panel::AccessibleRole>(role.toInt()) : panel::AccessibleRole::Inherited;
 }
 
 class ButtonAccessible : public QAccessibleWidget {
@@ -56,7 +56,7 @@ class FoldButtonAccessible : public ButtonAccessible {
 
   [[nodiscard]] QAccessible::State state() const override {
     QAccessible::State state = ButtonAccessible::state();
-    const bool unfolded = IsUnfolded(static_cast<const qt::BevelPanel&>(*widget()));
+    const bool unfolded = static_cast<const qt::BevelPanel&>(*widget()).Expanded();
     state.expandable = true;
     state.expanded = unfolded;
     state.collapsed = !unfolded;
@@ -81,20 +81,20 @@ std::function<void()> LeftReleaseOf(qt::ColourSwatch* shape) {
 
 QAccessibleInterface* ForPanel(qt::BevelPanel* panel) {
   switch (RoleOf(*panel)) {
-    case AccessibleRole::Pane:
+    case panel::AccessibleRole::Pane:
       return new QAccessibleWidget(panel, QAccessible::Pane);
-    case AccessibleRole::Button:
+    case panel::AccessibleRole::Button:
       return new ButtonAccessible(panel, ClickOf(panel));
-    case AccessibleRole::FoldButton:
+    case panel::AccessibleRole::FoldButton:
       return new FoldButtonAccessible(panel, ClickOf(panel));
-    case AccessibleRole::Inherited:
+    case panel::AccessibleRole::Inherited:
       break;
   }
   return nullptr;
 }
 
 QAccessibleInterface* ForShape(qt::ColourSwatch* shape) {
-  if (RoleOf(*shape) != AccessibleRole::Button) return nullptr;
+  if (RoleOf(*shape) != panel::AccessibleRole::Button) return nullptr;
   return new ButtonAccessible(shape, LeftReleaseOf(shape));
 }
 
@@ -119,7 +119,7 @@ void InstallAccessibleButtons() {
   (void)installed;
 }
 
-void SetAccessibleRole(QWidget& widget, AccessibleRole role) {
+void SetAccessibleRole(QWidget& widget, panel::AccessibleRole role) {
   widget.setProperty(kRoleProperty, static_cast<int>(role));
 }
 

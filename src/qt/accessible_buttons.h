@@ -16,6 +16,6 @@ void InstallAccessibleButtons();
 
 // Records the role a panel or swatch announces. Set when the widget is made, before it can be
 // asked for its accessible interface.
-void SetAccessibleRole(QWidget& widget, AccessibleRole role);
+void SetAccessibleRole(QWidget& widget, panel::AccessibleRole role);
 
 }  // namespace qt

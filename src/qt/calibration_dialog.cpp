@@ -1,4 +1,5 @@
 #include "qt/calibration_dialog.h"
+#include "i18n/translate.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -14,7 +15,7 @@ namespace qt {
 namespace {
 
 QString Tr(const char* text) {
-  return QCoreApplication::translate("CalibrationDialog", text);
+  return QString::fromStdString(i18n::Translate("CalibrationDialog", text));
 }
 
 // An empty, red message line under a field, announced with it.

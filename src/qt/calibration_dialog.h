@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "units/calibration_dialog.h"
 #include "units/length_scale.h"
 
 class QLabel;
@@ -31,6 +32,20 @@ class CalibrationDialog final : public QDialog {
   QLineEdit* unit_;
   QLabel* unit_error_;
   std::optional<units::LengthScale> scale_;
+};
+
+// Asks through a CalibrationDialog, modal over `parent`.
+class QtCalibrationDialog final : public units::CalibrationDialog {
+ public:
+  void SetParent(QWidget* parent) { parent_ = parent; }
+  [[nodiscard]] std::optional<units::LengthScale> Ask(double side_pixels) override {
+    qt::CalibrationDialog dialog(side_pixels, parent_);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Scale();
+  }
+
+ private:
+  QWidget* parent_ = nullptr;
 };
 
 }  // namespace qt

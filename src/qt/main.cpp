@@ -14,7 +14,7 @@
 #include "core/failure.h"
 #include "core/text.h"
 #include "panel/help_message.h"
-#include "panel/translation.h"
+#include "i18n/translate.h"
 #include "qt/services/desktop_scale.h"
 #include "qt/services/executable_version_source.h"
 #include "qt/services/load_services.h"
@@ -26,6 +26,10 @@
 #include "toolkit/dispatcher.h"
 #include "qt/overlay/event_cursor_position.h"
 #include "qt/overlay/event_keyboard_state.h"
+#include "qt/overlay/overlay_window.h"
+#include "qt/calibration_dialog.h"
+#include "qt/services/qt_clipboard.h"
+#include "qt/window_factory.h"
 
 namespace {
 
@@ -98,7 +102,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("Vantor");
   QApplication::setQuitOnLastWindowClosed(true);
   qt::InstallPlatformTranslations();
-  if (command_line.language == app::Language::English) panel::UseLanguage(panel::Language::English);
+  i18n::UseLanguage(command_line.language);
   core::SetDecimalSeparator(qt::ReadLocaleDecimalSeparator());
   LocaleWatcher locale_watcher;
   application.installEventFilter(&locale_watcher);
@@ -106,7 +110,7 @@ int main(int argc, char* argv[]) {
   const qt::Services services = qt::LoadServices();
   qt::WindowSystem& windows = *services.window_system;
   qt::QtMonitor monitor(command_line.monitor);
-  if (command_line.unit != app::StartUnit::Pixels && !app::PhysicalUnitsAvailable(monitor)) {
+  if (command_line.unit != app::StartUnit::Pixels && !units::PhysicalUnitsAvailable(monitor)) {
     std::fprintf(stderr,
                  "vantor: the monitor reports no usable physical size, so --unit %s is not "
                  "available; use --scale AMOUNTUNIT\n",
@@ -120,27 +124,32 @@ int main(int argc, char* argv[]) {
 
   qt::EventKeyboardState keyboard;
   qt::EventCursorPosition pointer(*services.cursor);
+  qt::QtClipboard clipboard;
+  qt::QtCalibrationDialog calibration;
+  qt::WindowFactory factory(windows);
   app::MainWindow form(
-      {windows, keyboard, pointer, *services.version, dialogs, monitor, dispatcher},
-      panel::PanelScale(qt::DesktopScale(*services.font_resolution, user_scale)));
-  form.Window().SetInputState(keyboard, pointer);
+      {keyboard, pointer, *services.version, dialogs, monitor, clipboard, calibration, dispatcher},
+      factory, panel::PanelScale(qt::DesktopScale(*services.font_resolution, user_scale)));
+  qt::OverlayWindow& window = factory.Window();
+  calibration.SetParent(&window);
+  window.SetInputState(keyboard, pointer);
   form.SetScreenReader(services.screen_reader.get());
   // While a dialog is open the overlay leaves the topmost band, so the dialog shows above it.
   dialogs.SetHooks(
       [&] {
-        if (form.Window().StayOnTop()) windows.SetStayOnTop(form.Window().winId(), false);
+        if (window.StayOnTop()) windows.SetStayOnTop(window.winId(), false);
       },
       [&] {
-        if (form.Window().StayOnTop()) windows.SetStayOnTop(form.Window().winId(), true);
+        if (window.StayOnTop()) windows.SetStayOnTop(window.winId(), true);
       });
   dispatcher.Run([&] {
     form.Create();
     if (command_line.scale) {
       form.UseScale(*command_line.scale);
     } else if (command_line.unit == app::StartUnit::Millimetres) {
-      form.ChooseDistanceUnit(panel::DistanceUnit::Millimetres);
+      form.ChooseDistanceUnit(units::DistanceUnit::Millimetres);
     } else if (command_line.unit == app::StartUnit::Inches) {
-      form.ChooseDistanceUnit(panel::DistanceUnit::Inches);
+      form.ChooseDistanceUnit(units::DistanceUnit::Inches);
     }
   });
 

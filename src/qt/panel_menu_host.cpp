@@ -3,10 +3,66 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QAction>
+#include <QActionGroup>
+#include <QKeySequence>
 #include <QMenu>
 #include <utility>
 
 namespace qt {
+namespace {
+
+// Adds the items to `menu`; choosing one calls `run` with its command once the menu has closed.
+void AddItems(QMenu& menu, const std::vector<panel::MenuItem>& items,
+              const std::function<void(panel::MenuCommand)>& run) {
+  menu.setToolTipsVisible(true);
+  QActionGroup* group = nullptr;
+  for (const panel::MenuItem& item : items) {
+    switch (item.kind) {
+      case panel::MenuItem::Kind::Separator:
+        menu.addSeparator();
+        continue;
+      case panel::MenuItem::Kind::Submenu: {
+        QMenu* submenu = menu.addMenu(QString::fromStdString(item.text));
+        submenu->setObjectName(QString::fromStdString(item.name));
+        AddItems(*submenu, item.items, run);
+        continue;
+      }
+      case panel::MenuItem::Kind::Command:
+        break;
+    }
+    QAction* action = menu.addAction(QString::fromStdString(item.text));
+    const panel::MenuCommand command = item.command;
+    QObject::connect(action, &QAction::triggered, &menu, [run, command] { run(command); });
+    action->setCheckable(item.checkable);
+    action->setChecked(item.checked);
+    if (item.exclusive) {
+      if (group == nullptr) group = new QActionGroup(&menu);
+      action->setActionGroup(group);
+    }
+    if (!item.enabled) action->setEnabled(false);
+    if (!item.tool_tip.empty()) action->setToolTip(QString::fromStdString(item.tool_tip));
+    if (item.shortcut == toolkit::KeyCode::L) {
+      action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+    } else if (item.shortcut == toolkit::KeyCode::C) {
+      action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    } else if (item.shortcut == toolkit::KeyCode::S) {
+      action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    }
+    // The window's key preview runs the shortcuts; the menu only shows them.
+    action->setShortcutContext(Qt::WidgetShortcut);
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<QMenu> BuildPanelMenu(const panel::PanelMenuState& state,
+                                      std::function<void(panel::MenuCommand)> run) {
+  auto menu = std::make_unique<QMenu>();
+  menu->setObjectName(QStringLiteral("PanelMenu"));
+  AddItems(*menu, panel::PanelMenuItems(state), run);
+  return menu;
+}
 
 PanelMenuHost::PanelMenuHost(QWidget& window, QWidget& panel, StateSource state, CommandRunner run)
     : window_(window), panel_(panel), state_(std::move(state)), run_(std::move(run)) {
@@ -24,8 +80,9 @@ bool PanelMenuHost::FocusInTextField() const {
   return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
 }
 
-bool PanelMenuHost::OpenFromKey(int qt_key, bool shift_down) {
-  const bool menu_key = qt_key == Qt::Key_Menu || (qt_key == Qt::Key_F10 && shift_down);
+bool PanelMenuHost::OpenFromKey(toolkit::KeyCode key, bool shift_down) {
+  const bool menu_key =
+      key == toolkit::KeyCode::Menu || (key == toolkit::KeyCode::F10 && shift_down);
   if (!menu_key || FocusInTextField()) return false;
   QWidget* focus = QApplication::focusWidget();
   QWidget& anchor = focus != nullptr && panel_.isAncestorOf(focus) ? *focus : panel_;
@@ -36,7 +93,7 @@ bool PanelMenuHost::OpenFromKey(int qt_key, bool shift_down) {
 void PanelMenuHost::Open(QPoint global) {
   if (menu_ != nullptr) menu_->close();
   // Built afresh each time, so that it shows the current state and language.
-  menu_ = panel::BuildPanelMenu(state_(), [this](panel::MenuCommand command) {
+  menu_ = BuildPanelMenu(state_(), [this](panel::MenuCommand command) {
     if (run_) run_(command);
   });
   menu_->popup(global);

@@ -12,11 +12,16 @@ class QMenu;
 
 namespace qt {
 
+// The panel's context menu in the current language, its items set from `state`; choosing one
+// calls `run` with its command once the menu has closed.
+[[nodiscard]] std::unique_ptr<QMenu> BuildPanelMenu(const panel::PanelMenuState& state,
+                                                    std::function<void(panel::MenuCommand)> run);
+
 // Opens the panel's context menu: on a right click anywhere on the panel that a control does not
 // take for a menu of its own (the text fields keep their edit menu), and on the Menu key or
 // Shift+F10 while the window has the keyboard outside a text field. The menu opens without
 // blocking; its command runs once it has closed.
-class PanelMenuHost final : public QObject {
+class PanelMenuHost final : public QObject, public panel::MenuHost {
  public:
   using StateSource = std::function<panel::PanelMenuState()>;
   using CommandRunner = std::function<void(panel::MenuCommand)>;
@@ -24,9 +29,7 @@ class PanelMenuHost final : public QObject {
   PanelMenuHost(QWidget& window, QWidget& panel, StateSource state, CommandRunner run);
   ~PanelMenuHost() override;
 
-  // For the window's key preview: opens the menu for the Menu key or Shift+F10 and says whether
-  // it did.
-  bool OpenFromKey(int qt_key, bool shift_down);
+  bool OpenFromKey(toolkit::KeyCode key, bool shift_down) override;
   // Opens the menu with its top-left corner at `global` (logical pixels).
   void Open(QPoint global);
   // The menu while it is open; nullptr otherwise.

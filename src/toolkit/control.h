@@ -19,7 +19,8 @@ class Control : public Component {
   [[nodiscard]] virtual core::Rect Bounds() const = 0;
   virtual void SetBounds(const core::Rect& bounds) = 0;
   // What a screen reader says for the control (UTF-8), instead of or besides what it shows.
-  virtual void SetAccessibleTexts(const std::string& name, const std::string& description) = 0;
+  virtual void SetAccessibleName(const std::string& name) = 0;
+  virtual void SetAccessibleDescription(const std::string& description) = 0;
 };
 
 }  // namespace toolkit

@@ -7,7 +7,7 @@
 
 namespace toolkit {
 
-FramePainter::FramePainter(FrameCompositor& frame, RepaintCycle& cycle,
+FramePainter::FramePainter(raster::FrameCompositor& frame, RepaintCycle& cycle,
                            const std::vector<PaintBox*>& boxes, Guard guard, Window window)
     : frame_(frame),
       cycle_(cycle),
@@ -18,16 +18,16 @@ FramePainter::FramePainter(FrameCompositor& frame, RepaintCycle& cycle,
 QRect FramePainter::BoxRect(const PaintBox& box) const {
   const QRect bounds = frame_.Bounds();
   const core::Rect clipped =
-      ClipToFrame({box.Left, box.Top, box.Width, box.Height}, bounds.width(), bounds.height());
+      qt::ClipToFrame({box.Left, box.Top, box.Width, box.Height}, bounds.width(), bounds.height());
   return QRect(clipped.x, clipped.y, clipped.width, clipped.height);
 }
 
-void FramePainter::PaintBoxes(QImage& frame, const QRect& area, DirtyRows& painted) {
+void FramePainter::PaintBoxes(QImage& frame, const QRect& area, raster::DirtyRows& painted) {
   cycle_.BeginPass();
   for (PaintBox* box : boxes_) {
     const QRect clip = BoxRect(*box).intersected(area);
     if (clip.isEmpty() || !box->OnPaint) continue;
-    RasterCanvas canvas(frame, QPoint(box->Left, box->Top), clip, &painted);
+    raster::RasterCanvas canvas(frame, QPoint(box->Left, box->Top), clip, &painted);
     guard_([&] { box->OnPaint(canvas); });
   }
   if (cycle_.EndPass()) RequestRepaint();
@@ -36,7 +36,7 @@ void FramePainter::PaintBoxes(QImage& frame, const QRect& area, DirtyRows& paint
 void FramePainter::Repaint() {
   if (!cycle_.MayRepaintNow()) return;
   frame_.Resize(window_.device_size());
-  window_.show(frame_.PaintAll([this](QImage& frame, const QRect& area, DirtyRows& painted) {
+  window_.show(frame_.PaintAll([this](QImage& frame, const QRect& area, raster::DirtyRows& painted) {
     PaintBoxes(frame, area, painted);
   }));
 }
@@ -50,7 +50,7 @@ void FramePainter::RepaintBox(const PaintBox& box) {
   const QRect square = BoxRect(box);
   if (square.isEmpty()) return;
   window_.show(
-      frame_.PaintArea(square, [this](QImage& frame, const QRect& area, DirtyRows& painted) {
+      frame_.PaintArea(square, [this](QImage& frame, const QRect& area, raster::DirtyRows& painted) {
         PaintBoxes(frame, area, painted);
       }));
 }

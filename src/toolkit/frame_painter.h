@@ -24,13 +24,13 @@ class FramePainter {
     // The frame size the window needs now.
     std::function<QSize()> device_size;
     // Shapes the window and presents what a repaint changed.
-    std::function<void(const DirtyRows& changed)> show;
+    std::function<void(const raster::DirtyRows& changed)> show;
     // Runs a function later, from the event loop.
     std::function<void(std::function<void()>)> post;
   };
 
   // None of the three is owned; all must outlive the painter. `boxes` are in stacking order.
-  FramePainter(FrameCompositor& frame, RepaintCycle& cycle, const std::vector<PaintBox*>& boxes,
+  FramePainter(raster::FrameCompositor& frame, RepaintCycle& cycle, const std::vector<PaintBox*>& boxes,
                Guard guard, Window window);
 
   void Repaint();
@@ -44,9 +44,9 @@ class FramePainter {
   [[nodiscard]] QRect BoxRect(const PaintBox& box) const;
 
  private:
-  void PaintBoxes(QImage& frame, const QRect& area, DirtyRows& painted);
+  void PaintBoxes(QImage& frame, const QRect& area, raster::DirtyRows& painted);
 
-  FrameCompositor& frame_;
+  raster::FrameCompositor& frame_;
   RepaintCycle& cycle_;
   const std::vector<PaintBox*>& boxes_;
   Guard guard_;

@@ -29,7 +29,7 @@ class PaintBox final : public Component {
   PointerShape Cursor = PointerShape::Arrow;
 
   // Draws the box on a canvas whose (0, 0) is the box's top-left corner.
-  std::function<void(Canvas& canvas)> OnPaint;
+  std::function<void(raster::Canvas& canvas)> OnPaint;
   std::function<void(Component& sender, MouseButton button, int x, int y)> OnMouseDown;
   std::function<void(Component& sender, int x, int y)> OnMouseMove;
   std::function<void(Component& sender, MouseButton button, int x, int y)> OnMouseUp;

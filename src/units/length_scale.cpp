@@ -12,7 +12,7 @@ namespace {
   return pixels / (mm / kMillimetresPerInch);
 }
 
-[[nodiscard]] std::optional<LengthScale> PhysicalScale(const MonitorSize& monitor, std::string unit,
+[[nodiscard]] std::optional<LengthScale> PhysicalScale(const core::MonitorSize& monitor, std::string unit,
                                                        double mm_per_unit) {
   if (!(monitor.width_mm > 0) || !(monitor.height_mm > 0) || monitor.width_pixels <= 0 ||
       monitor.height_pixels <= 0) {
@@ -41,7 +41,7 @@ LengthScale UniformScale(std::string unit, double amount, double pixels) {
   return LengthScale{std::move(unit), {amount, pixels}, {amount, pixels}};
 }
 
-double ScaledDistance(const Point& from, const Point& to, double pixel_distance,
+double ScaledDistance(const core::Point& from, const core::Point& to, double pixel_distance,
                       const LengthScale& scale) {
   if (scale.IsPixels()) return pixel_distance;
   if (scale.x == scale.y) return pixel_distance * scale.x.amount / scale.x.pixels;
@@ -52,11 +52,11 @@ double ScaledDistance(const Point& from, const Point& to, double pixel_distance,
   return std::hypot(dx, dy);
 }
 
-std::optional<LengthScale> MillimetreScale(const MonitorSize& monitor) {
+std::optional<LengthScale> MillimetreScale(const core::MonitorSize& monitor) {
   return PhysicalScale(monitor, "mm", 1.0);
 }
 
-std::optional<LengthScale> InchScale(const MonitorSize& monitor) {
+std::optional<LengthScale> InchScale(const core::MonitorSize& monitor) {
   return PhysicalScale(monitor, "in", kMillimetresPerInch);
 }
 

@@ -37,24 +37,16 @@ struct LengthScale {
 // The distance between two points in the scale's unit. With one scale for both axes it is the
 // pixel distance × amount ÷ pixels; with two, √((dx·sx)² + (dy·sy)²). `pixel_distance` is the
 // distance as the pixel readout shows it.
-[[nodiscard]] double ScaledDistance(const Point& from, const Point& to, double pixel_distance,
+[[nodiscard]] double ScaledDistance(const core::Point& from, const core::Point& to, double pixel_distance,
                                     const LengthScale& scale);
-
-// A monitor's size as the system reports it: millimetres and pixels along each axis.
-struct MonitorSize {
-  double width_mm = 0;
-  double height_mm = 0;
-  std::int32_t width_pixels = 0;
-  std::int32_t height_pixels = 0;
-};
 
 // The physical units a monitor's size gives: nullopt when it reports no size, or one that makes
 // fewer than kMinPixelsPerInch or more than kMaxPixelsPerInch along either axis.
 inline constexpr double kMinPixelsPerInch = 50;
 inline constexpr double kMaxPixelsPerInch = 600;
 inline constexpr double kMillimetresPerInch = 25.4;
-[[nodiscard]] std::optional<LengthScale> MillimetreScale(const MonitorSize& monitor);
-[[nodiscard]] std::optional<LengthScale> InchScale(const MonitorSize& monitor);
+[[nodiscard]] std::optional<LengthScale> MillimetreScale(const core::MonitorSize& monitor);
+[[nodiscard]] std::optional<LengthScale> InchScale(const core::MonitorSize& monitor);
 
 // The longest unit name a user may give, in characters.
 inline constexpr std::size_t kMaxUnitLength = 8;

@@ -54,9 +54,9 @@ TEST(CommandLineTest, ReadsTheUnitTheScaleAndTheLanguage) {
     bool refused;
     app::StartUnit unit;
     std::optional<units::LengthScale> scale;
-    app::Language language;
+    core::Language language;
   };
-  using app::Language;
+  using core::Language;
   using app::StartUnit;
   const auto per_pixel = [](std::string unit, double amount) {
     return units::UniformScale(std::move(unit), amount, 1.0);

@@ -96,10 +96,10 @@ TEST_F(PanelMenuWindowTest, MillimetresAndInchesFollowTheMonitorsSizeAndShowTheU
   EXPECT_FALSE(Item("ミリメートル").isEnabled());
   EXPECT_FALSE(Item("インチ").isEnabled());
   Form().MenuHost().OpenMenu()->close();
-  EXPECT_FALSE(Form().ChooseDistanceUnit(panel::DistanceUnit::Millimetres));
+  EXPECT_FALSE(Form().ChooseDistanceUnit(units::DistanceUnit::Millimetres));
 
   // 800 x 600 pixels on 211.67 x 158.75 mm: 96 pixels an inch.
-  monitor_.SetPhysicalSize(units::MonitorSize{800 * 25.4 / 96, 600 * 25.4 / 96, 800, 600});
+  monitor_.SetPhysicalSize(core::MonitorSize{800 * 25.4 / 96, 600 * 25.4 / 96, 800, 600});
   ASSERT_TRUE(RightClick(Controls().Container()));
   EXPECT_TRUE(Item("ミリメートル").isEnabled());
   Choose("インチ");
@@ -154,7 +154,7 @@ TEST_F(PanelMenuWindowTest, TheLanguageItemSwitchesEveryTextAndBack) {
   EXPECT_TRUE(Item("Copy readouts").isEnabled());
   Choose("日本語");
   EXPECT_EQ(label->Caption(), "距離OA");
-  EXPECT_EQ(panel::CurrentLanguage(), panel::Language::Japanese);
+  EXPECT_EQ(i18n::CurrentLanguage(), core::Language::Japanese);
 }
 
 }  // namespace

@@ -43,7 +43,10 @@ class FakeHost final : public Host {
     log.push_back("panel.y=" + std::to_string(top));
   }
 
-  void RepaintOverlay() override { log.push_back("repaint"); }
+  void RepaintOverlay(std::optional<core::MarkerId> moved) override {
+    log.push_back("repaint");
+    last_moved = moved;
+  }
   // Kept apart from the log: for each refresh, whether it covered the measure readouts, and how
   // many overlay repaints the log held when it came.
   void RefreshReadouts(ReadoutRefresh refresh) override {
@@ -89,6 +92,8 @@ class FakeHost final : public Host {
   doubles::FakeCursorPosition cursor;
   SenderIds senders;
   std::vector<std::string> log;
+  // The marker the last repaint was told had moved.
+  std::optional<core::MarkerId> last_moved;
   std::vector<bool> measures_at_refresh;
   std::vector<int> repaints_before_refresh;
 

@@ -35,20 +35,20 @@ const QMenu& UnitMenu(const QMenu& menu) {
 
 TEST(PanelMenuTest, ItemsInJapaneseAndEnglish) {
   struct Case {
-    panel::Language language;
+    core::Language language;
     QStringList top;
     QStringList units;
   };
   const Case cases[] = {
-      {panel::Language::Japanese,
+      {core::Language::Japanese,
        {"単位", "ルーペ", "読み取り値をコピー", "English"},
        {"ピクセル", "ミリメートル", "インチ", "既知の長さで校正…"}},
-      {panel::Language::English,
+      {core::Language::English,
        {"Units", "Loupe", "Copy readouts", "日本語"},
        {"Pixels", "Millimetres", "Inches", "Calibrate from a known length…"}},
   };
   for (const Case& c : cases) {
-    panel::UseLanguage(c.language);
+    i18n::UseLanguage(c.language);
     panel::PanelMenuState state;
     state.language = c.language;
     const auto menu = panel::BuildPanelMenu(state, [](MenuCommand) {});
@@ -59,7 +59,7 @@ TEST(PanelMenuTest, ItemsInJapaneseAndEnglish) {
     EXPECT_EQ(top, c.top);
     EXPECT_EQ(units, c.units);
   }
-  panel::UseLanguage(panel::Language::Japanese);
+  i18n::UseLanguage(core::Language::Japanese);
 }
 
 TEST(PanelMenuTest, ShortcutsAreShownBesideTheirItems) {
@@ -71,7 +71,7 @@ TEST(PanelMenuTest, ShortcutsAreShownBesideTheirItems) {
 
 TEST(PanelMenuTest, ItemsFollowTheState) {
   panel::PanelMenuState state;
-  state.unit = panel::DistanceUnit::Calibrated;
+  state.unit = units::DistanceUnit::Calibrated;
   state.physical_units_missing = panel::NoPhysicalSizeReason();
   state.can_calibrate = false;
   state.loupe_on = true;
@@ -91,7 +91,7 @@ TEST(PanelMenuTest, ItemsFollowTheState) {
   EXPECT_TRUE(Items(*menu)[1].checked);
 
   state = {};
-  state.unit = panel::DistanceUnit::Millimetres;
+  state.unit = units::DistanceUnit::Millimetres;
   state.loupe_missing = QStringLiteral("no screen");
   menu = panel::BuildPanelMenu(state, [](MenuCommand) {});
   const std::vector<Item> enabled_units = Items(UnitMenu(*menu));

@@ -26,14 +26,14 @@ bool HasJapanese(const QString& text) {
 class TranslationTest : public PanelFixture {
  protected:
   void TearDown() override {
-    panel::UseLanguage(panel::Language::Japanese);
+    i18n::UseLanguage(core::Language::Japanese);
     panel::RetranslatePanel(controls_);
   }
 };
 
 // Every text of the design, shown or spoken, has an English translation without Japanese left in.
 TEST_F(TranslationTest, EveryPanelTextHasAnEnglishTranslation) {
-  panel::UseLanguage(panel::Language::English);
+  i18n::UseLanguage(core::Language::English);
   for (const panel::ControlDesign& row : panel::ContainerChildren()) {
     SCOPED_TRACE(std::string(row.name));
     for (std::string_view text : {row.text, row.accessible.name, row.accessible.description}) {
@@ -48,7 +48,7 @@ TEST_F(TranslationTest, EveryPanelTextHasAnEnglishTranslation) {
 }
 
 TEST_F(TranslationTest, SwitchingShowsEveryCaptionInThatLanguageAndBackExactly) {
-  panel::UseLanguage(panel::Language::English);
+  i18n::UseLanguage(core::Language::English);
   panel::RetranslatePanel(controls_);
   for (const panel::PanelControl& control : controls_.All()) {
     SCOPED_TRACE(std::string(control.design->name));
@@ -69,7 +69,7 @@ TEST_F(TranslationTest, SwitchingShowsEveryCaptionInThatLanguageAndBackExactly) 
     }
   }
 
-  panel::UseLanguage(panel::Language::Japanese);
+  i18n::UseLanguage(core::Language::Japanese);
   panel::RetranslatePanel(controls_);
   for (const panel::PanelControl& control : controls_.All().subspan(1)) {
     const panel::ControlDesign& row = *control.design;
@@ -94,16 +94,16 @@ TEST_F(TranslationTest, CentreReadoutsKeepTheirValueAndTranslateTheirPrefix) {
       {"123", "123"},
   };
   for (const auto& c : cases) {
-    panel::UseLanguage(panel::Language::Japanese);
+    i18n::UseLanguage(core::Language::Japanese);
     EXPECT_EQ(panel::TranslateCentreReadout(c.japanese), c.japanese);
-    panel::UseLanguage(panel::Language::English);
+    i18n::UseLanguage(core::Language::English);
     EXPECT_EQ(panel::TranslateCentreReadout(c.japanese), c.english);
   }
 }
 
 TEST_F(TranslationTest, TheCalibrationDialogInBothLanguages) {
-  for (const panel::Language language : {panel::Language::Japanese, panel::Language::English}) {
-    panel::UseLanguage(language);
+  for (const core::Language language : {core::Language::Japanese, core::Language::English}) {
+    i18n::UseLanguage(language);
     qt::CalibrationDialog dialog(191);
     QStringList texts{dialog.windowTitle()};
     for (const QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
@@ -111,7 +111,7 @@ TEST_F(TranslationTest, TheCalibrationDialogInBothLanguages) {
       texts << button->text();
     }
     for (const QString& text : texts) {
-      EXPECT_EQ(HasJapanese(text), language == panel::Language::Japanese && !text.isEmpty() &&
+      EXPECT_EQ(HasJapanese(text), language == core::Language::Japanese && !text.isEmpty() &&
                                        text != QStringLiteral("OK"))
           << text.toStdString();
     }

@@ -1,5 +1,6 @@
 #include "qt/services/desktop_scale.h"
 #include "platform/null_services.h"
+#include "qt/services/null_x_services.h"
 #include "tests/doubles/platform_doubles.h"
 
 #include <optional>
@@ -56,8 +57,8 @@ TEST(DesktopScaleTest, CombinesXftDpiAndTheUsersFactorIntoQuarterSteps) {
 TEST(DesktopScaleTest, ReadsXftDpiFromItsSource) {
   EXPECT_EQ(qt::DesktopScale(doubles::FakeFontResolution("192"), std::nullopt), 2.0);
   EXPECT_EQ(qt::DesktopScale(doubles::FakeFontResolution("144"), "2"), 3.0);
-  EXPECT_EQ(qt::DesktopScale(platform::NullFontResolution(), "1.25"), 1.25);
-  EXPECT_EQ(qt::DesktopScale(platform::NullFontResolution(), std::nullopt), 1.0);
+  EXPECT_EQ(qt::DesktopScale(qt::NullFontResolution(), "1.25"), 1.25);
+  EXPECT_EQ(qt::DesktopScale(qt::NullFontResolution(), std::nullopt), 1.0);
 }
 
 }  // namespace

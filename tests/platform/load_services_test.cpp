@@ -10,6 +10,7 @@
 
 #include "qt/services/executable_version_source.h"
 #include "platform/null_services.h"
+#include "qt/services/null_x_services.h"
 #include "qt/services/x11_cursor_position.h"
 #include "qt/services/x11_font_resolution.h"
 #include "qt/services/x11_screen_reader.h"

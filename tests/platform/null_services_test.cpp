@@ -1,4 +1,5 @@
 #include "platform/null_services.h"
+#include "qt/services/null_x_services.h"
 
 #include <gtest/gtest.h>
 

@@ -18,17 +18,17 @@ constexpr int kPresentBandRows = 16;
 
 }  // namespace
 
-FramePresenter::FramePresenter(QWidget& window, const FrameCompositor& frame, RepaintCycle& cycle)
+FramePresenter::FramePresenter(QWidget& window, const raster::FrameCompositor& frame, toolkit::RepaintCycle& cycle)
     : window_(window), frame_(frame), cycle_(cycle) {}
 
-void FramePresenter::Present(const DirtyRows& changed) {
+void FramePresenter::Present(const raster::DirtyRows& changed) {
   if (!window_.isVisible() || changed.Empty()) return;
-  const std::vector<DirtyRows::Rect> bands = changed.Coarsened(kPresentBandRows);
+  const std::vector<raster::DirtyRows::Rect> bands = changed.Coarsened(kPresentBandRows);
   if (PutShared(bands)) return;
   const DevicePixels pixels(window_.devicePixelRatioF());
   std::vector<QRect> rects;
   rects.reserve(bands.size());
-  for (const DirtyRows::Rect& r : bands) {
+  for (const raster::DirtyRows::Rect& r : bands) {
     const core::Rect cover =
         pixels.LogicalCover(core::Rect{r.left, r.top, r.right - r.left, r.bottom - r.top});
     rects.emplace_back(cover.x, cover.y, cover.width, cover.height);
@@ -45,7 +45,7 @@ void FramePresenter::Present(const DirtyRows& changed) {
   cycle_.EndPresent();
 }
 
-bool FramePresenter::PutShared(const std::vector<DirtyRows::Rect>& bands) {
+bool FramePresenter::PutShared(const std::vector<raster::DirtyRows::Rect>& bands) {
   // Qt would clear what it repaints of a window with alpha, copy the frame over it and put it
   // from its own buffer; from shared memory the server reads the frame itself.
   const qt::NativeWindow native = shared_.OpenWindow();
@@ -53,7 +53,7 @@ bool FramePresenter::PutShared(const std::vector<DirtyRows::Rect>& bands) {
   if (native == 0 || image.isNull()) return false;
   std::vector<QRect> band_rects;
   band_rects.reserve(bands.size());
-  for (const DirtyRows::Rect& r : bands) {
+  for (const raster::DirtyRows::Rect& r : bands) {
     band_rects.emplace_back(r.left, r.top, r.right - r.left, r.bottom - r.top);
   }
   QRegion region;

@@ -14,6 +14,31 @@ bool IsArrowKey(int key) {
 
 }  // namespace
 
+toolkit::KeyCode KeyCodeOf(int qt_key) {
+  switch (qt_key) {
+    case Qt::Key_Left:
+      return toolkit::KeyCode::Left;
+    case Qt::Key_Up:
+      return toolkit::KeyCode::Up;
+    case Qt::Key_Right:
+      return toolkit::KeyCode::Right;
+    case Qt::Key_Down:
+      return toolkit::KeyCode::Down;
+    case Qt::Key_C:
+      return toolkit::KeyCode::C;
+    case Qt::Key_L:
+      return toolkit::KeyCode::L;
+    case Qt::Key_S:
+      return toolkit::KeyCode::S;
+    case Qt::Key_Menu:
+      return toolkit::KeyCode::Menu;
+    case Qt::Key_F10:
+      return toolkit::KeyCode::F10;
+    default:
+      return toolkit::KeyCode::Other;
+  }
+}
+
 KeyPreview::KeyPreview(QWidget& window, const KeyHandler& on_key_down, const KeyHandler& on_key_up,
                        Guard guard)
     : window_(window), on_key_down_(on_key_down), on_key_up_(on_key_up), guard_(std::move(guard)) {
@@ -43,10 +68,10 @@ void KeyPreview::Preview(QWidget& receiver, const QKeyEvent& event) {
   const int key = event.key();
   if (event.type() == QEvent::KeyPress) {
     if (qobject_cast<QCheckBox*>(focus) != nullptr && IsArrowKey(key)) return;
-    if (on_key_down_) guard_([&] { on_key_down_(key); });
+    if (on_key_down_) guard_([&] { on_key_down_(KeyCodeOf(key)); });
   } else {
     if (event.isAutoRepeat()) return;
-    if (on_key_up_) guard_([&] { on_key_up_(key); });
+    if (on_key_up_) guard_([&] { on_key_up_(KeyCodeOf(key)); });
   }
 }
 

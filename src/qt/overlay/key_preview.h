@@ -4,10 +4,16 @@
 #include <QWidget>
 #include <functional>
 
+#include "toolkit/key_codes.h"
+
 #include "qt/overlay/event_cursor_position.h"
 #include "qt/overlay/event_keyboard_state.h"
 
 namespace qt {
+
+// The key of a Qt key event as the window's handlers take it.
+[[nodiscard]] toolkit::KeyCode KeyCodeOf(int qt_key);
+
 
 // A window's key preview, as one application-wide event filter: every event first brings the key
 // state and the pointer of the event being handled up to date, then key events of the window and
@@ -16,7 +22,7 @@ namespace qt {
 // releases do not; arrow keys pressed while a check box has focus are left to the check box.
 class KeyPreview final : public QObject {
  public:
-  using KeyHandler = std::function<void(int qt_key)>;
+  using KeyHandler = std::function<void(toolkit::KeyCode key)>;
   // Runs a handler so that a failure in it ends that handler only.
   using Guard = std::function<void(const std::function<void()>&)>;
 

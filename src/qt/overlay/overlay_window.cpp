@@ -17,7 +17,7 @@
 
 #include "qt/services/shared_images.h"
 #include "toolkit/dispatcher.h"
-#include "toolkit/widget_events.h"
+#include "qt/widgets/qt_events.h"
 #include "qt/overlay/child_areas.h"
 #include "qt/overlay/device_pixels.h"
 #include "qt/overlay/shared_frame.h"
@@ -39,30 +39,41 @@ std::optional<core::Rect> PrimaryScreenArea() {
       .TruncatedRect({available.x(), available.y(), available.width(), available.height()});
 }
 
+Qt::CursorShape CursorShapeOf(toolkit::PointerShape shape) {
+  switch (shape) {
+    case toolkit::PointerShape::Arrow:
+      return Qt::ArrowCursor;
+    case toolkit::PointerShape::HandPoint:
+      return Qt::PointingHandCursor;
+    case toolkit::PointerShape::SizeAll:
+      return Qt::SizeAllCursor;
+  }
+  return Qt::ArrowCursor;
+}
+
 }  // namespace
 
-OverlayWindow::OverlayWindow(Dispatcher& dispatcher, qt::WindowSystem& window_system,
+OverlayWindow::OverlayWindow(toolkit::Dispatcher& dispatcher, qt::WindowSystem& window_system,
                              std::string name)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      Component(std::move(name), ComponentKind::Window),
+      toolkit::OverlayWindow(std::move(name)),
       dispatcher_(dispatcher),
       window_system_(window_system),
-      router_(PointerRouter::Surface{
+      router_(toolkit::PointerRouter::Surface{
                   .shows_key =
-                      [this](QPoint point) {
+                      [this](core::Point at) {
+                        const QPoint point(at.x, at.y);
                         return !frame_.Bounds().contains(point) || frame_.IsKeyPixel(point);
                       },
                   .covered_by_child =
-                      [this](QPoint point) {
-                        return ChildAreas::Of(*this).Covers({point.x(), point.y()});
-                      }},
+                      [this](core::Point point) { return ChildAreas::Of(*this).Covers(point); }},
               [this](const std::function<void()>& handler) { dispatcher_.Run(handler); }),
       painter_(
           frame_, cycle_, router_.Boxes(),
           [this](const std::function<void()>& handler) { dispatcher_.Run(handler); },
-          FramePainter::Window{
+          toolkit::FramePainter::Window{
               .device_size = [this] { return DeviceSize(); },
-              .show = [this](const DirtyRows& changed) { ShapeAndPresent(changed); },
+              .show = [this](const raster::DirtyRows& changed) { ShapeAndPresent(changed); },
               .post =
                   [this](std::function<void()> run) {
                     QMetaObject::invokeMethod(this, std::move(run), Qt::QueuedConnection);
@@ -137,9 +148,8 @@ QSize OverlayWindow::DeviceSize() const {
   return QSize(pixels.Length(width()), pixels.Length(height()));
 }
 
-QPoint OverlayWindow::DevicePoint(QPointF logical) const {
-  const core::Point point = DevicePixels(devicePixelRatioF()).PixelAt(logical.x(), logical.y());
-  return QPoint(point.x, point.y);
+core::Point OverlayWindow::DevicePoint(QPointF logical) const {
+  return DevicePixels(devicePixelRatioF()).PixelAt(logical.x(), logical.y());
 }
 
 void OverlayWindow::Repaint() {
@@ -158,7 +168,7 @@ void OverlayWindow::RepaintOwed() {
   painter_.Repaint();
 }
 
-void OverlayWindow::ShapeAndPresent(const DirtyRows& changed) {
+void OverlayWindow::ShapeAndPresent(const raster::DirtyRows& changed) {
   shaper_.FrameChanged(router_.Captured() != nullptr);
   presenter_.Present(changed);
 }
@@ -169,7 +179,7 @@ void OverlayWindow::PresentAgain(const std::vector<core::Rect>& drawn) {
 }
 
 void OverlayWindow::PresentDrawn(const std::vector<core::Rect>& drawn) {
-  DirtyRows rows(frame_.Image().height());
+  raster::DirtyRows rows(frame_.Image().height());
   for (const core::Rect& rect : drawn) {
     rows.AddRect({rect.x, rect.y, rect.x + rect.width, rect.y + rect.height});
   }
@@ -212,7 +222,7 @@ void OverlayWindow::paintEvent(QPaintEvent* event) {
     release_blank_later_.start();
   }
   // An expose is served from the frame; only a frame of the wrong size needs a new one.
-  if (cycle_.CurrentPhase() != RepaintCycle::Phase::Presenting &&
+  if (cycle_.CurrentPhase() != toolkit::RepaintCycle::Phase::Presenting &&
       frame_.Image().size() != DeviceSize()) {
     RequestRepaint();
   }
@@ -220,7 +230,28 @@ void OverlayWindow::paintEvent(QPaintEvent* event) {
 
 void OverlayWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  ReportClientSize(event->size());
   RequestRepaint();
+}
+
+void OverlayWindow::SetClientSize(std::int32_t width, std::int32_t height) {
+  resize(width, height);
+  // A hidden window hears of its new size only when it is shown; the handlers need it now.
+  ReportClientSize(size());
+}
+
+void OverlayWindow::ReportClientSize(QSize logical) {
+  // Every device pixel the client area covers, as the frame is sized.
+  const qreal ratio = devicePixelRatioF();
+  if (OnResize) {
+    OnResize(static_cast<std::int32_t>(logical.width() * ratio),
+             static_cast<std::int32_t>(logical.height() * ratio));
+  }
+}
+
+core::Point OverlayWindow::ClientOrigin() const {
+  const QPoint origin = mapToGlobal(QPoint(0, 0));
+  return {origin.x(), origin.y()};
 }
 
 void OverlayWindow::showEvent(QShowEvent* event) {
@@ -293,7 +324,7 @@ void OverlayWindow::closeEvent(QCloseEvent* event) {
 }
 
 void OverlayWindow::UpdateCursor() {
-  const Qt::CursorShape shape = router_.Cursor();
+  const Qt::CursorShape shape = CursorShapeOf(router_.Cursor());
   if (cursor().shape() != shape) setCursor(shape);
 }
 
@@ -332,7 +363,7 @@ bool OverlayWindow::event(QEvent* event) {
     UpdateCursor();
   } else if (event->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(event);
-    const PaintBox* box = router_.BoxAt(DevicePoint(help->pos()));
+    const toolkit::PaintBox* box = router_.BoxAt(DevicePoint(help->pos()));
     if (box != nullptr && !box->Hint.empty()) {
       QToolTip::showText(help->globalPos(), QString::fromStdString(box->Hint), this);
     } else {

@@ -10,6 +10,7 @@
 #include "platform/monitor.h"
 #include "qt/services/window_system.h"
 #include "toolkit/component.h"
+#include "toolkit/overlay_window.h"
 #include "toolkit/dispatcher.h"
 #include "qt/widgets/repaint_pacer.h"
 #include "raster/frame_compositor.h"
@@ -32,22 +33,23 @@ namespace qt {
 // puts it on screen, the pointer router hands the pointer to the boxes, and the monitor follower
 // keeps the window on the work area it covers. Every pixel coordinate here is a device pixel of the
 // window's client area.
-class OverlayWindow final : public QWidget, public Component {
+class OverlayWindow final : public QWidget, public toolkit::OverlayWindow {
   Q_OBJECT
 
  public:
   // Runs its event handlers through `dispatcher`; neither it nor the window system is owned, and
   // both must outlive the form.
-  explicit OverlayWindow(Dispatcher& dispatcher, qt::WindowSystem& window_system,
+  explicit OverlayWindow(toolkit::Dispatcher& dispatcher, qt::WindowSystem& window_system,
                          std::string name = "Form1");
   ~OverlayWindow() override;
 
-  void SetTitle(const std::string& title);
+  void SetTitle(const std::string& title) override;
+  void SetClientSize(std::int32_t width, std::int32_t height) override;
 
   // Registers a box on top of those registered before. The form does not own it; a box must
   // outlive the form or be removed first.
-  void AddPaintBox(PaintBox& box) { router_.Add(box); }
-  void RemovePaintBox(PaintBox& box) { router_.Remove(box); }
+  void AddPaintBox(toolkit::PaintBox& box) override { router_.Add(box); }
+  void RemovePaintBox(toolkit::PaintBox& box) override { router_.Remove(box); }
 
   // Paints the whole window now, in the caller's stack: key colour, every box in stacking order,
   // the new shape, then the changed part on screen. Handlers continue after the frame is shown.
@@ -55,15 +57,15 @@ class OverlayWindow final : public QWidget, public Component {
   // more against 60 Hz), a repaint runs now when none ran within the last frame of the screen,
   // and otherwise as soon as that frame is over; a box repaint, a fill or the end of the drag
   // runs it first.
-  void Repaint();
+  void Repaint() override;
   // The same, limited to the box's square: every box overlapping it is painted clipped to it.
-  void RepaintBox(PaintBox& box) {
+  void RepaintBox(toolkit::PaintBox& box) override {
     RepaintOwed();
     painter_.RepaintBox(box);
   }
   // Fills the box's whole square with `colour` on top of the current frame, until that area is
   // next repainted by something that happens after the fill.
-  void FillBox(PaintBox& box, core::Colour colour) {
+  void FillBox(toolkit::PaintBox& box, core::Colour colour) override {
     RepaintOwed();
     painter_.FillBox(box, colour);
   }
@@ -76,45 +78,40 @@ class OverlayWindow final : public QWidget, public Component {
 
   // Fits the window to the work area, creates and shapes its native window with a first frame,
   // then shows it, so that it never appears unshaped.
-  void ShowOverlay();
+  void ShowOverlay() override;
   // The monitor whose work area the window covers; the primary screen's when none is given. The
   // form does not own it.
-  void SetMonitor(platform::Monitor* monitor) { follower_.SetMonitor(monitor); }
+  void SetMonitor(platform::Monitor* monitor) override { follower_.SetMonitor(monitor); }
   // Sets the geometry to the monitor's work area and keeps following its changes.
   void FitToWorkArea() { follower_.Fit(); }
   // Moves the window between the topmost and the normal band without re-creating it.
-  void SetStayOnTop(bool on_top);
-  [[nodiscard]] bool StayOnTop() const { return stay_on_top_; }
+  void SetStayOnTop(bool on_top) override;
+  [[nodiscard]] bool StayOnTop() const override { return stay_on_top_; }
   // Whether a compositing manager shows the window's key pixels as transparent, so that a drag
   // needs no shape until it ends.
   [[nodiscard]] bool Composited() const { return shaper_.Composited(); }
   // Asks to close; OnCloseQuery decides.
-  void RequestClose();
+  void RequestClose() override;
 
   // Ends a drag capture: further moves and releases are routed as if no button were down.
-  void CancelCapture() {
+  void CancelCapture() override {
     router_.CancelCapture();
     EndDragShapes();
   }
-  [[nodiscard]] PaintBox* CapturedBox() const { return router_.Captured(); }
-  [[nodiscard]] PaintBox* HoveredBox() const { return router_.Hovered(); }
+  [[nodiscard]] toolkit::PaintBox* CapturedBox() const override { return router_.Captured(); }
+  [[nodiscard]] core::Point ClientOrigin() const override;
+  [[nodiscard]] toolkit::PaintBox* HoveredBox() const { return router_.Hovered(); }
 
   [[nodiscard]] const QImage& BackBuffer() const { return frame_.Image(); }
   // The clock by which a drag's repaints come at most once per frame of the screen.
   void SetDragClock(RepaintPacer::Clock clock) { drag_pacer_.SetClock(std::move(clock)); }
 
-  // Key preview: called with the Qt key for key events of this window and its children before
-  // the focused widget handles them (see KeyPreview).
-  std::function<void(int qt_key)> OnKeyDown;
-  std::function<void(int qt_key)> OnKeyUp;
   // The key state and the pointer of the event being handled, which every event of the application
   // updates just before the key preview runs.
   void SetInputState(EventKeyboardState& keys, EventCursorPosition& pointer) {
     key_preview_.SetKeyState(&keys);
     key_preview_.SetPointerState(&pointer);
   }
-  // Asked for every close request; true allows closing. Without it the window closes.
-  std::function<bool()> OnCloseQuery;
 
  protected:
   bool event(QEvent* event) override;
@@ -131,9 +128,10 @@ class OverlayWindow final : public QWidget, public Component {
 
  private:
   [[nodiscard]] QSize DeviceSize() const;
-  [[nodiscard]] QPoint DevicePoint(QPointF logical) const;
+  void ReportClientSize(QSize logical);
+  [[nodiscard]] core::Point DevicePoint(QPointF logical) const;
   // Shapes the window to a new frame and puts what changed on screen.
-  void ShapeAndPresent(const DirtyRows& changed);
+  void ShapeAndPresent(const raster::DirtyRows& changed);
   // Runs the repaint a drag put off, if any.
   void RepaintOwed();
   // Shows the drawn pixels of the frame once more, as they are now, and again a little later.
@@ -154,12 +152,12 @@ class OverlayWindow final : public QWidget, public Component {
   [[nodiscard]] qt::NativeWindow NativeId() const;
   void UpdateCursor();
 
-  Dispatcher& dispatcher_;
+  toolkit::Dispatcher& dispatcher_;
   qt::WindowSystem& window_system_;
-  FrameCompositor frame_;
-  PointerRouter router_;
-  RepaintCycle cycle_;
-  FramePainter painter_;
+  raster::FrameCompositor frame_;
+  toolkit::PointerRouter router_;
+  toolkit::RepaintCycle cycle_;
+  toolkit::FramePainter painter_;
   FramePresenter presenter_;
   HeldFieldPresenter fields_;
   KeyPreview key_preview_;
@@ -172,7 +170,7 @@ class OverlayWindow final : public QWidget, public Component {
   QTimer present_again_later_;
   // Releases blank pages a little after a large paint or a drag, once the window is at rest.
   QTimer release_blank_later_;
-  MonitorFollower follower_;
+  toolkit::MonitorFollower follower_;
   // Where the window was last placed (logical pixels), and whether a window manager that put it
   // elsewhere has been asked once more.
   QPoint placed_at_;

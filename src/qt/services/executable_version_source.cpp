@@ -5,10 +5,10 @@
 
 namespace qt {
 
-std::optional<VersionResource> ExecutableVersionSource::Read() const {
-  auto section = ReadElfSectionFromFile(executable_path_, kVersionSectionName);
+std::optional<platform::VersionResource> ExecutableVersionSource::Read() const {
+  auto section = ReadElfSectionFromFile(executable_path_, platform::kVersionSectionName);
   if (!section) return std::nullopt;
-  return ParseVersionBlob(*section);
+  return platform::ParseVersionBlob(*section);
 }
 
 }  // namespace qt

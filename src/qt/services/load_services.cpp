@@ -7,6 +7,7 @@
 
 #include "qt/services/executable_version_source.h"
 #include "platform/null_services.h"
+#include "qt/services/null_x_services.h"
 #include "qt/services/x11_cursor_position.h"
 #include "qt/services/x11_font_resolution.h"
 #include "qt/services/x11_screen_reader.h"
@@ -42,15 +43,15 @@ Services LoadServices() {
     services.cursor = std::make_unique<X11CursorPosition>(*display);
     services.font_resolution = std::make_unique<X11FontResolution>(*display);
     if (InWaylandSession()) {
-      services.screen_reader = std::make_unique<NullScreenReader>(ScreenReader::Refusal::Wayland);
+      services.screen_reader = std::make_unique<platform::NullScreenReader>(platform::ScreenReader::Refusal::Wayland);
     } else {
       services.screen_reader = std::make_unique<X11ScreenReader>(*x11->connection());
     }
   } else {
-    services.screen_reader = std::make_unique<NullScreenReader>(
-        InWaylandSession() ? ScreenReader::Refusal::Wayland : ScreenReader::Refusal::NoScreen);
+    services.screen_reader = std::make_unique<platform::NullScreenReader>(
+        InWaylandSession() ? platform::ScreenReader::Refusal::Wayland : platform::ScreenReader::Refusal::NoScreen);
     services.window_system = std::make_unique<NullWindowSystem>();
-    services.cursor = std::make_unique<NullCursorPosition>();
+    services.cursor = std::make_unique<platform::NullCursorPosition>();
     services.font_resolution = std::make_unique<NullFontResolution>();
   }
   services.version = std::make_unique<ExecutableVersionSource>();

@@ -14,11 +14,11 @@ namespace qt {
 // is not among them: the program keeps it from its own key events.
 struct Services {
   std::unique_ptr<WindowSystem> window_system;
-  std::unique_ptr<CursorPosition> cursor;
+  std::unique_ptr<platform::CursorPosition> cursor;
   std::unique_ptr<FontResolution> font_resolution;
-  std::unique_ptr<VersionSource> version;
+  std::unique_ptr<platform::VersionSource> version;
   // Unavailable in a Wayland session, whose X server shows only the X clients.
-  std::unique_ptr<ScreenReader> screen_reader;
+  std::unique_ptr<platform::ScreenReader> screen_reader;
 };
 
 // The X11 services over Qt's own X connection when the Qt GUI application runs on X11 ("xcb") and

@@ -1,4 +1,5 @@
 #include "qt/services/qt_dialogs.h"
+#include "i18n/translate.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -29,7 +30,7 @@ std::string TranslatedFailure(std::string text) {
       QT_TRANSLATE_NOOP("Failure", " 行)"),
   };
   for (const char* phrase : kPhrases) {
-    const std::string translated = QCoreApplication::translate("Failure", phrase).toStdString();
+    const std::string translated = i18n::Translate("Failure", phrase);
     if (translated == phrase) continue;
     for (std::size_t at = text.find(phrase); at != std::string::npos;
          at = text.find(phrase, at + translated.size())) {
@@ -40,7 +41,7 @@ std::string TranslatedFailure(std::string text) {
 }
 
 // The work area dialogs are placed in: the monitor's, or the primary screen's.
-QRect DialogArea(const Monitor* monitor) {
+QRect DialogArea(const platform::Monitor* monitor) {
   if (monitor != nullptr) {
     const core::Rect area = monitor->WorkArea();
     if (area.width > 0 && area.height > 0) return QRect(area.x, area.y, area.width, area.height);
@@ -53,7 +54,7 @@ QRect DialogArea(const Monitor* monitor) {
 // the height left free, as the platform places its common dialogs.
 enum class Placement { Centred, UpperThird };
 
-void PlaceNow(QWidget& dialog, const Monitor* monitor, Placement placement) {
+void PlaceNow(QWidget& dialog, const platform::Monitor* monitor, Placement placement) {
   const QRect area = DialogArea(monitor);
   if (area.isEmpty()) return;
   const QSize size = dialog.frameGeometry().size();
@@ -67,7 +68,7 @@ void PlaceNow(QWidget& dialog, const Monitor* monitor, Placement placement) {
 // its window is mapped.
 class PlaceOnShow final : public QObject {
  public:
-  PlaceOnShow(QWidget& dialog, const Monitor* monitor, Placement placement)
+  PlaceOnShow(QWidget& dialog, const platform::Monitor* monitor, Placement placement)
       : QObject(&dialog), monitor_(monitor), placement_(placement) {
     dialog.installEventFilter(this);
   }
@@ -81,17 +82,17 @@ class PlaceOnShow final : public QObject {
   }
 
  private:
-  const Monitor* monitor_;
+  const platform::Monitor* monitor_;
   Placement placement_;
 };
 
-void Place(QWidget& dialog, const Monitor* monitor, Placement placement) {
+void Place(QWidget& dialog, const platform::Monitor* monitor, Placement placement) {
   new PlaceOnShow(dialog, monitor, placement);
 }
 
 // A message box with one "OK" button that Enter and Esc both choose.
 void ShowOkBox(QMessageBox::Icon icon, const std::string& caption, const std::string& text,
-               const Monitor* monitor) {
+               const platform::Monitor* monitor) {
   // The program's texts break lines with LF then CR; the box shows each pair as one line break.
   QString shown = QString::fromStdString(text);
   shown.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
@@ -126,10 +127,10 @@ auto QtDialogs::AroundDialog(Dialog&& dialog) {
 
 bool QtDialogs::ConfirmClose() {
   return AroundDialog([this] {
-    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("Dialogs", "確認"),
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(i18n::Translate("Dialogs", "確認")),
                     QStringLiteral("Close?"));
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(QCoreApplication::translate("Dialogs", "キャンセル"),
+    QPushButton* cancel = box.addButton(QString::fromStdString(i18n::Translate("Dialogs", "キャンセル")),
                                         QMessageBox::RejectRole);
     box.setDefaultButton(ok);
     // Esc and the dialog's close box both choose the escape button.

@@ -13,11 +13,11 @@ namespace qt {
 // covers (the primary screen's work area until one is given). Before
 // each one opens and after it closes, the hooks run: the program uses them to take the overlay
 // out of the topmost band so that the dialog shows above it, and to put it back.
-class QtDialogs final : public Dialogs {
+class QtDialogs final : public platform::Dialogs {
  public:
   void SetHooks(std::function<void()> before_dialog, std::function<void()> after_dialog);
   // The monitor the dialogs show on. Not owned.
-  void SetMonitor(const Monitor* monitor) { monitor_ = monitor; }
+  void SetMonitor(const platform::Monitor* monitor) { monitor_ = monitor; }
 
   [[nodiscard]] bool ConfirmClose() override;
   void ShowMessage(const std::string& caption, const std::string& text) override;
@@ -31,7 +31,7 @@ class QtDialogs final : public Dialogs {
 
   std::function<void()> before_dialog_;
   std::function<void()> after_dialog_;
-  const Monitor* monitor_ = nullptr;
+  const platform::Monitor* monitor_ = nullptr;
 };
 
 }  // namespace qt

@@ -42,12 +42,12 @@ core::Rect QtMonitor::Geometry() const {
   return DeviceRect(screen_->geometry(), screen_->devicePixelRatio());
 }
 
-std::optional<units::MonitorSize> QtMonitor::PhysicalSize() const {
+std::optional<core::MonitorSize> QtMonitor::PhysicalSize() const {
   if (screen_ == nullptr) return std::nullopt;
   const QSizeF millimetres = screen_->physicalSize();
   if (!(millimetres.width() > 0) || !(millimetres.height() > 0)) return std::nullopt;
   const core::Rect pixels = Geometry();
-  return units::MonitorSize{millimetres.width(), millimetres.height(), pixels.width, pixels.height};
+  return core::MonitorSize{millimetres.width(), millimetres.height(), pixels.width, pixels.height};
 }
 
 void QtMonitor::Follow() {

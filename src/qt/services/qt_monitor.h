@@ -15,13 +15,13 @@ namespace qt {
 // A monitor from Qt's screen model, which follows RandR and intersects the desktop's work area
 // with each monitor. It follows the monitor with the given name (its RandR output
 // name), or the primary monitor when no name is given or while the named one is absent.
-class QtMonitor final : public QObject, public Monitor {
+class QtMonitor final : public QObject, public platform::Monitor {
  public:
   explicit QtMonitor(QString name = {});
 
   [[nodiscard]] core::Rect WorkArea() const override;
   [[nodiscard]] core::Rect Geometry() const override;
-  [[nodiscard]] std::optional<units::MonitorSize> PhysicalSize() const override;
+  [[nodiscard]] std::optional<core::MonitorSize> PhysicalSize() const override;
   [[nodiscard]] QScreen* Screen() const { return screen_; }
 
  private:

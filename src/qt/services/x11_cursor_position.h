@@ -15,7 +15,7 @@ class XcbEventWatch;
 // outlives this object. With a Qt application running, it also remembers where the pointer was at
 // each of the latest key events read from Qt's connection: an X key event carries the pointer's
 // root position at the moment of the key.
-class X11CursorPosition final : public CursorPosition {
+class X11CursorPosition final : public platform::CursorPosition {
  public:
   explicit X11CursorPosition(_XDisplay& display);
   ~X11CursorPosition() override;

@@ -12,7 +12,7 @@ namespace qt {
 // outlives this object. Without a compositing manager the root window holds what the screen
 // shows, the overlay's figures included. Only the usual true-colour formats (24 or 32 bits deep,
 // 32 bits a pixel) are read; on any other the screen counts as refused.
-class X11ScreenReader final : public ScreenReader {
+class X11ScreenReader final : public platform::ScreenReader {
  public:
   explicit X11ScreenReader(xcb_connection_t& connection);
 

@@ -1,5 +1,8 @@
 #include "qt/widgets/bevel_panel.h"
 
+#include "qt/widgets/palette_colour.h"
+#include "qt/widgets/qt_events.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -29,9 +32,9 @@ void DrawRaisedEdge(QPainter& painter, const QRect& rect, const QPalette& palett
 
 }  // namespace
 
-BevelPanel::BevelPanel(std::string name, QWidget* parent, const Dispatcher& dispatcher)
+BevelPanel::BevelPanel(std::string name, QWidget* parent, const toolkit::Dispatcher& dispatcher)
     : QWidget(parent),
-      Component(std::move(name), ComponentKind::BevelPanel),
+      toolkit::BevelPanel(std::move(name)),
       colour_(palette().color(QPalette::Window)),
       font_colour_(palette().color(QPalette::WindowText)),
       dispatcher_(dispatcher) {
@@ -57,28 +60,52 @@ void BevelPanel::SetCaption(const std::string& caption) {
   }
 }
 
-void BevelPanel::SetColour(const QColor& colour) {
-  colour_ = colour;
+core::Colour BevelPanel::Colour() const {
+  return ToColour(colour_);
+}
+
+void BevelPanel::SetColour(core::Colour colour) {
+  colour_ = ToQColor(colour);
   update();
 }
 
-void BevelPanel::SetFontColour(const QColor& colour) {
-  font_colour_ = colour;
+core::Colour BevelPanel::FontColour() const {
+  return ToColour(font_colour_);
+}
+
+void BevelPanel::SetFontColour(core::Colour colour) {
+  font_colour_ = ToQColor(colour);
   update();
 }
 
-void BevelPanel::SetBevelOuter(PanelBevel bevel) {
+core::Rect BevelPanel::Bounds() const {
+  return BoundsOf(*this);
+}
+
+void BevelPanel::SetBounds(const core::Rect& bounds) {
+  SetBoundsOf(*this, bounds);
+}
+
+void BevelPanel::SetAccessibleName(const std::string& name) {
+  setAccessibleName(QString::fromStdString(name));
+}
+
+void BevelPanel::SetAccessibleDescription(const std::string& description) {
+  setAccessibleDescription(QString::fromStdString(description));
+}
+
+void BevelPanel::SetBevelOuter(toolkit::PanelBevel bevel) {
   bevel_outer_ = bevel;
   update();
 }
 
-void BevelPanel::SetBevelInner(PanelBevel bevel) {
+void BevelPanel::SetBevelInner(toolkit::PanelBevel bevel) {
   bevel_inner_ = bevel;
   update();
 }
 
 void BevelPanel::SetScale(double scale) {
-  bevel_width_ = std::max(1, ScaledLength(1, scale));
+  bevel_width_ = std::max(1, toolkit::ScaledLength(1, scale));
   update();
 }
 
@@ -86,11 +113,11 @@ void BevelPanel::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.fillRect(rect(), colour_);
   QRect edge = rect();
-  if (bevel_outer_ == PanelBevel::Raised) {
+  if (bevel_outer_ == toolkit::PanelBevel::Raised) {
     DrawRaisedEdge(painter, edge, palette(), bevel_width_);
     edge.adjust(bevel_width_, bevel_width_, -bevel_width_, -bevel_width_);
   }
-  if (bevel_inner_ == PanelBevel::Raised) {
+  if (bevel_inner_ == toolkit::PanelBevel::Raised) {
     DrawRaisedEdge(painter, edge, palette(), bevel_width_);
   }
   if (!caption_.isEmpty()) {

@@ -5,50 +5,39 @@
 #include <QColor>
 #include <QWidget>
 
-#include "toolkit/component.h"
+#include "toolkit/bevel_panel.h"
 #include "toolkit/dispatcher.h"
-#include "toolkit/widget_events.h"
 
 namespace qt {
 
-enum class PanelBevel { None, Raised };
-
-// A panel: a child window with a background colour, an optional caption centred in its font, an
-// outer and an inner bevel (one pixel wide at scale 1), and mouse events for its bare background.
-// Children take their own mouse events and are clipped to the panel's rectangle.
-class BevelPanel : public QWidget, public Component {
+// A bevelled panel on a plain QWidget, painted by itself.
+class BevelPanel : public QWidget, public toolkit::BevelPanel {
   Q_OBJECT
 
  public:
   // Runs its event handlers through `dispatcher`, which must outlive it.
-  BevelPanel(std::string name, QWidget* parent, const Dispatcher& dispatcher);
+  BevelPanel(std::string name, QWidget* parent, const toolkit::Dispatcher& dispatcher);
 
-  [[nodiscard]] const Dispatcher& Dispatch() const { return dispatcher_; }
+  [[nodiscard]] const toolkit::Dispatcher& Dispatch() const { return dispatcher_; }
 
-  // UTF-8.
-  [[nodiscard]] std::string Caption() const;
-  void SetCaption(const std::string& caption);
-
-  [[nodiscard]] QColor Colour() const { return colour_; }
-  void SetColour(const QColor& colour);
-  [[nodiscard]] QColor FontColour() const { return font_colour_; }
-  void SetFontColour(const QColor& colour);
-
-  [[nodiscard]] PanelBevel BevelOuter() const { return bevel_outer_; }
-  void SetBevelOuter(PanelBevel bevel);
-  [[nodiscard]] PanelBevel BevelInner() const { return bevel_inner_; }
-  void SetBevelInner(PanelBevel bevel);
-
-  // Draws each bevel at this multiple of its one-pixel width, rounded to whole pixels.
-  void SetScale(double scale);
-
-  // A left press and release both on the panel.
-  NotifyHandler OnClick;
-  MouseButtonHandler OnMouseDown;
-  MouseMoveHandler OnMouseMove;
-  MouseButtonHandler OnMouseUp;
-  NotifyHandler OnMouseEnter;
-  NotifyHandler OnMouseLeave;
+  [[nodiscard]] std::string Caption() const override;
+  void SetCaption(const std::string& caption) override;
+  [[nodiscard]] core::Colour Colour() const override;
+  void SetColour(core::Colour colour) override;
+  [[nodiscard]] core::Colour FontColour() const override;
+  void SetFontColour(core::Colour colour) override;
+  [[nodiscard]] toolkit::PanelBevel BevelOuter() const override { return bevel_outer_; }
+  void SetBevelOuter(toolkit::PanelBevel bevel) override;
+  [[nodiscard]] toolkit::PanelBevel BevelInner() const override { return bevel_inner_; }
+  void SetBevelInner(toolkit::PanelBevel bevel) override;
+  void SetScale(double scale) override;
+  [[nodiscard]] bool Expanded() const override { return expanded_; }
+  void SetExpanded(bool expanded) override { expanded_ = expanded; }
+  void Raise() override { raise(); }
+  [[nodiscard]] core::Rect Bounds() const override;
+  void SetBounds(const core::Rect& bounds) override;
+  void SetAccessibleName(const std::string& name) override;
+  void SetAccessibleDescription(const std::string& description) override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -62,11 +51,12 @@ class BevelPanel : public QWidget, public Component {
   QString caption_;
   QColor colour_;
   QColor font_colour_;
-  PanelBevel bevel_outer_ = PanelBevel::None;
-  PanelBevel bevel_inner_ = PanelBevel::None;
+  toolkit::PanelBevel bevel_outer_ = toolkit::PanelBevel::None;
+  toolkit::PanelBevel bevel_inner_ = toolkit::PanelBevel::None;
   int bevel_width_ = 1;
   bool left_pressed_ = false;
-  const Dispatcher& dispatcher_;
+  bool expanded_ = false;
+  const toolkit::Dispatcher& dispatcher_;
 };
 
 }  // namespace qt

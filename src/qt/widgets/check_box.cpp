@@ -12,6 +12,7 @@
 #include <QStylePainter>
 
 #include "qt/widgets/palette_colour.h"
+#include "qt/widgets/qt_events.h"
 #include "toolkit/scale.h"
 
 namespace qt {
@@ -34,9 +35,9 @@ QFontMetrics MetricsAt96Dpi(const QFont& font) {
 
 }  // namespace
 
-CheckBox::CheckBox(std::string name, QWidget* parent, const Dispatcher& dispatcher)
+CheckBox::CheckBox(std::string name, QWidget* parent, const toolkit::Dispatcher& dispatcher)
     : QCheckBox(parent),
-      Component(std::move(name), ComponentKind::CheckBox),
+      toolkit::CheckBox(std::move(name)),
       dispatcher_(dispatcher) {
   // Buttons fill with the button colour by default; a check box shows the colour it is given.
   setBackgroundRole(QPalette::Window);
@@ -51,20 +52,36 @@ void CheckBox::SetCaption(const std::string& caption) {
   setText(QString::fromStdString(caption));
 }
 
-QColor CheckBox::Colour() const {
-  return palette().color(backgroundRole());
+core::Colour CheckBox::Colour() const {
+  return ToColour(palette().color(backgroundRole()));
 }
 
-void CheckBox::SetColour(const QColor& colour) {
-  SetPaletteColour(*this, QPalette::Window, colour);
+void CheckBox::SetColour(core::Colour colour) {
+  SetPaletteColour(*this, QPalette::Window, ToQColor(colour));
 }
 
-QColor CheckBox::FontColour() const {
-  return palette().color(QPalette::WindowText);
+core::Colour CheckBox::FontColour() const {
+  return PaletteColour(*this, QPalette::WindowText);
 }
 
-void CheckBox::SetFontColour(const QColor& colour) {
-  SetPaletteColour(*this, QPalette::WindowText, colour);
+void CheckBox::SetFontColour(core::Colour colour) {
+  SetPaletteColour(*this, QPalette::WindowText, ToQColor(colour));
+}
+
+core::Rect CheckBox::Bounds() const {
+  return BoundsOf(*this);
+}
+
+void CheckBox::SetBounds(const core::Rect& bounds) {
+  SetBoundsOf(*this, bounds);
+}
+
+void CheckBox::SetAccessibleName(const std::string& name) {
+  setAccessibleName(QString::fromStdString(name));
+}
+
+void CheckBox::SetAccessibleDescription(const std::string& description) {
+  setAccessibleDescription(QString::fromStdString(description));
 }
 
 void CheckBox::SetScale(double scale) {
@@ -132,7 +149,7 @@ void CheckBox::PaintScaled() {
   painter.restore();
 
   QStyleOptionButton caption = option;
-  caption.rect = rect().adjusted(ScaledLength(side + spacing, scale_), 0, 0, 0);
+  caption.rect = rect().adjusted(toolkit::ScaledLength(side + spacing, scale_), 0, 0, 0);
   painter.drawControl(QStyle::CE_CheckBoxLabel, caption);
   if (!hasFocus()) return;
   QStyleOptionFocusRect focus;
@@ -140,8 +157,8 @@ void CheckBox::PaintScaled() {
   const QRect caption_area = style()->itemTextRect(
       caption.fontMetrics, caption.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
       isEnabled(), text());
-  focus.rect = caption_area.adjusted(-ScaledLength(3, scale_), -ScaledLength(2, scale_),
-                                     ScaledLength(3, scale_), ScaledLength(2, scale_)) &
+  focus.rect = caption_area.adjusted(-toolkit::ScaledLength(3, scale_), -toolkit::ScaledLength(2, scale_),
+                                     toolkit::ScaledLength(3, scale_), toolkit::ScaledLength(2, scale_)) &
                rect();
   painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }

@@ -6,13 +6,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "qt/widgets/palette_colour.h"
+#include "qt/widgets/qt_events.h"
 #include "toolkit/scale.h"
 
 namespace qt {
 
-ColourSwatch::ColourSwatch(std::string name, QWidget* parent, const Dispatcher& dispatcher)
+ColourSwatch::ColourSwatch(std::string name, QWidget* parent,
+                           const toolkit::Dispatcher& dispatcher)
     : QWidget(parent),
-      Component(std::move(name), ComponentKind::ColourSwatch),
+      toolkit::ColourSwatch(std::move(name)),
       dispatcher_(dispatcher) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -23,8 +26,24 @@ void ColourSwatch::SetFillColour(core::Colour colour) {
 }
 
 void ColourSwatch::SetScale(double scale) {
-  outline_width_ = std::max(1, ScaledLength(1, scale));
+  outline_width_ = std::max(1, toolkit::ScaledLength(1, scale));
   update();
+}
+
+core::Rect ColourSwatch::Bounds() const {
+  return BoundsOf(*this);
+}
+
+void ColourSwatch::SetBounds(const core::Rect& bounds) {
+  SetBoundsOf(*this, bounds);
+}
+
+void ColourSwatch::SetAccessibleName(const std::string& name) {
+  setAccessibleName(QString::fromStdString(name));
+}
+
+void ColourSwatch::SetAccessibleDescription(const std::string& description) {
+  setAccessibleDescription(QString::fromStdString(description));
 }
 
 void ColourSwatch::paintEvent(QPaintEvent* /*event*/) {

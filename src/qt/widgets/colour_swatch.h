@@ -4,32 +4,27 @@
 
 #include <QWidget>
 
-#include "core/colour.h"
-#include "toolkit/component.h"
+#include "toolkit/colour_swatch.h"
 #include "toolkit/dispatcher.h"
-#include "toolkit/widget_events.h"
 
 namespace qt {
 
-// A rectangle with a black outline on its edge pixels (one pixel wide at scale 1), filled with its
-// fill colour. It takes every mouse button's press; OnMouseUp runs at the release of any button,
-// wherever the pointer is then.
-class ColourSwatch : public QWidget, public Component {
+// A colour swatch on a plain QWidget, painted by itself.
+class ColourSwatch : public QWidget, public toolkit::ColourSwatch {
   Q_OBJECT
 
  public:
   // Runs its event handlers through `dispatcher`, which must outlive it.
-  ColourSwatch(std::string name, QWidget* parent, const Dispatcher& dispatcher);
+  ColourSwatch(std::string name, QWidget* parent, const toolkit::Dispatcher& dispatcher);
 
-  [[nodiscard]] const Dispatcher& Dispatch() const { return dispatcher_; }
-
-  [[nodiscard]] core::Colour FillColour() const { return fill_colour_; }
-  void SetFillColour(core::Colour colour);
-
-  // Draws the outline at this multiple of its one-pixel width, rounded to whole pixels.
-  void SetScale(double scale);
-
-  MouseButtonHandler OnMouseUp;
+  [[nodiscard]] const toolkit::Dispatcher& Dispatch() const { return dispatcher_; }
+  [[nodiscard]] core::Colour FillColour() const override { return fill_colour_; }
+  void SetFillColour(core::Colour colour) override;
+  void SetScale(double scale) override;
+  [[nodiscard]] core::Rect Bounds() const override;
+  void SetBounds(const core::Rect& bounds) override;
+  void SetAccessibleName(const std::string& name) override;
+  void SetAccessibleDescription(const std::string& description) override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -39,7 +34,7 @@ class ColourSwatch : public QWidget, public Component {
  private:
   core::Colour fill_colour_ = core::kWhite;
   int outline_width_ = 1;
-  const Dispatcher& dispatcher_;
+  const toolkit::Dispatcher& dispatcher_;
 };
 
 }  // namespace qt

@@ -69,9 +69,10 @@ bool IsLeftToRightText(const QString& text) {
 
 }  // namespace
 
-Edit::Edit(std::string name, QWidget* parent, const Dispatcher& dispatcher, RepaintPacer* pacer)
+Edit::Edit(std::string name, QWidget* parent, const toolkit::Dispatcher& dispatcher,
+           RepaintPacer* pacer)
     : QLineEdit(parent),
-      Component(std::move(name), ComponentKind::Edit),
+      toolkit::Edit(std::move(name)),
       dispatcher_(dispatcher),
       pacer_(pacer) {
   WatchAccessibility();
@@ -194,20 +195,36 @@ void Edit::RequestRepaint() {
   }
 }
 
-QColor Edit::Colour() const {
-  return palette().color(backgroundRole());
+core::Colour Edit::Colour() const {
+  return ToColour(palette().color(backgroundRole()));
 }
 
-void Edit::SetColour(const QColor& colour) {
-  SetPaletteColour(*this, QPalette::Base, colour);
+void Edit::SetColour(core::Colour colour) {
+  SetPaletteColour(*this, QPalette::Base, ToQColor(colour));
 }
 
-QColor Edit::FontColour() const {
-  return palette().color(QPalette::Text);
+core::Colour Edit::FontColour() const {
+  return PaletteColour(*this, QPalette::Text);
 }
 
-void Edit::SetFontColour(const QColor& colour) {
-  SetPaletteColour(*this, QPalette::Text, colour);
+void Edit::SetFontColour(core::Colour colour) {
+  SetPaletteColour(*this, QPalette::Text, ToQColor(colour));
+}
+
+core::Rect Edit::Bounds() const {
+  return BoundsOf(*this);
+}
+
+void Edit::SetBounds(const core::Rect& bounds) {
+  SetBoundsOf(*this, bounds);
+}
+
+void Edit::SetAccessibleName(const std::string& name) {
+  setAccessibleName(QString::fromStdString(name));
+}
+
+void Edit::SetAccessibleDescription(const std::string& description) {
+  setAccessibleDescription(QString::fromStdString(description));
 }
 
 void Edit::SetFlatFrame(bool on) {
@@ -216,7 +233,7 @@ void Edit::SetFlatFrame(bool on) {
 }
 
 void Edit::SetScale(double scale) {
-  frame_width_ = std::max(1, ScaledLength(1, scale));
+  frame_width_ = std::max(1, toolkit::ScaledLength(1, scale));
   setTextMargins(frame_width_, 0, frame_width_, 0);
   PlaceHeldTextAgain();
   update();

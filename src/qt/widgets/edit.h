@@ -8,9 +8,9 @@
 #include <string>
 #include <unordered_map>
 
-#include "toolkit/component.h"
 #include "toolkit/dispatcher.h"
-#include "toolkit/widget_events.h"
+#include "toolkit/edit.h"
+#include "toolkit/events.h"
 
 class QPainter;
 
@@ -27,20 +27,20 @@ class RepaintPacer;
 // paints it, exactly as QLineEdit would, without QLineEdit's editing machinery. The text goes to
 // QLineEdit before anything but painting needs it there: focus, a key, the mouse, a drop, an input
 // method, or an assistive technology starting.
-class Edit : public QLineEdit, public Component {
+class Edit : public QLineEdit, public toolkit::Edit {
   Q_OBJECT
 
  public:
   // Runs its event handlers through `dispatcher`, which must outlive it. With a pacer (which must
   // outlive it too), a text set by the program is repainted through it.
-  Edit(std::string name, QWidget* parent, const Dispatcher& dispatcher,
+  Edit(std::string name, QWidget* parent, const toolkit::Dispatcher& dispatcher,
        RepaintPacer* pacer = nullptr);
 
-  [[nodiscard]] const Dispatcher& Dispatch() const { return dispatcher_; }
+  [[nodiscard]] const toolkit::Dispatcher& Dispatch() const { return dispatcher_; }
 
   // UTF-8: the text the field shows.
-  [[nodiscard]] std::string Text() const;
-  void SetText(const std::string& text);
+  [[nodiscard]] std::string Text() const override;
+  void SetText(const std::string& text) override;
   // Hands a text that the field keeps to itself to QLineEdit now.
   void CommitText();
   // Whether the field shows a text that QLineEdit does not hold yet.
@@ -54,25 +54,25 @@ class Edit : public QLineEdit, public Component {
   [[nodiscard]] std::uint64_t QtPaints() const { return qt_paints_; }
 
   // The colour the background is filled with.
-  [[nodiscard]] QColor Colour() const;
-  void SetColour(const QColor& colour);
-  [[nodiscard]] QColor FontColour() const;
-  void SetFontColour(const QColor& colour);
+  [[nodiscard]] core::Colour Colour() const override;
+  void SetColour(core::Colour colour) override;
+  [[nodiscard]] core::Colour FontColour() const override;
+  void SetFontColour(core::Colour colour) override;
+  [[nodiscard]] core::Rect Bounds() const override;
+  void SetBounds(const core::Rect& bounds) override;
+  void SetAccessibleName(const std::string& name) override;
+  void SetAccessibleDescription(const std::string& description) override;
 
-  [[nodiscard]] bool HasFlatFrame() const { return flat_frame_; }
-  void SetFlatFrame(bool on);
+  [[nodiscard]] bool HasFlatFrame() const override { return flat_frame_; }
+  void SetFlatFrame(bool on) override;
 
   // Draws the frame, and keeps the text clear of it, at this multiple of its one-pixel width,
   // rounded to whole pixels.
-  void SetScale(double scale);
+  void SetScale(double scale) override;
 
-  [[nodiscard]] bool InputMethodEnabled() const;
-  void SetInputMethodEnabled(bool on);
+  [[nodiscard]] bool InputMethodEnabled() const override;
+  void SetInputMethodEnabled(bool on) override;
 
-  // Runs on every change of the text, typed or set by the program.
-  NotifyHandler OnChange;
-  // Runs on a change the user makes (typing, deleting, pasting, undoing), never for SetText.
-  NotifyHandler OnEdit;
 
  protected:
   bool event(QEvent* event) override;
@@ -119,7 +119,7 @@ class Edit : public QLineEdit, public Component {
   mutable std::unordered_map<char16_t, std::optional<int>> line_heights_;
   // While the field itself hands a text to QLineEdit: QLineEdit's change signal is not the user's.
   bool setting_text_ = false;
-  const Dispatcher& dispatcher_;
+  const toolkit::Dispatcher& dispatcher_;
   RepaintPacer* pacer_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 
 #include "qt/widgets/palette_colour.h"
@@ -9,34 +10,69 @@
 namespace qt {
 
 Label::Label(std::string name, QWidget* parent)
-    : QLabel(parent), Component(std::move(name), ComponentKind::Label) {
+    : QLabel(parent), toolkit::Label(std::move(name)) {
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setAutoFillBackground(true);
 }
 
 std::string Label::Caption() const {
-  return text().toStdString();
+  return caption_.toStdString();
 }
 
 void Label::SetCaption(const std::string& caption) {
-  setText(QString::fromStdString(caption));
+  caption_ = QString::fromStdString(caption);
+  ShowCaption();
 }
 
-QColor Label::Colour() const {
-  return palette().color(backgroundRole());
+void Label::SetElided(bool elided) {
+  elided_ = elided;
+  ShowCaption();
 }
 
-void Label::SetColour(const QColor& colour) {
-  SetPaletteColour(*this, QPalette::Window, colour);
+void Label::ShowCaption() {
+  if (!elided_) {
+    setText(caption_);
+    return;
+  }
+  setText(fontMetrics().elidedText(caption_, Qt::ElideRight, width()));
+  setToolTip(caption_);
 }
 
-QColor Label::FontColour() const {
-  return palette().color(QPalette::WindowText);
+core::Colour Label::Colour() const {
+  return ToColour(palette().color(backgroundRole()));
 }
 
-void Label::SetFontColour(const QColor& colour) {
-  SetPaletteColour(*this, QPalette::WindowText, colour);
+void Label::SetColour(core::Colour colour) {
+  SetPaletteColour(*this, QPalette::Window, ToQColor(colour));
+}
+
+core::Colour Label::FontColour() const {
+  return PaletteColour(*this, QPalette::WindowText);
+}
+
+void Label::SetFontColour(core::Colour colour) {
+  SetPaletteColour(*this, QPalette::WindowText, ToQColor(colour));
+}
+
+int Label::CaptionWidth(const std::string& caption) const {
+  return fontMetrics().horizontalAdvance(QString::fromStdString(caption));
+}
+
+core::Rect Label::Bounds() const {
+  return BoundsOf(*this);
+}
+
+void Label::SetBounds(const core::Rect& bounds) {
+  SetBoundsOf(*this, bounds);
+}
+
+void Label::SetAccessibleName(const std::string& name) {
+  setAccessibleName(QString::fromStdString(name));
+}
+
+void Label::SetAccessibleDescription(const std::string& description) {
+  setAccessibleDescription(QString::fromStdString(description));
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {
@@ -49,6 +85,11 @@ void Label::mouseMoveEvent(QMouseEvent* event) {
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
+}
+
+void Label::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  if (elided_) ShowCaption();
 }
 
 }  // namespace qt

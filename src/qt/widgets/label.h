@@ -2,35 +2,48 @@
 
 #include <string>
 
-#include <QColor>
 #include <QLabel>
 
-#include "toolkit/component.h"
+#include "toolkit/label.h"
 
 namespace qt {
 
-// A static text on an opaque background, top-left aligned. It takes every mouse press itself, so a
-// press on a label never reaches the panel beneath it.
-class Label : public QLabel, public Component {
+// A label on QLabel. It takes every mouse press itself, unless it lets the mouse through to what
+// lies beneath; an elided label ends its caption in an ellipsis where it does not fit, and shows
+// the whole caption as its tool tip.
+class Label : public QLabel, public toolkit::Label {
   Q_OBJECT
 
  public:
   Label(std::string name, QWidget* parent);
 
-  // UTF-8.
-  [[nodiscard]] std::string Caption() const;
-  void SetCaption(const std::string& caption);
+  [[nodiscard]] std::string Caption() const override;
+  void SetCaption(const std::string& caption) override;
+  void SetVisible(bool visible) override { setVisible(visible); }
+  [[nodiscard]] bool Visible() const override { return isVisible(); }
+  [[nodiscard]] core::Colour Colour() const override;
+  void SetColour(core::Colour colour) override;
+  [[nodiscard]] core::Colour FontColour() const override;
+  void SetFontColour(core::Colour colour) override;
+  [[nodiscard]] int CaptionWidth(const std::string& caption) const override;
+  [[nodiscard]] core::Rect Bounds() const override;
+  void SetBounds(const core::Rect& bounds) override;
+  void SetAccessibleName(const std::string& name) override;
+  void SetAccessibleDescription(const std::string& description) override;
 
-  // The colour the background is filled with.
-  [[nodiscard]] QColor Colour() const;
-  void SetColour(const QColor& colour);
-  [[nodiscard]] QColor FontColour() const;
-  void SetFontColour(const QColor& colour);
+  void SetElided(bool elided);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void ShowCaption();
+
+  QString caption_;
+  bool elided_ = false;
 };
 
 }  // namespace qt

@@ -1,25 +1,25 @@
-#include "app/loupe.h"
-
-#include <QCoreApplication>
+#include "loupe/loupe.h"
 
 #include "loupe/loupe_figure.h"
+#include "i18n/translate.h"
 
-namespace app {
+namespace loupe {
 
-Loupe::Loupe(qt::OverlayWindow& window, platform::ScreenReader* reader, std::int32_t block)
-    : window_(window), reader_(reader), block_(block) {
-  pixels_.colours.assign(loupe::kLoupeSourceSide * loupe::kLoupeSourceSide, 0);
+Loupe::Loupe(toolkit::OverlayWindow& window, platform::ScreenReader* reader, std::int32_t block,
+             std::unique_ptr<toolkit::Timer> linger, std::unique_ptr<toolkit::Timer> settle)
+    : window_(window),
+      reader_(reader),
+      block_(block),
+      linger_(std::move(linger)),
+      settle_(std::move(settle)) {
+  pixels_.colours.assign(kLoupeSourceSide * kLoupeSourceSide, 0);
   box_.OnPaint = [this](raster::Canvas& canvas) {
     if (!read_) read_ = ReadSource();
-    loupe::PaintLoupe(canvas, pixels_, layout_.block);
+    PaintLoupe(canvas, pixels_, layout_.block);
   };
   window_.AddPaintBox(box_);
-  linger_.setSingleShot(true);
-  linger_.setInterval(kLingerMs);
-  QObject::connect(&linger_, &QTimer::timeout, [this] { Hide(); });
-  settle_.setSingleShot(true);
-  settle_.setInterval(kSettleMs);
-  QObject::connect(&settle_, &QTimer::timeout, [this] { Settle(); });
+  linger_->OnTimeout = [this] { Hide(); };
+  settle_->OnTimeout = [this] { Settle(); };
 }
 
 Loupe::~Loupe() {
@@ -27,33 +27,31 @@ Loupe::~Loupe() {
 }
 
 bool Loupe::SetOn(bool on) {
-  if (on && !Missing().isEmpty()) return false;
+  if (on && !Missing().empty()) return false;
   on_ = on;
   if (!on) Hide();
   return true;
 }
 
-QString Loupe::Missing() const {
+std::string Loupe::Missing() const {
   const auto refusal =
       reader_ != nullptr ? reader_->Availability() : platform::ScreenReader::Refusal::NoScreen;
   switch (refusal) {
     case platform::ScreenReader::Refusal::None:
       return {};
     case platform::ScreenReader::Refusal::Wayland:
-      return QCoreApplication::translate(
-          "PanelMenu", "Wayland のセッションでは画面を読み取れないため使えません");
+      return i18n::Translate("PanelMenu", "Wayland のセッションでは画面を読み取れないため使えません");
     case platform::ScreenReader::Refusal::ServerRefused:
-      return QCoreApplication::translate("PanelMenu",
-                                         "X サーバーが画面の読み取りを拒否したため使えません");
+      return i18n::Translate("PanelMenu", "X サーバーが画面の読み取りを拒否したため使えません");
     case platform::ScreenReader::Refusal::NoScreen:
       break;
   }
-  return QCoreApplication::translate("PanelMenu", "この環境では画面を読み取れないため使えません");
+  return i18n::Translate("PanelMenu", "この環境では画面を読み取れないため使えません");
 }
 
 void Loupe::Follow(const core::Rect& marker, const core::Rect& client, core::Point origin) {
   if (!on_) return;
-  layout_ = loupe::PlaceLoupe(marker, client, block_);
+  layout_ = PlaceLoupe(marker, client, block_);
   origin_ = origin;
   // The screen answers while the rest of the frame is drawn; the box's paint takes the answer.
   if (reader_ != nullptr) reader_->Prefetch(SourceOnScreen());
@@ -62,8 +60,8 @@ void Loupe::Follow(const core::Rect& marker, const core::Rect& client, core::Poi
   box_.Top = layout_.place.y;
   box_.Width = layout_.place.width;
   box_.Height = layout_.place.height;
-  linger_.start();
-  settle_.start();
+  linger_->Start(kLingerMs);
+  settle_->Start(kSettleMs);
 }
 
 core::Rect Loupe::SourceOnScreen() const {
@@ -81,12 +79,12 @@ void Loupe::Settle() {
 }
 
 void Loupe::Hide() {
-  linger_.stop();
-  settle_.stop();
+  linger_->Stop();
+  settle_->Stop();
   if (!Showing()) return;
   box_.Width = 0;
   box_.Height = 0;
   window_.Repaint();
 }
 
-}  // namespace app
+}  // namespace loupe

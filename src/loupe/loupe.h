@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QString>
-#include <QTimer>
+#include <memory>
+#include <string>
 
 #include "loupe/loupe_layout.h"
 #include "platform/screen_reader.h"
-#include "qt/overlay/overlay_window.h"
+#include "toolkit/timer.h"
+#include "toolkit/overlay_window.h"
 #include "toolkit/paint_box.h"
 
-namespace app {
+namespace loupe {
 
 // The loupe: while a marker moves and for a while after, a square beside it shows the screen
 // pixels around the marker's centre magnified, drawn into the overlay's frame as a box of its own
@@ -22,7 +23,9 @@ class Loupe {
   static constexpr int kSettleMs = 120;
 
   // `reader` may be null: the screen cannot be read. `block` is the size of a magnified pixel.
-  Loupe(qt::OverlayWindow& window, platform::ScreenReader* reader, std::int32_t block);
+  // The two timers are the loupe's own: one hides it, one reads the screen again.
+  Loupe(toolkit::OverlayWindow& window, platform::ScreenReader* reader, std::int32_t block,
+        std::unique_ptr<toolkit::Timer> linger, std::unique_ptr<toolkit::Timer> settle);
   ~Loupe();
   Loupe(const Loupe&) = delete;
   Loupe& operator=(const Loupe&) = delete;
@@ -32,7 +35,7 @@ class Loupe {
   // read.
   bool SetOn(bool on);
   // Empty where the screen can be read; otherwise why it cannot, in the program's language.
-  [[nodiscard]] QString Missing() const;
+  [[nodiscard]] std::string Missing() const;
 
   // Called before the frame of a move is drawn: places the loupe beside the marker whose square
   // is `marker` within the window's `client` area, reads the pixels it shows (`origin` is the
@@ -40,7 +43,7 @@ class Loupe {
   void Follow(const core::Rect& marker, const core::Rect& client, core::Point origin);
 
   [[nodiscard]] bool Showing() const { return box_.Width > 0; }
-  [[nodiscard]] const loupe::LoupeLayout& Layout() const { return layout_; }
+  [[nodiscard]] const LoupeLayout& Layout() const { return layout_; }
   [[nodiscard]] const toolkit::PaintBox& Box() const { return box_; }
   // Hides it now, as the linger timer does; for tests.
   void Hide();
@@ -51,18 +54,18 @@ class Loupe {
   [[nodiscard]] core::Rect SourceOnScreen() const;
   bool ReadSource();
 
-  qt::OverlayWindow& window_;
+  toolkit::OverlayWindow& window_;
   platform::ScreenReader* reader_;
   std::int32_t block_;
   toolkit::PaintBox box_{"Loupe"};
-  loupe::LoupeLayout layout_;
-  loupe::LoupePixels pixels_;
+  LoupeLayout layout_;
+  LoupePixels pixels_;
   core::Point origin_;
-  QTimer linger_;
-  QTimer settle_;
+  std::unique_ptr<toolkit::Timer> linger_;
+  std::unique_ptr<toolkit::Timer> settle_;
   bool on_ = false;
   // Whether `pixels_` hold the source of the latest Follow.
   bool read_ = true;
 };
 
-}  // namespace app
+}  // namespace loupe
