@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the benchmark programs, measures Vantor on virtual displays and
-# prints one table of every figure, row for row as the README's "Measured" section shows it: each
+# prints one table of every figure, row for row as docs/performance.md shows it: each
 # the median of the runs, with the lowest and the highest run in brackets.
 #   - drag steps of the program's window (window_drag_bench), one paint pass (paint_pass_bench)
 #     and the core's evaluation (core_bench): every *_bench program runs, repeated --runs times;
