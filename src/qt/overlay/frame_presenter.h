@@ -1,15 +1,16 @@
 #pragma once
 
+#include <QRect>
 #include <QRegion>
 #include <functional>
 #include <utility>
 #include <vector>
 
 #include "core/geometry.h"
+#include "qt/overlay/shared_window_path.h"
 #include "raster/dirty_rows.h"
 #include "raster/frame_compositor.h"
 #include "toolkit/repaint_cycle.h"
-#include "qt/overlay/shared_window_path.h"
 
 class QPaintDevice;
 class QWidget;
@@ -26,10 +27,11 @@ class FramePresenter {
   using ChildAreas = std::function<std::vector<core::Rect>()>;
 
   // None of the three is owned; all must outlive the presenter.
-  FramePresenter(QWidget& window, const FrameCompositor& frame, RepaintCycle& cycle);
+  FramePresenter(QWidget& window, const raster::FrameCompositor& frame,
+                 toolkit::RepaintCycle& cycle);
 
   // Shows the changed rows of the frame now, when the window is visible.
-  void Present(const DirtyRows& changed);
+  void Present(const raster::DirtyRows& changed);
   // The paint event's work: copies `region` (logical pixels) of the frame into `store`, the
   // window's backing store when it is painted from its origin (nullptr otherwise), or else paints
   // it with a painter on the window.
@@ -48,13 +50,14 @@ class FramePresenter {
   bool CopyToStore(const QRegion& region, QPaintDevice* store);
   // Puts the bands (frame pixels) but the child widgets' areas into the window from shared
   // memory; false when the frame cannot go that way.
-  bool PutShared(const std::vector<DirtyRows::Rect>& bands);
+  bool PutShared(const std::vector<core::Rect>& bands);
   void DrawWithPainter(const QRegion& region);
-  [[nodiscard]] QRect PaintedRect(const QRect& logical) const;
+  // The frame pixels that paint a rectangle of logical pixels.
+  [[nodiscard]] core::Rect PaintedRect(const QRect& logical) const;
 
   QWidget& window_;
-  const FrameCompositor& frame_;
-  RepaintCycle& cycle_;
+  const raster::FrameCompositor& frame_;
+  toolkit::RepaintCycle& cycle_;
   SharedWindowPath shared_;
   ChildAreas child_areas_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -8,20 +9,21 @@
 
 #include "core/colour.h"
 #include "platform/monitor.h"
-#include "qt/services/window_system.h"
-#include "toolkit/component.h"
-#include "toolkit/dispatcher.h"
-#include "qt/widgets/repaint_pacer.h"
-#include "raster/frame_compositor.h"
-#include "toolkit/frame_painter.h"
 #include "qt/overlay/frame_presenter.h"
 #include "qt/overlay/held_field_presenter.h"
+#include "qt/overlay/image_views.h"
 #include "qt/overlay/key_preview.h"
+#include "qt/overlay/window_shaper.h"
+#include "qt/services/window_system.h"
+#include "qt/widgets/repaint_pacer.h"
+#include "raster/frame_compositor.h"
+#include "toolkit/component.h"
+#include "toolkit/dispatcher.h"
+#include "toolkit/frame_painter.h"
 #include "toolkit/monitor_follower.h"
 #include "toolkit/paint_box.h"
 #include "toolkit/pointer_router.h"
 #include "toolkit/repaint_cycle.h"
-#include "qt/overlay/window_shaper.h"
 
 namespace qt {
 
@@ -99,7 +101,9 @@ class OverlayWindow final : public QWidget, public Component {
   [[nodiscard]] PaintBox* CapturedBox() const { return router_.Captured(); }
   [[nodiscard]] PaintBox* HoveredBox() const { return router_.Hovered(); }
 
-  [[nodiscard]] const QImage& BackBuffer() const { return frame_.Image(); }
+  // The frame as a read-only QImage over its pixels, not a copy: later repaints show in it, and it
+  // is valid until the frame's next resize. copy() keeps what it shows now.
+  [[nodiscard]] QImage BackBuffer() const { return ConstQImage(frame_.Frame()); }
   // The clock by which a drag's repaints come at most once per frame of the screen.
   void SetDragClock(RepaintPacer::Clock clock) { drag_pacer_.SetClock(std::move(clock)); }
 
@@ -130,10 +134,10 @@ class OverlayWindow final : public QWidget, public Component {
   void leaveEvent(QEvent* event) override;
 
  private:
-  [[nodiscard]] QSize DeviceSize() const;
+  [[nodiscard]] core::Size DeviceSize() const;
   [[nodiscard]] QPoint DevicePoint(QPointF logical) const;
   // Shapes the window to a new frame and puts what changed on screen.
-  void ShapeAndPresent(const DirtyRows& changed);
+  void ShapeAndPresent(const raster::DirtyRows& changed);
   // Runs the repaint a drag put off, if any.
   void RepaintOwed();
   // Shows the drawn pixels of the frame once more, as they are now, and again a little later.
@@ -156,10 +160,10 @@ class OverlayWindow final : public QWidget, public Component {
 
   Dispatcher& dispatcher_;
   qt::WindowSystem& window_system_;
-  FrameCompositor frame_;
+  raster::FrameCompositor frame_;
   PointerRouter router_;
   RepaintCycle cycle_;
-  FramePainter painter_;
+  toolkit::FramePainter painter_;
   FramePresenter presenter_;
   HeldFieldPresenter fields_;
   KeyPreview key_preview_;

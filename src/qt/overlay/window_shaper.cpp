@@ -4,7 +4,7 @@
 
 namespace qt {
 
-WindowShaper::WindowShaper(qt::WindowSystem& window_system, FrameCompositor& frame,
+WindowShaper::WindowShaper(qt::WindowSystem& window_system, raster::FrameCompositor& frame,
                            WindowId window, ChildRects children, ShowAgain show_again)
     : window_system_(window_system),
       frame_(frame),

@@ -26,7 +26,7 @@ class WindowShaper {
   using ShowAgain = std::function<void(const std::vector<core::Rect>&)>;
 
   // None of the three is owned; all must outlive the shaper.
-  WindowShaper(qt::WindowSystem& window_system, FrameCompositor& frame, WindowId window,
+  WindowShaper(qt::WindowSystem& window_system, raster::FrameCompositor& frame, WindowId window,
                ChildRects children, ShowAgain show_again);
 
   // After a repaint: the shapes the frame now asks for, as far as a drag lets them wait.
@@ -54,7 +54,7 @@ class WindowShaper {
   void ShowAgainWhenFrameReshaped(qt::NativeWindow window);
 
   qt::WindowSystem& window_system_;
-  FrameCompositor& frame_;
+  raster::FrameCompositor& frame_;
   WindowId window_;
   ChildRects children_;
   ShowAgain show_again_;
