@@ -5,14 +5,16 @@
 
 #include "core/colour.h"
 #include "core/enum_array.h"
+#include "core/geometry.h"
 #include "core/marker_id.h"
 #include "figure/measure_step.h"
 #include "figure/paint_inputs.h"
 #include "figure/paint_pass.h"
 #include "figure/panel_fields.h"
 #include "raster/canvas.h"
-#include "raster/raster_canvas.h"
 #include "raster/frame_compositor.h"
+#include "raster/image.h"
+#include "raster/raster_canvas.h"
 
 namespace {
 
@@ -102,12 +104,12 @@ BENCHMARK(BM_PaintPassAllSwitchesOn);
 void BM_PaintPassIntoFrame(benchmark::State& state) {
   DragStepFigure figure;
   raster::FrameCompositor frame;
-  frame.Resize(QSize(1920, 1080));
+  frame.Resize(core::Size{1920, 1080});
   std::int64_t changed_rows = 0;
   for (auto _ : state) {
-    const raster::DirtyRows& changed =
-        frame.PaintAll([&](QImage& image, const QRect& area, raster::DirtyRows& painted) {
-          raster::RasterCanvas canvas(image, QPoint(0, 0), area, &painted);
+    const raster::DirtyRows& changed = frame.PaintAll(
+        [&](raster::Image& image, const core::Rect& area, raster::DirtyRows& painted) {
+          raster::RasterCanvas canvas(image, core::Point{0, 0}, area, &painted);
           figure::RunPaintPass(figure.paint, canvas);
         });
     changed_rows += changed.EndRow() - changed.FirstRow();

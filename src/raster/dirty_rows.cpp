@@ -1,6 +1,7 @@
 #include "raster/dirty_rows.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 namespace raster {
@@ -91,10 +92,14 @@ void DirtyRows::IncludeRow(int y) {
   }
 }
 
-void DirtyRows::AddRect(const Rect& rect) {
-  const int top = std::max(rect.top, 0);
-  const int bottom = std::min(rect.bottom, Height());
-  for (int y = top; y < bottom; ++y) Add(y, rect.left, rect.right);
+void DirtyRows::AddRect(const core::Rect& rect) {
+  // Right and bottom in 64 bits: a rectangle at the end of the coordinate range does not wrap.
+  const int top = std::max(rect.y, 0);
+  const auto bottom =
+      static_cast<int>(std::min<std::int64_t>(std::int64_t{rect.y} + rect.height, Height()));
+  const auto right = static_cast<int>(
+      std::min<std::int64_t>(std::int64_t{rect.x} + rect.width, std::numeric_limits<int>::max()));
+  for (int y = top; y < bottom; ++y) Add(y, rect.x, right);
 }
 
 void DirtyRows::Merge(const DirtyRows& other) {
@@ -118,21 +123,21 @@ std::span<const DirtyRows::Span> DirtyRows::Row(int y) const {
   return {row.spans.data(), static_cast<std::size_t>(row.count)};
 }
 
-DirtyRows::Rect DirtyRows::Bounds() const {
-  Rect bounds{std::numeric_limits<int>::max(), first_row_, std::numeric_limits<int>::min(),
-              end_row_};
+core::Rect DirtyRows::Bounds() const {
+  int left = std::numeric_limits<int>::max();
+  int right = std::numeric_limits<int>::min();
   for (int y = first_row_; y < end_row_; ++y) {
     const auto spans = Row(y);
     if (spans.empty()) continue;
-    bounds.left = std::min(bounds.left, spans.front().x0);
-    bounds.right = std::max(bounds.right, spans.back().x1);
+    left = std::min(left, spans.front().x0);
+    right = std::max(right, spans.back().x1);
   }
-  if (bounds.left >= bounds.right) return Rect{};
-  return bounds;
+  if (left >= right) return core::Rect{};
+  return core::Rect{left, first_row_, right - left, end_row_ - first_row_};
 }
 
-std::vector<DirtyRows::Rect> DirtyRows::Coarsened(int band_height) const {
-  std::vector<Rect> rects;
+std::vector<core::Rect> DirtyRows::Coarsened(int band_height) const {
+  std::vector<core::Rect> rects;
   band_height = std::max(band_height, 1);
   for (int band = first_row_ - first_row_ % band_height; band < end_row_; band += band_height) {
     RowSpans joined;
@@ -148,7 +153,7 @@ std::vector<DirtyRows::Rect> DirtyRows::Coarsened(int band_height) const {
     }
     for (int i = 0; i < joined.count; ++i) {
       const Span& s = joined.spans[static_cast<std::size_t>(i)];
-      rects.push_back(Rect{s.x0, top, s.x1, bottom});
+      rects.push_back(core::Rect{s.x0, top, s.x1 - s.x0, bottom - top});
     }
   }
   return rects;

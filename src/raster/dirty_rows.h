@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "core/geometry.h"
+
 namespace raster {
 
 // A superset of the pixels of a surface that a paint touched, kept as at most kSpansPerRow sorted,
@@ -17,15 +19,6 @@ class DirtyRows {
     int x1 = 0;
     friend bool operator==(const Span&, const Span&) = default;
   };
-  // [left, right) x [top, bottom); empty when left >= right.
-  struct Rect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    friend bool operator==(const Rect&, const Rect&) = default;
-  };
-
   DirtyRows() = default;
   explicit DirtyRows(int height) { Reset(height); }
 
@@ -35,7 +28,7 @@ class DirtyRows {
   // Adds [x0, x1) on row y; y must lie in [0, height), an empty run is ignored.
   void Add(int y, int x0, int x1);
   // Adds the rectangle, cut to the surface's rows.
-  void AddRect(const Rect& rect);
+  void AddRect(const core::Rect& rect);
   void Merge(const DirtyRows& other);
 
   [[nodiscard]] int Height() const { return static_cast<int>(rows_.size()); }
@@ -44,11 +37,12 @@ class DirtyRows {
   [[nodiscard]] int FirstRow() const { return first_row_; }
   [[nodiscard]] int EndRow() const { return end_row_; }
   [[nodiscard]] std::span<const Span> Row(int y) const;
-  [[nodiscard]] Rect Bounds() const;
+  // The smallest rectangle that holds every run; empty (all zero) when there is none.
+  [[nodiscard]] core::Rect Bounds() const;
   // Covers the set with rectangles whose rows come in bands of `band_height` rows, each band with
   // at most kSpansPerRow rectangles of the band's height. Sorted top to bottom, then left to
   // right; rectangles of one band neither overlap nor touch.
-  [[nodiscard]] std::vector<Rect> Coarsened(int band_height) const;
+  [[nodiscard]] std::vector<core::Rect> Coarsened(int band_height) const;
 
  private:
   struct RowSpans {

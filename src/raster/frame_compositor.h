@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QImage>
-#include <QPoint>
-#include <QRect>
 #include <functional>
 #include <optional>
 #include <span>
@@ -12,6 +9,7 @@
 #include "core/colour.h"
 #include "core/geometry.h"
 #include "raster/dirty_rows.h"
+#include "raster/image.h"
 #include "raster/shape_scanner.h"
 
 namespace raster {
@@ -24,9 +22,9 @@ class FrameCompositor {
  public:
   // Draws inside `area` of the frame (frame pixels) and records every pixel it writes in
   // `painted`.
-  using Painter = std::function<void(QImage& frame, const QRect& area, DirtyRows& painted)>;
-  // Makes an image of a size, 32-bit premultiplied ARGB, all zeros (key colour).
-  using Allocator = std::function<QImage(QSize size)>;
+  using Painter = std::function<void(Image& frame, const core::Rect& area, DirtyRows& painted)>;
+  // Makes an image of a size, all zeros (key colour).
+  using Allocator = std::function<Image(core::Size size)>;
 
   // Where the frame's pixels live from the next resize on: zeroed memory of the process's own
   // unless set, or where the allocator gives a null image.
@@ -37,15 +35,15 @@ class FrameCompositor {
 
   // Makes the frame `size` and all key colour, unless it is that size already; true when it did.
   // The next PaintAll then reports the whole frame as changed.
-  bool Resize(QSize size);
+  bool Resize(core::Size size);
 
   // The whole frame anew: what was drawn becomes key colour, then `paint` draws over it. The
   // result is what may have changed, valid until the next repaint.
   const DirtyRows& PaintAll(const Painter& paint);
   // The same within `area` only; what is drawn elsewhere stays.
-  const DirtyRows& PaintArea(const QRect& area, const Painter& paint);
+  const DirtyRows& PaintArea(const core::Rect& area, const Painter& paint);
   // Fills `square` with one colour on top of the frame.
-  const DirtyRows& Fill(const QRect& square, core::Colour colour);
+  const DirtyRows& Fill(const core::Rect& square, core::Colour colour);
 
   // The non-key pixels plus `children` (frame pixels) as y-x banded rectangles, when they differ
   // from the shape last handed out; nothing when they do not.
@@ -56,15 +54,15 @@ class FrameCompositor {
   // The shape last handed out.
   [[nodiscard]] const std::vector<core::Rect>& Shape() const { return shape_; }
 
-  [[nodiscard]] const QImage& Image() const { return frame_; }
+  [[nodiscard]] const Image& Frame() const { return frame_; }
   // Writes the drawn (non-key) pixels of `area` into the same pixels of `target`, a 32-bit image;
   // what lies under key pixels there is neither read nor written.
-  void WriteDrawnPixels(QImage& target, const QRect& area) const;
+  void WriteDrawnPixels(Image& target, const core::Rect& area) const;
   // Writes every pixel of `area` into the same pixels of `target`, a 32-bit image with alpha: key
   // pixels as transparent.
-  void CopyPixels(QImage& target, const QRect& area) const;
-  [[nodiscard]] QRect Bounds() const { return frame_.rect(); }
-  [[nodiscard]] bool IsKeyPixel(QPoint point) const;
+  void CopyPixels(Image& target, const core::Rect& area) const;
+  [[nodiscard]] core::Rect Bounds() const { return frame_.Bounds(); }
+  [[nodiscard]] bool IsKeyPixel(core::Point point) const;
 
  private:
   // Makes `area` key colour, writing only where something was drawn.
@@ -79,7 +77,7 @@ class FrameCompositor {
 
   Allocator allocate_;
   std::function<void()> before_write_;
-  QImage frame_;
+  Image frame_;
   DirtyRows drawn_;      // a superset of the frame's non-key pixels
   DirtyRows painted_;    // scratch: what the current pass draws
   DirtyRows changed_;    // what the last repaint may have changed

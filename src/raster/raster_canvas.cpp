@@ -4,17 +4,18 @@
 
 namespace raster {
 
-RasterCanvas::RasterCanvas(QImage& image, QPoint origin, QRect clip, DirtyRows* touched_rows)
-    : bits_(image.bits()),
-      bytes_per_line_(image.bytesPerLine()),
+RasterCanvas::RasterCanvas(Image& image, core::Point origin, const core::Rect& clip,
+                           DirtyRows* touched_rows)
+    : bits_(reinterpret_cast<std::byte*>(image.Bits())),
+      bytes_per_line_(image.BytesPerLine()),
       origin_(origin),
       touched_rows_(touched_rows) {
-  Q_ASSERT(image.format() == QImage::Format_ARGB32_Premultiplied);
-  const QRect cut = clip.intersected(image.rect());
-  if (!cut.isEmpty()) {
-    clip_ = raster::Clip{cut.left(), cut.top(), cut.left() + cut.width(), cut.top() + cut.height()};
+  const core::Rect cut = core::Intersected(clip, image.Bounds());
+  if (!core::IsEmpty(cut)) {
+    clip_ = raster::Clip{cut.x, cut.y, std::int64_t{cut.x} + cut.width,
+                         std::int64_t{cut.y} + cut.height};
   }
-  pen_position_ = raster::Point{origin.x(), origin.y()};
+  pen_position_ = raster::Point{origin.x, origin.y};
 }
 
 void RasterCanvas::Ink::Span(std::int64_t y, std::int64_t x0, std::int64_t x1) {
@@ -26,7 +27,7 @@ void RasterCanvas::Ink::Span(std::int64_t y, std::int64_t x0, std::int64_t x1) {
 }
 
 raster::Point RasterCanvas::ToImage(std::int32_t x, std::int32_t y) const {
-  return raster::Point{std::int64_t{x} + origin_.x(), std::int64_t{y} + origin_.y()};
+  return raster::Point{std::int64_t{x} + origin_.x, std::int64_t{y} + origin_.y};
 }
 
 raster::Box RasterCanvas::ToImage(std::int32_t x1, std::int32_t y1, std::int32_t x2,

@@ -1,25 +1,26 @@
 #pragma once
 
-#include <QImage>
-#include <QPoint>
-#include <QRect>
+#include <cstddef>
 #include <cstdint>
 
+#include "core/geometry.h"
 #include "raster/canvas.h"
 #include "raster/dirty_rows.h"
+#include "raster/image.h"
 #include "raster/raster.h"
 
 namespace raster {
 
-// A Canvas that draws into a 32-bit image (Format_ARGB32_Premultiplied, the key colour as
-// core::kKeyPixel) with its own rasteriser, so every pixel follows the desktop toolkit's
-// conventions and coordinates anywhere in the 32-bit range cost only what lands inside the clip.
-// Canvas (0, 0) lies at `origin` of the image; only pixels inside `clip` (image coordinates, cut to
-// the image) are written, and added to `touched_rows` when one is given. The pen starts black at
-// (0, 0), the brush white and solid.
+// A Canvas that draws into a 32-bit image (premultiplied ARGB, the key colour as core::kKeyPixel)
+// with its own rasteriser, so every pixel follows the desktop toolkit's conventions and coordinates
+// anywhere in the 32-bit range cost only what lands inside the clip. Canvas (0, 0) lies at `origin`
+// of the image; only pixels inside `clip` (image coordinates, cut to the image) are written, and
+// added to `touched_rows` when one is given. The pen starts black at (0, 0), the brush white and
+// solid.
 class RasterCanvas final : public Canvas {
  public:
-  RasterCanvas(QImage& image, QPoint origin, QRect clip, DirtyRows* touched_rows = nullptr);
+  RasterCanvas(Image& image, core::Point origin, const core::Rect& clip,
+               DirtyRows* touched_rows = nullptr);
 
   void SetPenColour(core::Colour colour) override { pen_.SetColour(colour); }
   void SetBrushColour(core::Colour colour) override { brush_.SetColour(colour); }
@@ -50,9 +51,9 @@ class RasterCanvas final : public Canvas {
   [[nodiscard]] raster::Box ToImage(std::int32_t x1, std::int32_t y1, std::int32_t x2,
                                     std::int32_t y2) const;
 
-  uchar* bits_;
-  qsizetype bytes_per_line_;
-  QPoint origin_;
+  std::byte* bits_;
+  std::ptrdiff_t bytes_per_line_;
+  core::Point origin_;
   raster::Clip clip_;
   DirtyRows* touched_rows_;
   Ink pen_{*this, core::kBlack};

@@ -38,18 +38,17 @@ void ShapeScanner::Reset(int width, int height) {
   rows_.assign(static_cast<std::size_t>(std::max(height, 0)), {});
 }
 
-void ShapeScanner::RescanAll(const QImage& frame) {
-  Reset(frame.width(), frame.height());
-  for (int y = 0; y < frame.height(); ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(frame.constScanLine(y));
-    RescanSpan(row, rows_[static_cast<std::size_t>(y)], 0, width_);
+void ShapeScanner::RescanAll(const Image& frame) {
+  Reset(frame.Width(), frame.Height());
+  for (int y = 0; y < frame.Height(); ++y) {
+    RescanSpan(frame.Row(y), rows_[static_cast<std::size_t>(y)], 0, width_);
   }
 }
 
-void ShapeScanner::Rescan(const QImage& frame, const DirtyRows& changed) {
+void ShapeScanner::Rescan(const Image& frame, const DirtyRows& changed) {
   const int end_row = std::min(changed.EndRow(), static_cast<int>(rows_.size()));
   for (int y = changed.FirstRow(); y < end_row; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(frame.constScanLine(y));
+    const std::uint32_t* const row = frame.Row(y);
     for (const DirtyRows::Span& span : changed.Row(y)) {
       RescanSpan(row, rows_[static_cast<std::size_t>(y)], std::max(span.x0, 0),
                  std::min(span.x1, width_));

@@ -1,17 +1,18 @@
 #pragma once
 
-#include <QImage>
+#include <cstdint>
 #include <span>
 #include <vector>
 
 #include "core/geometry.h"
 #include "raster/dirty_rows.h"
+#include "raster/image.h"
 
 namespace raster {
 
 // The window shape of a colour-keyed frame: which pixels are not the key colour, kept per row as
 // runs so that only changed parts of rows are scanned again, and handed out as y-x banded
-// rectangles. Frame pixels, Format_ARGB32_Premultiplied, key pixels core::kKeyPixel.
+// rectangles. Frame pixels, 32-bit premultiplied ARGB, key pixels core::kKeyPixel.
 class ShapeScanner {
  public:
   struct Run {
@@ -22,9 +23,9 @@ class ShapeScanner {
 
   // Forgets every row: a frame of this size that is all key colour.
   void Reset(int width, int height);
-  void RescanAll(const QImage& frame);
+  void RescanAll(const Image& frame);
   // Scans again the parts of rows in `changed`; the rest of each row is taken as unchanged.
-  void Rescan(const QImage& frame, const DirtyRows& changed);
+  void Rescan(const Image& frame, const DirtyRows& changed);
 
   // The union of the non-key pixels and `extra` (child windows, in frame pixels) as y-x banded
   // rectangles: rows with equal runs form one band; each band's rectangles

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "raster/raster_canvas.h"
-#include "qt/overlay/device_pixels.h"
 
 namespace toolkit {
 
@@ -15,19 +14,18 @@ FramePainter::FramePainter(raster::FrameCompositor& frame, RepaintCycle& cycle,
       guard_(std::move(guard)),
       window_(std::move(window)) {}
 
-QRect FramePainter::BoxRect(const PaintBox& box) const {
-  const QRect bounds = frame_.Bounds();
-  const core::Rect clipped =
-      qt::ClipToFrame({box.Left, box.Top, box.Width, box.Height}, bounds.width(), bounds.height());
-  return QRect(clipped.x, clipped.y, clipped.width, clipped.height);
+core::Rect FramePainter::BoxRect(const PaintBox& box) const {
+  const core::Rect bounds = frame_.Bounds();
+  return core::ClipToFrame({box.Left, box.Top, box.Width, box.Height}, bounds.width, bounds.height);
 }
 
-void FramePainter::PaintBoxes(QImage& frame, const QRect& area, raster::DirtyRows& painted) {
+void FramePainter::PaintBoxes(raster::Image& frame, const core::Rect& area,
+                              raster::DirtyRows& painted) {
   cycle_.BeginPass();
   for (PaintBox* box : boxes_) {
-    const QRect clip = BoxRect(*box).intersected(area);
-    if (clip.isEmpty() || !box->OnPaint) continue;
-    raster::RasterCanvas canvas(frame, QPoint(box->Left, box->Top), clip, &painted);
+    const core::Rect clip = core::Intersected(BoxRect(*box), area);
+    if (core::IsEmpty(clip) || !box->OnPaint) continue;
+    raster::RasterCanvas canvas(frame, core::Point{box->Left, box->Top}, clip, &painted);
     guard_([&] { box->OnPaint(canvas); });
   }
   if (cycle_.EndPass()) RequestRepaint();
@@ -36,9 +34,9 @@ void FramePainter::PaintBoxes(QImage& frame, const QRect& area, raster::DirtyRow
 void FramePainter::Repaint() {
   if (!cycle_.MayRepaintNow()) return;
   frame_.Resize(window_.device_size());
-  window_.show(frame_.PaintAll([this](QImage& frame, const QRect& area, raster::DirtyRows& painted) {
-    PaintBoxes(frame, area, painted);
-  }));
+  window_.show(
+      frame_.PaintAll([this](raster::Image& frame, const core::Rect& area,
+                             raster::DirtyRows& painted) { PaintBoxes(frame, area, painted); }));
 }
 
 void FramePainter::RepaintBox(const PaintBox& box) {
@@ -47,10 +45,10 @@ void FramePainter::RepaintBox(const PaintBox& box) {
     Repaint();
     return;
   }
-  const QRect square = BoxRect(box);
-  if (square.isEmpty()) return;
-  window_.show(
-      frame_.PaintArea(square, [this](QImage& frame, const QRect& area, raster::DirtyRows& painted) {
+  const core::Rect square = BoxRect(box);
+  if (core::IsEmpty(square)) return;
+  window_.show(frame_.PaintArea(
+      square, [this](raster::Image& frame, const core::Rect& area, raster::DirtyRows& painted) {
         PaintBoxes(frame, area, painted);
       }));
 }
@@ -58,8 +56,8 @@ void FramePainter::RepaintBox(const PaintBox& box) {
 void FramePainter::FillBox(const PaintBox& box, core::Colour colour) {
   // A repaint asked for before the fill runs first: run later, it would wipe the fill at once.
   if (cycle_.RunPostedEarly() || frame_.Resize(window_.device_size())) Repaint();
-  const QRect square = BoxRect(box);
-  if (square.isEmpty()) return;
+  const core::Rect square = BoxRect(box);
+  if (core::IsEmpty(square)) return;
   window_.show(frame_.Fill(square, colour));
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QRect>
-#include <QSize>
 #include <functional>
 #include <vector>
 
 #include "core/colour.h"
+#include "core/geometry.h"
 #include "raster/dirty_rows.h"
 #include "raster/frame_compositor.h"
+#include "raster/image.h"
 #include "toolkit/paint_box.h"
 #include "toolkit/repaint_cycle.h"
 
@@ -22,7 +22,7 @@ class FramePainter {
   using Guard = std::function<void(const std::function<void()>&)>;
   struct Window {
     // The frame size the window needs now.
-    std::function<QSize()> device_size;
+    std::function<core::Size()> device_size;
     // Shapes the window and presents what a repaint changed.
     std::function<void(const raster::DirtyRows& changed)> show;
     // Runs a function later, from the event loop.
@@ -30,8 +30,8 @@ class FramePainter {
   };
 
   // None of the three is owned; all must outlive the painter. `boxes` are in stacking order.
-  FramePainter(raster::FrameCompositor& frame, RepaintCycle& cycle, const std::vector<PaintBox*>& boxes,
-               Guard guard, Window window);
+  FramePainter(raster::FrameCompositor& frame, RepaintCycle& cycle,
+               const std::vector<PaintBox*>& boxes, Guard guard, Window window);
 
   void Repaint();
   void RepaintBox(const PaintBox& box);
@@ -41,10 +41,10 @@ class FramePainter {
   void RequestRepaint();
 
   // The box's square cut to the frame.
-  [[nodiscard]] QRect BoxRect(const PaintBox& box) const;
+  [[nodiscard]] core::Rect BoxRect(const PaintBox& box) const;
 
  private:
-  void PaintBoxes(QImage& frame, const QRect& area, raster::DirtyRows& painted);
+  void PaintBoxes(raster::Image& frame, const core::Rect& area, raster::DirtyRows& painted);
 
   raster::FrameCompositor& frame_;
   RepaintCycle& cycle_;

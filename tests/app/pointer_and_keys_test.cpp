@@ -66,7 +66,8 @@ TEST_F(PointerAndKeysTest, CtrlShiftCCopiesEveryReadoutAsShownAndChangesNothingE
   QTest::mousePress(&Window(), Qt::LeftButton, Qt::NoModifier, QPoint(407, 15));
   QTest::mouseMove(&Window(), QPoint(507, 106));
   QTest::mouseRelease(&Window(), Qt::LeftButton, Qt::NoModifier, QPoint(507, 106));
-  const QImage before = Form().Window().BackBuffer();
+  // A copy: the back buffer views the frame, which a repaint would change under it.
+  const QImage before = Form().Window().BackBuffer().copy();
   const std::string o_x = Text({core::MarkerId::O, core::Axis::X});
   keyboard_.Press(platform::Key::Control);
   keyboard_.Press(platform::Key::Shift);

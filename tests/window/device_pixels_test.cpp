@@ -3,14 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 namespace toolkit {
 namespace {
-
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
 struct LengthCase {
   double ratio;
@@ -119,24 +115,6 @@ TEST(DevicePixelsTest, ADevicePixelBelongsToTheLogicalPixelTowardsZero) {
   for (const LogicalPointCase& c : cases) {
     EXPECT_EQ(DevicePixels(c.ratio).LogicalPoint(c.device), c.logical)
         << "ratio " << c.ratio << " at " << c.device.x << "," << c.device.y;
-  }
-}
-
-// A box is cut to the frame, also at the ends of the coordinate range, where its right or bottom
-// edge would wrap around in 32 bits.
-TEST(DevicePixelsTest, ABoxIsClippedToTheFrameWithoutWrappingAround) {
-  const std::vector<RectCase> cases{
-      {0, {10, 20, 14, 14}, {10, 20, 14, 14}},
-      {0, {-5, -6, 14, 14}, {0, 0, 9, 8}},
-      {0, {195, 145, 14, 14}, {195, 145, 5, 5}},
-      {0, {200, 10, 14, 14}, {}},
-      {0, {-14, 10, 14, 14}, {}},
-      {0, {kMax - 5, 0, 14, 14}, {}},
-      {0, {kMin, kMin, kMax, kMax}, {}},
-      {0, {-10, -10, kMax, kMax}, {0, 0, 200, 150}},
-  };
-  for (const RectCase& c : cases) {
-    EXPECT_EQ(ClipToFrame(c.from, 200, 150), c.to) << c.from.x << "," << c.from.y;
   }
 }
 

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
+
+#include "core/geometry.h"
+#include "raster/canvas.h"
+#include "raster/dirty_rows.h"
+#include "raster/frame_compositor.h"
 
 namespace toolkit {
 namespace {
@@ -22,7 +28,7 @@ class FramePainterTest : public testing::Test {
     box.Top = top;
     box.Width = 14;
     box.Height = 14;
-    box.OnPaint = [this, &box, colour](Canvas& canvas) {
+    box.OnPaint = [this, &box, colour](raster::Canvas& canvas) {
       ++paints;
       canvas.SetBrushColour(colour);
       canvas.FillRect(0, 0, box.Width, box.Height);
@@ -36,17 +42,17 @@ class FramePainterTest : public testing::Test {
     for (const auto& run : due) run();
   }
 
-  [[nodiscard]] QRgb Pixel(int x, int y) const { return frame.Image().pixel(x, y); }
+  [[nodiscard]] std::uint32_t Pixel(int x, int y) const { return frame.Frame().Pixel(x, y); }
 
-  FrameCompositor frame;
+  raster::FrameCompositor frame;
   RepaintCycle cycle;
   std::vector<PaintBox*> boxes;
   PaintBox lower{"lower"};
   PaintBox upper{"upper"};
-  QSize size{60, 40};
+  core::Size size{60, 40};
   int paints = 0;
   int guarded = 0;
-  std::vector<DirtyRows::Rect> shown;
+  std::vector<core::Rect> shown;
   std::vector<std::function<void()>> posted;
   FramePainter painter{
       frame, cycle, boxes,
@@ -56,7 +62,7 @@ class FramePainterTest : public testing::Test {
       },
       FramePainter::Window{
           .device_size = [this] { return size; },
-          .show = [this](const DirtyRows& changed) { shown.push_back(changed.Bounds()); },
+          .show = [this](const raster::DirtyRows& changed) { shown.push_back(changed.Bounds()); },
           .post = [this](std::function<void()> run) { posted.push_back(std::move(run)); }}};
 };
 
@@ -69,7 +75,7 @@ TEST_F(FramePainterTest, PaintsInStackingOrderAndABoxRepaintKeepsTheBoxesAboveOn
   EXPECT_EQ(paints, 4) << "the box above is painted again inside the square";
   EXPECT_EQ(Pixel(22, 17), core::ToArgb(core::kLime));
   EXPECT_EQ(Pixel(12, 12), core::ToArgb(core::kRed));
-  EXPECT_EQ(shown.back(), (DirtyRows::Rect{10, 10, 24, 24})) << "only the box's square changed";
+  EXPECT_EQ(shown.back(), (core::Rect{10, 10, 14, 14})) << "only the box's square changed";
   upper.OnPaint = nullptr;  // a box without a handler is skipped
   painter.RepaintBox(lower);
   EXPECT_EQ(Pixel(22, 17), core::ToArgb(core::kRed));
@@ -78,7 +84,7 @@ TEST_F(FramePainterTest, PaintsInStackingOrderAndABoxRepaintKeepsTheBoxesAboveOn
 TEST_F(FramePainterTest, ARepaintAskedForDuringThePassRunsOnceAfterItFromTheEventLoop) {
   std::vector<int> depth;
   int inside = 0;
-  lower.OnPaint = [&](Canvas&) {
+  lower.OnPaint = [&](raster::Canvas&) {
     depth.push_back(++inside);
     if (depth.size() == 1) {
       painter.Repaint();
@@ -112,9 +118,9 @@ TEST_F(FramePainterTest, AFillRunsARequestedRepaintFirstSoThatTheFillStays) {
 
 TEST_F(FramePainterTest, ANewFrameSizeRepaintsAllOfItAndNothingOutsideTheFrameIsPainted) {
   painter.Repaint();
-  size = QSize(80, 50);
+  size = core::Size{80, 50};
   painter.RepaintBox(upper);
-  EXPECT_EQ(shown.back(), (DirtyRows::Rect{0, 0, 80, 50}));
+  EXPECT_EQ(shown.back(), (core::Rect{0, 0, 80, 50}));
   EXPECT_EQ(Pixel(12, 12), core::ToArgb(core::kRed)) << "the box below is painted too";
 
   const std::size_t shows = shown.size();

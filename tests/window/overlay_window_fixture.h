@@ -3,17 +3,32 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/colour.h"
 #include "platform/monitor.h"
-#include "tests/doubles/platform_doubles.h"
-#include "raster/raster_canvas.h"
+#include "qt/overlay/image_views.h"
 #include "qt/overlay/overlay_window.h"
+#include "raster/image.h"
+#include "raster/raster_canvas.h"
+#include "tests/doubles/platform_doubles.h"
 
 namespace toolkit {
+
+// The non-key pixels of a frame as Qt sees it (the window's back buffer), row by row.
+inline std::vector<bool> NonKeyPixels(const QImage& frame) {
+  std::vector<bool> pixels;
+  for (int y = 0; y < frame.height(); ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(frame.constScanLine(y));
+    for (int x = 0; x < frame.width(); ++x) pixels.push_back(row[x] != core::kKeyPixel);
+  }
+  return pixels;
+}
 
 inline const char* ButtonName(MouseButton button) {
   switch (button) {
@@ -105,14 +120,15 @@ class OverlayWindowTest : public testing::Test {
 
   // What a full repaint of the current boxes gives, painted from scratch.
   QImage Reference() const {
-    QImage frame(200, 150, QImage::Format_ARGB32_Premultiplied);
-    frame.fill(core::kKeyPixel);
+    raster::Image frame = raster::Image::Zeroed({200, 150});
+    frame.Fill(core::kKeyPixel);
     for (const PaintBox* box : {&surface, &p2, &p0, &p1}) {
-      RasterCanvas canvas(frame, QPoint(box->Left, box->Top),
-                          QRect(box->Left, box->Top, box->Width, box->Height));
+      raster::RasterCanvas canvas(frame, core::Point{box->Left, box->Top},
+                                  core::Rect{box->Left, box->Top, box->Width, box->Height});
       box->OnPaint(canvas);
     }
-    return frame;
+    // A copy that outlives the frame, to compare with the window's back buffer.
+    return qt::ConstQImage(frame).copy();
   }
 
   doubles::RecordingWindowSystem window_system;

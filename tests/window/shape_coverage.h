@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <cstdint>
 #include <vector>
 
 #include "core/colour.h"
 #include "core/geometry.h"
+#include "raster/image.h"
 
 namespace toolkit {
 
@@ -40,11 +40,11 @@ inline std::vector<bool> CoveredPixels(const std::vector<core::Rect>& rects, int
   return covered;
 }
 
-inline std::vector<bool> NonKeyPixels(const QImage& frame) {
+inline std::vector<bool> NonKeyPixels(const raster::Image& frame) {
   std::vector<bool> pixels;
-  for (int y = 0; y < frame.height(); ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(frame.constScanLine(y));
-    for (int x = 0; x < frame.width(); ++x) pixels.push_back(row[x] != core::kKeyPixel);
+  for (int y = 0; y < frame.Height(); ++y) {
+    const std::uint32_t* row = frame.Row(y);
+    for (int x = 0; x < frame.Width(); ++x) pixels.push_back(row[x] != core::kKeyPixel);
   }
   return pixels;
 }

@@ -2,29 +2,34 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
+#include <cstdint>
 #include <random>
 #include <vector>
 
-#include "tests/window/shape_coverage.h"
+#include "core/geometry.h"
 #include "raster/dirty_rows.h"
+#include "raster/image.h"
 #include "raster/raster_canvas.h"
+#include "tests/window/shape_coverage.h"
 
-namespace toolkit {
+namespace raster {
 namespace {
+
+using toolkit::CoveredPixels;
+using toolkit::NonKeyPixels;
 
 const std::uint32_t kKey = core::kKeyPixel;
 
 // Draws a few random figures, recording what it touched.
-void DrawRandomFigures(QImage& frame, DirtyRows& touched, std::mt19937& random) {
-  std::uniform_int_distribution<int> x(-20, frame.width() + 20);
-  std::uniform_int_distribution<int> y(-20, frame.height() + 20);
+void DrawRandomFigures(Image& frame, DirtyRows& touched, std::mt19937& random) {
+  std::uniform_int_distribution<int> x(-20, frame.Width() + 20);
+  std::uniform_int_distribution<int> y(-20, frame.Height() + 20);
   std::uniform_int_distribution<int> kind(0, 3);
   std::uniform_int_distribution<int> count(0, 5);
   const core::Colour colors[] = {core::kRed, core::kLime, core::kAqua, core::kBlack,
                                  core::kFuchsia};
   std::uniform_int_distribution<int> color(0, 4);
-  RasterCanvas canvas(frame, QPoint(0, 0), frame.rect(), &touched);
+  RasterCanvas canvas(frame, core::Point{0, 0}, frame.Bounds(), &touched);
   for (int n = count(random); n > 0; --n) {
     canvas.SetPenColour(colors[color(random)]);
     canvas.SetBrushColour(colors[color(random)]);
@@ -50,13 +55,13 @@ void DrawRandomFigures(QImage& frame, DirtyRows& touched, std::mt19937& random) 
 TEST(ShapeScannerTest, RectanglesCoverExactlyTheNonKeyPixelsAndTheExtras) {
   std::mt19937 random(11);
   for (int round = 0; round < 30; ++round) {
-    QImage frame(61, 37, QImage::Format_ARGB32_Premultiplied);
-    frame.fill(kKey);
-    DirtyRows touched(frame.height());
+    Image frame = Image::Zeroed({61, 37});
+    frame.Fill(kKey);
+    DirtyRows touched(frame.Height());
     DrawRandomFigures(frame, touched, random);
     ShapeScanner scanner;
     scanner.RescanAll(frame);
-    EXPECT_EQ(CoveredPixels(scanner.Rectangles(), frame.width(), frame.height()),
+    EXPECT_EQ(CoveredPixels(scanner.Rectangles(), frame.Width(), frame.Height()),
               NonKeyPixels(frame));
 
     // A child window, partly off the frame, joins the shape.
@@ -66,14 +71,14 @@ TEST(ShapeScannerTest, RectanglesCoverExactlyTheNonKeyPixelsAndTheExtras) {
       for (int x = 40; x < 61; ++x) expected[static_cast<std::size_t>(y * 61 + x)] = true;
     }
     const std::vector<core::Rect> extra{child};
-    EXPECT_EQ(CoveredPixels(scanner.Rectangles(extra), frame.width(), frame.height()), expected);
+    EXPECT_EQ(CoveredPixels(scanner.Rectangles(extra), frame.Width(), frame.Height()), expected);
   }
 }
 
 TEST(ShapeScannerTest, RowsWithEqualRunsFormOneBand) {
-  QImage frame(20, 10, QImage::Format_ARGB32_Premultiplied);
-  frame.fill(kKey);
-  RasterCanvas canvas(frame, QPoint(0, 0), frame.rect());
+  Image frame = Image::Zeroed({20, 10});
+  frame.Fill(kKey);
+  RasterCanvas canvas(frame, core::Point{0, 0}, frame.Bounds());
   canvas.SetBrushColour(core::kLime);
   canvas.FillRect(2, 1, 5, 6);
   canvas.FillRect(8, 1, 12, 6);
@@ -88,24 +93,24 @@ TEST(ShapeScannerTest, RowsWithEqualRunsFormOneBand) {
 // must give the same shape as scanning the whole frame.
 TEST(ShapeScannerTest, IncrementalRescanEqualsFullScan) {
   std::mt19937 random(5);
-  QImage frame(97, 53, QImage::Format_ARGB32_Premultiplied);
-  frame.fill(kKey);
+  Image frame = Image::Zeroed({97, 53});
+  frame.Fill(kKey);
   ShapeScanner incremental;
-  incremental.Reset(frame.width(), frame.height());
-  DirtyRows drawn(frame.height());
+  incremental.Reset(frame.Width(), frame.Height());
+  DirtyRows drawn(frame.Height());
   for (int step = 0; step < 200; ++step) {
-    DirtyRows changed(frame.height());
+    DirtyRows changed(frame.Height());
     // Clear what the last frame drew, as the overlay does, or only some of it.
     if (step % 3 != 0) {
       for (int y = drawn.FirstRow(); y < drawn.EndRow(); ++y) {
         for (const DirtyRows::Span& s : drawn.Row(y)) {
-          for (int x = s.x0; x < s.x1; ++x) frame.setPixel(x, y, kKey);
+          for (int x = s.x0; x < s.x1; ++x) frame.Row(y)[x] = kKey;
           changed.Add(y, s.x0, s.x1);
         }
       }
       drawn.Clear();
     }
-    DirtyRows painted(frame.height());
+    DirtyRows painted(frame.Height());
     DrawRandomFigures(frame, painted, random);
     changed.Merge(painted);
     drawn.Merge(painted);
@@ -130,7 +135,7 @@ TEST(DirtyRowsTest, KeepsAtMostFourRunsPerRowByJoiningTheSmallestGap) {
   EXPECT_EQ(std::vector<DirtyRows::Span>(row.begin(), row.end()), expected);
   EXPECT_EQ(rows.FirstRow(), 1);
   EXPECT_EQ(rows.EndRow(), 2);
-  EXPECT_EQ(rows.Bounds(), (DirtyRows::Rect{0, 1, 80, 2}));
+  EXPECT_EQ(rows.Bounds(), (core::Rect{0, 1, 80, 1}));
 
   rows.Clear();
   EXPECT_TRUE(rows.Empty());
@@ -151,7 +156,8 @@ TEST(DirtyRowsTest, CoarsenedBandsCoverEveryRun) {
     for (const DirtyRows::Span& s : rows.Row(row)) {
       bool covered = false;
       for (const auto& b : bands) {
-        covered = covered || (b.top <= row && row < b.bottom && b.left <= s.x0 && s.x1 <= b.right);
+        covered =
+            covered || (b.y <= row && row < b.y + b.height && b.x <= s.x0 && s.x1 <= b.x + b.width);
       }
       EXPECT_TRUE(covered) << row << ": " << s.x0 << ".." << s.x1;
     }
@@ -160,4 +166,4 @@ TEST(DirtyRowsTest, CoarsenedBandsCoverEveryRun) {
 }
 
 }  // namespace
-}  // namespace toolkit
+}  // namespace raster

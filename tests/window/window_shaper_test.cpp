@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/doubles/platform_doubles.h"
+#include "core/geometry.h"
+#include "raster/dirty_rows.h"
+#include "raster/frame_compositor.h"
+#include "raster/image.h"
 #include "raster/raster_canvas.h"
+#include "tests/doubles/platform_doubles.h"
 
 namespace toolkit {
 namespace {
@@ -14,17 +18,18 @@ class WindowShaperTest : public testing::Test {
 
   // A frame with one red square at (x, y).
   void Paint(int x, int y) {
-    (void)frame.PaintAll([&](QImage& image, const QRect& area, DirtyRows& painted) {
-      RasterCanvas canvas(image, QPoint(0, 0), area, &painted);
-      canvas.SetBrushColour(core::kRed);
-      canvas.FillRect(x, y, x + 4, y + 4);
-    });
+    (void)frame.PaintAll(
+        [&](raster::Image& image, const core::Rect& area, raster::DirtyRows& painted) {
+          raster::RasterCanvas canvas(image, core::Point{0, 0}, area, &painted);
+          canvas.SetBrushColour(core::kRed);
+          canvas.FillRect(x, y, x + 4, y + 4);
+        });
   }
 
   doubles::RecordingWindowSystem window_system;
-  FrameCompositor frame;
+  raster::FrameCompositor frame;
   qt::NativeWindow window = 0;
-  WindowShaper shaper{
+  qt::WindowShaper shaper{
       window_system, frame, [this] { return window; }, [] { return std::vector<core::Rect>{}; },
       [this](const std::vector<core::Rect>& drawn) { shown_again.push_back(drawn); }};
   std::vector<std::vector<core::Rect>> shown_again;

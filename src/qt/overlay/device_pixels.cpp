@@ -1,6 +1,5 @@
 #include "qt/overlay/device_pixels.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace qt {
@@ -55,17 +54,6 @@ core::Rect DevicePixels::LogicalCover(const core::Rect& device) const {
   const std::int32_t top = Floored(y);
   return core::Rect{left, top, static_cast<std::int32_t>(std::ceil(x + width)) - left,
                     static_cast<std::int32_t>(std::ceil(y + height)) - top};
-}
-
-core::Rect ClipToFrame(const core::Rect& box, std::int32_t width, std::int32_t height) {
-  const std::int64_t left = std::max<std::int64_t>(box.x, 0);
-  const std::int64_t top = std::max<std::int64_t>(box.y, 0);
-  const std::int64_t right = std::min<std::int64_t>(std::int64_t{box.x} + box.width, width);
-  const std::int64_t bottom = std::min<std::int64_t>(std::int64_t{box.y} + box.height, height);
-  if (left >= right || top >= bottom) return core::Rect{};
-  return core::Rect{static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
-                    static_cast<std::int32_t>(right - left),
-                    static_cast<std::int32_t>(bottom - top)};
 }
 
 }  // namespace qt

@@ -33,9 +33,4 @@ class DevicePixels {
   double ratio_;
 };
 
-// The part of `box` inside a frame of `width` x `height` pixels, empty (all zero) when none is; a
-// box far outside the frame does not wrap around.
-[[nodiscard]] core::Rect ClipToFrame(const core::Rect& box, std::int32_t width,
-                                     std::int32_t height);
-
 }  // namespace qt

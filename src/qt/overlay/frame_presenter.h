@@ -1,15 +1,16 @@
 #pragma once
 
+#include <QRect>
 #include <QRegion>
 #include <functional>
 #include <utility>
 #include <vector>
 
 #include "core/geometry.h"
+#include "qt/overlay/shared_window_path.h"
 #include "raster/dirty_rows.h"
 #include "raster/frame_compositor.h"
 #include "toolkit/repaint_cycle.h"
-#include "qt/overlay/shared_window_path.h"
 
 class QPaintDevice;
 class QWidget;
@@ -26,7 +27,8 @@ class FramePresenter {
   using ChildAreas = std::function<std::vector<core::Rect>()>;
 
   // None of the three is owned; all must outlive the presenter.
-  FramePresenter(QWidget& window, const raster::FrameCompositor& frame, toolkit::RepaintCycle& cycle);
+  FramePresenter(QWidget& window, const raster::FrameCompositor& frame,
+                 toolkit::RepaintCycle& cycle);
 
   // Shows the changed rows of the frame now, when the window is visible.
   void Present(const raster::DirtyRows& changed);
@@ -48,9 +50,10 @@ class FramePresenter {
   bool CopyToStore(const QRegion& region, QPaintDevice* store);
   // Puts the bands (frame pixels) but the child widgets' areas into the window from shared
   // memory; false when the frame cannot go that way.
-  bool PutShared(const std::vector<raster::DirtyRows::Rect>& bands);
+  bool PutShared(const std::vector<core::Rect>& bands);
   void DrawWithPainter(const QRegion& region);
-  [[nodiscard]] QRect PaintedRect(const QRect& logical) const;
+  // The frame pixels that paint a rectangle of logical pixels.
+  [[nodiscard]] core::Rect PaintedRect(const QRect& logical) const;
 
   QWidget& window_;
   const raster::FrameCompositor& frame_;

@@ -21,6 +21,9 @@
 #include "qt/overlay/child_areas.h"
 #include "qt/overlay/device_pixels.h"
 #include "qt/overlay/shared_frame.h"
+#include "qt/services/shared_images.h"
+#include "toolkit/dispatcher.h"
+#include "toolkit/widget_events.h"
 
 namespace qt {
 namespace {
@@ -61,9 +64,8 @@ OverlayWindow::OverlayWindow(toolkit::Dispatcher& dispatcher, qt::WindowSystem& 
       window_system_(window_system),
       router_(toolkit::PointerRouter::Surface{
                   .shows_key =
-                      [this](core::Point at) {
-                        const QPoint point(at.x, at.y);
-                        return !frame_.Bounds().contains(point) || frame_.IsKeyPixel(point);
+                      [this](core::Point point) {
+                        return !core::Contains(frame_.Bounds(), point) || frame_.IsKeyPixel(point);
                       },
                   .covered_by_child =
                       [this](core::Point point) { return ChildAreas::Of(*this).Covers(point); }},
@@ -120,7 +122,7 @@ void OverlayWindow::UseSharedFrame() {
   // Only a window with alpha takes its frame from shared memory; one without is shaped to its
   // drawn pixels, which Qt's path writes alone.
   if (shared == nullptr || !testAttribute(Qt::WA_TranslucentBackground)) return;
-  frame_.SetAllocator([shared](QSize size) { return SharedFrame(*shared, size); });
+  frame_.SetAllocator([shared](core::Size size) { return SharedFrame(*shared, size); });
   frame_.SetBeforeWrite([shared] { shared->WaitUntilRead(); });
   shared_ = shared;
   // Without a compositing manager every shape change uncovers parts of the window, which Qt's
@@ -143,9 +145,9 @@ void OverlayWindow::SetTitle(const std::string& title) {
   setWindowTitle(QString::fromStdString(title));
 }
 
-QSize OverlayWindow::DeviceSize() const {
+core::Size OverlayWindow::DeviceSize() const {
   const DevicePixels pixels(devicePixelRatioF());
-  return QSize(pixels.Length(width()), pixels.Length(height()));
+  return core::Size{pixels.Length(width()), pixels.Length(height())};
 }
 
 core::Point OverlayWindow::DevicePoint(QPointF logical) const {
@@ -179,10 +181,8 @@ void OverlayWindow::PresentAgain(const std::vector<core::Rect>& drawn) {
 }
 
 void OverlayWindow::PresentDrawn(const std::vector<core::Rect>& drawn) {
-  raster::DirtyRows rows(frame_.Image().height());
-  for (const core::Rect& rect : drawn) {
-    rows.AddRect({rect.x, rect.y, rect.x + rect.width, rect.y + rect.height});
-  }
+  raster::DirtyRows rows(frame_.Frame().Height());
+  for (const core::Rect& rect : drawn) rows.AddRect(rect);
   presenter_.Present(rows);
 }
 
@@ -194,17 +194,18 @@ void OverlayWindow::EndDragShapes() {
 }
 
 void OverlayWindow::ReleaseBlankPages() {
-  const auto release = [this](const QImage& image) {
-    window_system_.ReleaseZeroPages(
-        std::as_bytes(std::span(image.constBits(), static_cast<std::size_t>(image.sizeInBytes()))));
+  const auto release = [this](const void* bits, std::size_t bytes) {
+    window_system_.ReleaseZeroPages(std::span(static_cast<const std::byte*>(bits), bytes));
   };
-  if (!frame_.Image().isNull()) release(frame_.Image());
+  const raster::Image& frame = frame_.Frame();
+  if (!frame.IsNull()) release(frame.Bits(), frame.SizeInBytes());
   // Qt's buffer of a window with an alpha channel is cleared to transparent wherever it is
   // repainted, the whole of it at the first paint.
   QBackingStore* store = backingStore();
   QPaintDevice* device = store != nullptr ? store->paintDevice() : nullptr;
   if (device != nullptr && device->devType() == QInternal::Image) {
-    release(static_cast<const QImage&>(*device));
+    const auto& image = static_cast<const QImage&>(*device);
+    release(image.constBits(), static_cast<std::size_t>(image.sizeInBytes()));
   }
 }
 
@@ -223,7 +224,7 @@ void OverlayWindow::paintEvent(QPaintEvent* event) {
   }
   // An expose is served from the frame; only a frame of the wrong size needs a new one.
   if (cycle_.CurrentPhase() != toolkit::RepaintCycle::Phase::Presenting &&
-      frame_.Image().size() != DeviceSize()) {
+      frame_.Frame().Dimensions() != DeviceSize()) {
     RequestRepaint();
   }
 }
@@ -256,7 +257,7 @@ core::Point OverlayWindow::ClientOrigin() const {
 
 void OverlayWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (frame_.Image().size() != DeviceSize() || shaper_.Pending()) PrepareNativeWindow();
+  if (frame_.Frame().Dimensions() != DeviceSize() || shaper_.Pending()) PrepareNativeWindow();
 }
 
 void OverlayWindow::ShowOverlay() {

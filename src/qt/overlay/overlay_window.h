@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -17,12 +18,19 @@
 #include "toolkit/frame_painter.h"
 #include "qt/overlay/frame_presenter.h"
 #include "qt/overlay/held_field_presenter.h"
+#include "qt/overlay/image_views.h"
 #include "qt/overlay/key_preview.h"
+#include "qt/overlay/window_shaper.h"
+#include "qt/services/window_system.h"
+#include "qt/widgets/repaint_pacer.h"
+#include "raster/frame_compositor.h"
+#include "toolkit/component.h"
+#include "toolkit/dispatcher.h"
+#include "toolkit/frame_painter.h"
 #include "toolkit/monitor_follower.h"
 #include "toolkit/paint_box.h"
 #include "toolkit/pointer_router.h"
 #include "toolkit/repaint_cycle.h"
-#include "qt/overlay/window_shaper.h"
 
 namespace qt {
 
@@ -102,7 +110,9 @@ class OverlayWindow final : public QWidget, public toolkit::OverlayWindow {
   [[nodiscard]] core::Point ClientOrigin() const override;
   [[nodiscard]] toolkit::PaintBox* HoveredBox() const { return router_.Hovered(); }
 
-  [[nodiscard]] const QImage& BackBuffer() const { return frame_.Image(); }
+  // The frame as a read-only QImage over its pixels, not a copy: later repaints show in it, and it
+  // is valid until the frame's next resize. copy() keeps what it shows now.
+  [[nodiscard]] QImage BackBuffer() const { return ConstQImage(frame_.Frame()); }
   // The clock by which a drag's repaints come at most once per frame of the screen.
   void SetDragClock(RepaintPacer::Clock clock) { drag_pacer_.SetClock(std::move(clock)); }
 
@@ -127,7 +137,7 @@ class OverlayWindow final : public QWidget, public toolkit::OverlayWindow {
   void leaveEvent(QEvent* event) override;
 
  private:
-  [[nodiscard]] QSize DeviceSize() const;
+  [[nodiscard]] core::Size DeviceSize() const;
   void ReportClientSize(QSize logical);
   [[nodiscard]] core::Point DevicePoint(QPointF logical) const;
   // Shapes the window to a new frame and puts what changed on screen.

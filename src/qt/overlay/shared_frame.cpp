@@ -1,34 +1,27 @@
 #include "qt/overlay/shared_frame.h"
 
 #include <cstddef>
+#include <cstdint>
 
 #include "qt/services/shared_images.h"
 
 namespace qt {
 namespace {
 
-struct SharedBlock {
-  qt::SharedImages* images;
-  std::byte* memory;
-};
-
-void FreeSharedBlock(void* block) {
-  auto* shared = static_cast<SharedBlock*>(block);
-  shared->images->Free(shared->memory);
-  delete shared;
+void FreeSharedBlock(std::uint32_t* bits, void* images) {
+  static_cast<SharedImages*>(images)->Free(reinterpret_cast<std::byte*>(bits));
 }
 
 }  // namespace
 
-QImage SharedFrame(qt::SharedImages& images, QSize size) {
+raster::Image SharedFrame(SharedImages& images, core::Size size) {
+  if (size.width <= 0 || size.height <= 0) return {};
   const auto bytes =
-      static_cast<std::size_t>(size.width()) * static_cast<std::size_t>(size.height()) * 4;
-  if (bytes == 0) return {};
+      static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4;
   std::byte* memory = images.Allocate(bytes);
   if (memory == nullptr) return {};
-  return QImage(reinterpret_cast<uchar*>(memory), size.width(), size.height(), size.width() * 4,
-                QImage::Format_ARGB32_Premultiplied, FreeSharedBlock,
-                new SharedBlock{&images, memory});
+  return raster::Image(reinterpret_cast<std::uint32_t*>(memory), size,
+                       static_cast<std::ptrdiff_t>(size.width) * 4, FreeSharedBlock, &images);
 }
 
 }  // namespace qt
