@@ -3,7 +3,10 @@
 // reported, every marker's centre is representable, and during a marker drag the coordinate
 // readouts match the markers. The pointer acts as a real one under the window system's implicit
 // grab: from a press on the window until every button is up, the window gets every pointer event,
-// so no click lands on the panel meanwhile, and only a held button is released.
+// so no click lands on the panel meanwhile, and only a held button is released. Over hundreds of
+// thousands of events the process's peak resident memory stays where it settled.
+#include <sys/resource.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -184,18 +187,50 @@ class EventStormTest : public MainWindowTest {
       ASSERT_EQ(Text({core::MarkerId::B, core::Axis::Y}), std::to_string(b.y)) << "step " << step;
     }
   }
+
+  // Steps `first` to `last` (excluded) of the storm, each checked; stops at the first failure.
+  void Storm(int first, int last) {
+    for (int step = first; step < last; ++step) {
+      const bool moved = RandomEvent();
+      CheckInvariants(step, moved);
+      if (HasFatalFailure()) return;
+    }
+  }
 };
+
+// The process's peak resident memory so far, in bytes.
+std::int64_t PeakResidentBytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return std::int64_t{usage.ru_maxrss} * 1024;  // kilobytes on Linux
+}
 
 TEST_F(EventStormTest, ThousandsOfRandomEventsKeepTheWindowConsistent) {
   const int steps = std::getenv("VANTOR_STORM_STEPS") != nullptr
                         ? std::atoi(std::getenv("VANTOR_STORM_STEPS"))
                         : 3000;
-  for (int step = 0; step < steps; ++step) {
-    const bool moved = RandomEvent();
-    CheckInvariants(step, moved);
-    if (HasFatalFailure()) return;
-  }
+  Storm(0, steps);
 }
+
+// Left out of AddressSanitizer's build: freed blocks wait in its quarantine there, so the peak says
+// nothing of the program's own memory.
+#if !defined(__SANITIZE_ADDRESS__)
+TEST_F(EventStormTest, MemoryStaysFlatOverHundredsOfThousandsOfEvents) {
+  // By the first checkpoint every cache the storm fills has reached its size: whatever the peak
+  // gains after it grows with the number of events.
+  constexpr int kSettled = 100000;
+  constexpr int kLast = 400000;
+  constexpr std::int64_t kMaxGrowth = 1000000;  // bytes
+  Storm(0, kSettled);
+  if (HasFatalFailure()) return;
+  const std::int64_t settled = PeakResidentBytes();
+  Storm(kSettled, kLast);
+  if (HasFatalFailure()) return;
+  const std::int64_t last = PeakResidentBytes();
+  EXPECT_LE(last - settled, kMaxGrowth) << "peak resident memory " << settled << " bytes after "
+                                        << kSettled << " steps, " << last << " after " << kLast;
+}
+#endif
 
 }  // namespace
 }  // namespace app_test

@@ -143,6 +143,26 @@ TEST(EditTest, TheTextReachesQLineEditBeforeTheUserOrAScreenReaderNeedsIt) {
       << "one report for each change, none for handing the text over";
 }
 
+TEST(EditTest, QLineEditKeepsNoUndoHistoryBeneathATextTheProgramSets) {
+  FieldPair fields(PixelFont("DejaVu Sans", 11), {84, 15}, true, 1);
+  Edit& edit = *fields.held;
+  edit.SetText("12");
+  ASSERT_TRUE(edit.HoldsText());
+  // An edit made on QLineEdit directly, with no event: the field stays at rest.
+  edit.selectAll();
+  edit.insert(QStringLiteral("345"));
+  ASSERT_TRUE(edit.isUndoAvailable());
+
+  edit.SetText("6");
+  EXPECT_FALSE(edit.HoldsText()) << "the text goes to QLineEdit, which drops its history";
+  EXPECT_EQ(edit.text(), "6");
+  EXPECT_FALSE(edit.isUndoAvailable());
+  EXPECT_FALSE(edit.isRedoAvailable());
+  edit.SetText("7");
+  EXPECT_TRUE(edit.HoldsText()) << "with no history left, the next text is held";
+  EXPECT_EQ(edit.Text(), "7");
+}
+
 TEST(EditTest, ATextQLineEditLaysOutOtherwiseGoesStraightToIt) {
   FieldPair fields(PixelFont("DejaVu Sans", 11), {84, 15}, true, 1);
   for (const char* text : {"\u0661\u066b\u0665", "abc\u05d0", "a\tb"}) {

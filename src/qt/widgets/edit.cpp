@@ -103,7 +103,11 @@ QString Edit::ShownText() const {
 void Edit::SetText(const std::string& text) {
   QString value = QString::fromStdString(text);
   const bool changed = held_text_ ? value != held_text_->text : value != QLineEdit::text();
-  if (AtRest() && CanHold(value)) {
+  // QLineEdit drops its undo history only when it is handed a text. Over a held text that history
+  // could never be undone, and edits made at rest would add to it for as long as the field holds
+  // texts: a field with a history hands this one to QLineEdit, and holds the next.
+  const bool has_history = isUndoAvailable() || isRedoAvailable();
+  if (AtRest() && CanHold(value) && !has_history) {
     if (!changed) return;
     // Placed when it is painted: a readout may change several times within one frame.
     held_text_ = HeldText{std::move(value), std::nullopt};
