@@ -1,17 +1,19 @@
 #include <QApplication>
 #include <QEvent>
 #include <QSessionManager>
-#include <QStringList>
+#include <QString>
 
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/main_window.h"
 #include "core/failure.h"
+#include "core/language.h"
 #include "core/text.h"
 #include "panel/help_message.h"
 #include "panel/translation.h"
@@ -24,6 +26,7 @@
 #include "platform/qt_monitor.h"
 #include "platform/xwayland_notice.h"
 #include "toolkit/dispatcher.h"
+#include "units/distance_unit.h"
 #include "window/event_cursor_position.h"
 #include "window/event_keyboard_state.h"
 
@@ -40,10 +43,10 @@ class LocaleWatcher final : public QObject {
   }
 };
 
-[[nodiscard]] QStringList Arguments(int argc, char* argv[]) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  return arguments;
+// The arguments as the system passes them: UTF-8 on Linux, which ParseCommandLine expects; it
+// reads any byte that is not well-formed UTF-8 as U+FFFD.
+[[nodiscard]] std::vector<std::string> Arguments(int argc, char* argv[]) {
+  return std::vector<std::string>(argv, argv + argc);
 }
 
 // Answers --help, --version and a refused command line; nothing for a command line that runs
@@ -53,7 +56,7 @@ class LocaleWatcher final : public QObject {
     case app::CommandLine::Action::Run:
       return std::nullopt;
     case app::CommandLine::Action::ShowHelp:
-      std::fputs(app::UsageText().toLocal8Bit().constData(), stdout);
+      std::fputs(app::UsageText().c_str(), stdout);
       return EXIT_SUCCESS;
     case app::CommandLine::Action::ShowVersion:
       try {
@@ -66,7 +69,7 @@ class LocaleWatcher final : public QObject {
       }
     case app::CommandLine::Action::Refuse:
       std::fprintf(stderr, "vantor: %s\nTry 'vantor --help' for more information.\n",
-                   command_line.error.toLocal8Bit().constData());
+                   command_line.error.c_str());
       return app::kUsageError;
   }
   return std::nullopt;
@@ -83,9 +86,9 @@ int main(int argc, char* argv[]) {
   if (!app::PrepareDisplay()) return EXIT_FAILURE;
 
   QApplication application(argc, argv);
-  if (!command_line.monitor.isEmpty()) {
-    if (const auto error =
-            platform::UnknownMonitorError(command_line.monitor, platform::MonitorNames())) {
+  const QString monitor_name = QString::fromStdString(command_line.monitor);
+  if (!monitor_name.isEmpty()) {
+    if (const auto error = platform::UnknownMonitorError(monitor_name, platform::MonitorNames())) {
       std::fprintf(stderr, "%s\n", error->toLocal8Bit().constData());
       return app::kUsageError;
     }
@@ -98,19 +101,22 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("Vantor");
   QApplication::setQuitOnLastWindowClosed(true);
   platform::InstallPlatformTranslations();
-  if (command_line.language == app::Language::English) panel::UseLanguage(panel::Language::English);
+  // The panel keeps its own language type: the command line's English is the panel's.
+  if (command_line.language == core::Language::English) {
+    panel::UseLanguage(panel::Language::English);
+  }
   core::SetDecimalSeparator(platform::ReadLocaleDecimalSeparator());
   LocaleWatcher locale_watcher;
   application.installEventFilter(&locale_watcher);
 
   const platform::Services services = platform::LoadServices();
   platform::WindowSystem& windows = *services.window_system;
-  platform::QtMonitor monitor(command_line.monitor);
-  if (command_line.unit != app::StartUnit::Pixels && !app::PhysicalUnitsAvailable(monitor)) {
+  platform::QtMonitor monitor(monitor_name);
+  if (command_line.unit != units::DistanceUnit::Pixels && !app::PhysicalUnitsAvailable(monitor)) {
     std::fprintf(stderr,
                  "vantor: the monitor reports no usable physical size, so --unit %s is not "
                  "available; use --scale AMOUNTUNIT\n",
-                 command_line.unit == app::StartUnit::Inches ? "in" : "mm");
+                 command_line.unit == units::DistanceUnit::Inches ? "in" : "mm");
     return app::kUsageError;
   }
   platform::QtDialogs dialogs;
@@ -137,10 +143,11 @@ int main(int argc, char* argv[]) {
     form.Create();
     if (command_line.scale) {
       form.UseScale(*command_line.scale);
-    } else if (command_line.unit == app::StartUnit::Millimetres) {
-      form.ChooseDistanceUnit(panel::DistanceUnit::Millimetres);
-    } else if (command_line.unit == app::StartUnit::Inches) {
-      form.ChooseDistanceUnit(panel::DistanceUnit::Inches);
+    } else if (command_line.unit != units::DistanceUnit::Pixels) {
+      // The panel keeps its own unit type; --unit gives millimetres or inches.
+      form.ChooseDistanceUnit(command_line.unit == units::DistanceUnit::Inches
+                                  ? panel::DistanceUnit::Inches
+                                  : panel::DistanceUnit::Millimetres);
     }
   });
 
