@@ -1,41 +1,39 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/language.h"
-#include "units/length_scale.h"
+#include "core/length_scale.h"
+#include "units/distance_unit.h"
 
 namespace app {
 
-// The unit the distance readouts start in.
-enum class StartUnit { Pixels, Millimetres, Inches };
-
-
 // What the command line asks for. Read before any X connection, so that --help and --version
-// work without a display.
+// work without a display. Every text is UTF-8.
 struct CommandLine {
   enum class Action { Run, ShowHelp, ShowVersion, Refuse };
   Action action = Action::Run;
   // The monitor to cover instead of the primary one; empty for the primary.
-  QString monitor;
-  StartUnit unit = StartUnit::Pixels;
+  std::string monitor;
+  // The unit the distance readouts start in: Pixels, Millimetres or Inches, never Calibrated.
+  units::DistanceUnit unit = units::DistanceUnit::Pixels;
   // --scale: the distances start in the user's unit at this scale instead of `unit`.
-  std::optional<units::LengthScale> scale;
+  std::optional<core::LengthScale> scale;
   core::Language language = core::Language::Japanese;
   // For Refuse: the one-line reason.
-  QString error;
+  std::string error;
 };
 
-// Parses the arguments, the program's name first. `decimal_separator` (UTF-8) is the user's
-// decimal symbol, which --scale accepts besides ".".
-[[nodiscard]] CommandLine ParseCommandLine(const QStringList& arguments,
+// Parses the arguments (UTF-8), the program's name first. A byte that does not begin a
+// well-formed UTF-8 sequence reads as U+FFFD. `decimal_separator` (UTF-8) is the user's decimal
+// symbol, which --scale accepts besides ".".
+[[nodiscard]] CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
                                            const std::string& decimal_separator = ".");
 
 // The text --help prints.
-[[nodiscard]] QString UsageText();
+[[nodiscard]] std::string UsageText();
 
 // Exit statuses besides success: a refused command line (an unknown option, an unknown monitor,
 // a bad unit, scale or language).

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #include "qt/display_check.h"
@@ -44,10 +45,8 @@ class LocaleWatcher final : public QObject {
   }
 };
 
-[[nodiscard]] QStringList Arguments(int argc, char* argv[]) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  return arguments;
+[[nodiscard]] std::vector<std::string> Arguments(int argc, char* argv[]) {
+  return std::vector<std::string>(argv, argv + argc);
 }
 
 // Answers --help, --version and a refused command line; nothing for a command line that runs
@@ -57,7 +56,7 @@ class LocaleWatcher final : public QObject {
     case app::CommandLine::Action::Run:
       return std::nullopt;
     case app::CommandLine::Action::ShowHelp:
-      std::fputs(app::UsageText().toLocal8Bit().constData(), stdout);
+      std::fputs(app::UsageText().c_str(), stdout);
       return EXIT_SUCCESS;
     case app::CommandLine::Action::ShowVersion:
       try {
@@ -70,7 +69,7 @@ class LocaleWatcher final : public QObject {
       }
     case app::CommandLine::Action::Refuse:
       std::fprintf(stderr, "vantor: %s\nTry 'vantor --help' for more information.\n",
-                   command_line.error.toLocal8Bit().constData());
+                   command_line.error.c_str());
       return app::kUsageError;
   }
   return std::nullopt;
@@ -87,9 +86,9 @@ int main(int argc, char* argv[]) {
   if (!qt::PrepareDisplay()) return EXIT_FAILURE;
 
   QApplication application(argc, argv);
-  if (!command_line.monitor.isEmpty()) {
-    if (const auto error =
-            qt::UnknownMonitorError(command_line.monitor, qt::MonitorNames())) {
+  const QString monitor_name = QString::fromStdString(command_line.monitor);
+  if (!monitor_name.isEmpty()) {
+    if (const auto error = qt::UnknownMonitorError(monitor_name, qt::MonitorNames())) {
       std::fprintf(stderr, "%s\n", error->toLocal8Bit().constData());
       return app::kUsageError;
     }
@@ -109,12 +108,12 @@ int main(int argc, char* argv[]) {
 
   const qt::Services services = qt::LoadServices();
   qt::WindowSystem& windows = *services.window_system;
-  qt::QtMonitor monitor(command_line.monitor);
-  if (command_line.unit != app::StartUnit::Pixels && !units::PhysicalUnitsAvailable(monitor)) {
+  qt::QtMonitor monitor(monitor_name);
+  if (command_line.unit != units::DistanceUnit::Pixels && !units::PhysicalUnitsAvailable(monitor)) {
     std::fprintf(stderr,
                  "vantor: the monitor reports no usable physical size, so --unit %s is not "
                  "available; use --scale AMOUNTUNIT\n",
-                 command_line.unit == app::StartUnit::Inches ? "in" : "mm");
+                 command_line.unit == units::DistanceUnit::Inches ? "in" : "mm");
     return app::kUsageError;
   }
   qt::QtDialogs dialogs;
@@ -146,10 +145,8 @@ int main(int argc, char* argv[]) {
     form.Create();
     if (command_line.scale) {
       form.UseScale(*command_line.scale);
-    } else if (command_line.unit == app::StartUnit::Millimetres) {
-      form.ChooseDistanceUnit(units::DistanceUnit::Millimetres);
-    } else if (command_line.unit == app::StartUnit::Inches) {
-      form.ChooseDistanceUnit(units::DistanceUnit::Inches);
+    } else if (command_line.unit != units::DistanceUnit::Pixels) {
+      form.ChooseDistanceUnit(command_line.unit);
     }
   });
 
