@@ -239,10 +239,10 @@ void ReadLetters(const Arguments& arguments, std::size_t& index, Reading& readin
   }
   if (scale_set) {
     const std::string& text = reading.value[Index(Option::Scale)];
-    result.scale = core::ParseScaleOption(text, separator);
+    result.scale = units::ParseScaleOption(text, separator);
     if (!result.scale) {
       return "Bad scale '" + text + "': give a positive amount and a unit name of 1 to " +
-             std::to_string(core::kMaxUnitLength) + " characters, such as 0.25mm.";
+             std::to_string(units::kMaxUnitLength) + " characters, such as 0.25mm.";
     }
   }
   if (reading.set[Index(Option::Language)]) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/language.h"
-#include "core/length_scale.h"
+#include "units/length_scale.h"
 #include "units/distance_unit.h"
 
 namespace app {
@@ -20,7 +20,7 @@ struct CommandLine {
   // The unit the distance readouts start in: Pixels, Millimetres or Inches, never Calibrated.
   units::DistanceUnit unit = units::DistanceUnit::Pixels;
   // --scale: the distances start in the user's unit at this scale instead of `unit`.
-  std::optional<core::LengthScale> scale;
+  std::optional<units::LengthScale> scale;
   core::Language language = core::Language::Japanese;
   // For Refuse: the one-line reason.
   std::string error;

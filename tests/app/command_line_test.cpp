@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/language.h"
-#include "core/length_scale.h"
+#include "units/length_scale.h"
 #include "units/distance_unit.h"
 
 namespace app_test {
@@ -104,13 +104,13 @@ TEST(CommandLineTest, ReadsTheUnitTheScaleAndTheLanguage) {
     std::string separator;
     bool refused;
     units::DistanceUnit unit;
-    std::optional<core::LengthScale> scale;
+    std::optional<units::LengthScale> scale;
     core::Language language;
   };
   using core::Language;
   using units::DistanceUnit;
   const auto per_pixel = [](std::string unit, double amount) {
-    return core::UniformScale(std::move(unit), amount, 1.0);
+    return units::UniformScale(std::move(unit), amount, 1.0);
   };
   const Case cases[] = {
       {{"vantor"}, ".", false, DistanceUnit::Pixels, std::nullopt, Language::Japanese},

@@ -9,7 +9,7 @@
 
 #include "raster/canvas.h"
 
-namespace toolkit {
+namespace raster {
 
 // A canvas that records every call as one line of text, for tests that assert the exact drawing.
 // Lines read "pen FF0000" (the colour as $BBGGRR hex), "brush 00FF00", "brushstyle clear",
@@ -55,4 +55,4 @@ class RecordingCanvas final : public Canvas {
   std::vector<std::string> calls_;
 };
 
-}  // namespace toolkit
+}  // namespace raster

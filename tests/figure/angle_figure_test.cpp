@@ -15,7 +15,7 @@ using overlay_test::FakePanelFields;
 using overlay_test::InputsFor;
 
 std::vector<std::string> PaintCalls(const figure::PaintInputs& inputs) {
-  toolkit::RecordingCanvas canvas;
+  raster::RecordingCanvas canvas;
   figure::RunPaintPass(inputs, canvas);
   return canvas.calls();
 }
@@ -118,7 +118,7 @@ TEST(AngleFigure, CoincidingMarkersDrawAndWriteNothingEvenWhileMoving) {
   figure::PaintInputs inputs = InputsFor({300, 300}, {300, 300}, {300, 300});
   overlay_test::SwitchAllCentresOn(inputs);
   inputs.showLineAB = inputs.unfolded = true;
-  toolkit::RecordingCanvas canvas;
+  raster::RecordingCanvas canvas;
   FakePanelFields fields;
   fields.texts = {{"Angle", "90"}, {"P0.x", "407"}, {"CentroidX", "重心座標x1"}};
   const auto textsBefore = fields.texts;
@@ -135,7 +135,7 @@ TEST(AngleFigure, CoincidingMarkersDrawAndWriteNothingEvenWhileMoving) {
 TEST(AngleFigure, FoldedPanelComputesWritesAndDrawsNoCentre) {
   figure::PaintInputs inputs = InputsFor({100, 100}, {100, 130}, {140, 100});
   overlay_test::SwitchAllCentresOn(inputs);
-  toolkit::RecordingCanvas canvas;
+  raster::RecordingCanvas canvas;
   FakePanelFields fields;
 
   figure::RunPaintPass(inputs, canvas);

@@ -26,7 +26,7 @@ using Calls = std::vector<std::string>;
 
 // The paint pass's drawing and the measure step's writes for the same markers, outside a move.
 PassResult Paint(const figure::PaintInputs& inputs, FakePanelFields fields = {}) {
-  toolkit::RecordingCanvas canvas;
+  raster::RecordingCanvas canvas;
   figure::RunPaintPass(inputs, canvas);
   figure::RunMeasureStep(overlay_test::MeasureInputsFor(inputs, false), fields);
   return {canvas.calls(), std::move(fields)};

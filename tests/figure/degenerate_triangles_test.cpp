@@ -32,7 +32,7 @@ constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 PassResult PaintAllCentres(figure::PaintInputs inputs, bool moving, FakePanelFields fields = {}) {
   overlay_test::SwitchAllCentresOn(inputs);
   inputs.unfolded = true;
-  toolkit::RecordingCanvas canvas;
+  raster::RecordingCanvas canvas;
   EXPECT_NO_THROW(figure::RunPaintPass(inputs, canvas));
   EXPECT_NO_THROW(figure::RunMeasureStep(overlay_test::MeasureInputsFor(inputs, moving), fields));
   return {canvas.calls(), std::move(fields)};

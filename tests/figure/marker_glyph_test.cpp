@@ -23,7 +23,7 @@ class MarkerGlyph : public testing::TestWithParam<GlyphCase> {};
 
 TEST_P(MarkerGlyph, HorizontalStrokeThenVerticalStrokeThroughTheMiddle) {
   const GlyphCase& c = GetParam();
-  toolkit::RecordingCanvas canvas;
+  raster::RecordingCanvas canvas;
   figure::PaintMarkerGlyph(canvas, c.width, c.height, c.cross);
   EXPECT_EQ(canvas.calls(), c.calls);
 }

@@ -23,7 +23,6 @@
 #include "qt/overlay/shared_frame.h"
 #include "qt/services/shared_images.h"
 #include "toolkit/dispatcher.h"
-#include "toolkit/widget_events.h"
 
 namespace qt {
 namespace {
