@@ -140,6 +140,7 @@ toolkit::BevelPanel& WindowFactory::MakeContainer(const panel::ControlDesign& de
                                                   const panel::PanelScale& scale) {
   InstallAccessibleButtons();
   auto& form = dynamic_cast<QWidget&>(window);
+  if (field_pacer_ == nullptr || window_ != &window) field_pacer_ = new RepaintPacer(&form);
   auto* container = new qt::BevelPanel(std::string(design.name), &form, *dispatcher_);
   Configure(*container, design, Colours{form.palette(), {}}, scale);
   QFont font = PanelFont();

@@ -38,6 +38,8 @@ class WindowFactory final : public app::WindowFactory {
 
   // The last overlay window made, as Qt's: for the start-up and the tests.
   [[nodiscard]] qt::OverlayWindow& Window() const { return *window_; }
+  // The dispatcher of controls made on a window that this factory did not make.
+  void UseDispatcher(toolkit::Dispatcher& dispatcher) { dispatcher_ = &dispatcher; }
 
  private:
   qt::WindowSystem& window_system_;

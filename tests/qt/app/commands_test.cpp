@@ -59,10 +59,10 @@ TEST_F(CommandsTest, StayOnTopFollowsTheMarkOnEveryMouseRelease) {
   Click(Controls().CheckBox(panel::Switch::StayOnTop));
   ASSERT_EQ(windows_.stay_on_top_calls.size(), 1u);
   EXPECT_FALSE(windows_.stay_on_top_calls.back().on_top);
-  EXPECT_FALSE(Form().Window().StayOnTop());
+  EXPECT_FALSE(Window().StayOnTop());
   Click(Controls().CheckBox(panel::Switch::StayOnTop));
   EXPECT_TRUE(windows_.stay_on_top_calls.back().on_top);
-  EXPECT_TRUE(Form().Window().StayOnTop());
+  EXPECT_TRUE(Window().StayOnTop());
 }
 
 TEST_F(CommandsTest, CloseButtonThenCancelLeavesEverythingAsItWas) {
@@ -71,7 +71,7 @@ TEST_F(CommandsTest, CloseButtonThenCancelLeavesEverythingAsItWas) {
   Click(Controls().CloseButton());
   ASSERT_EQ(dialogs_.calls().size(), 1u);
   EXPECT_EQ(dialogs_.calls()[0].kind, Kind::ConfirmClose);
-  EXPECT_TRUE(Form().Window().isVisible());
+  EXPECT_TRUE(Window().isVisible());
   EXPECT_EQ(Controls().Container().x(), panel_left);
   EXPECT_EQ(Form().MarkerA().Top, 8);
   EXPECT_EQ(PixelAt(407, 100), core::kRed);
@@ -79,9 +79,9 @@ TEST_F(CommandsTest, CloseButtonThenCancelLeavesEverythingAsItWas) {
 
 TEST_F(CommandsTest, CloseRequestWithOkClosesTheWindow) {
   dialogs_.QueueConfirm(true);
-  Form().Window().RequestClose();
+  Window().RequestClose();
   QApplication::processEvents();
-  EXPECT_FALSE(Form().Window().isVisible());
+  EXPECT_FALSE(Window().isVisible());
 }
 
 TEST_F(CommandsTest, HelpShowsTheUsageTextWithTheVersionReadAfresh) {

@@ -66,7 +66,7 @@ class EventStormTest : public MainWindowTest {
 
   QWidget* KeyTarget() {
     QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr ? focus : &Form().Window();
+    return focus != nullptr ? focus : &Window();
   }
 
   void RandomKey() {
@@ -92,12 +92,12 @@ class EventStormTest : public MainWindowTest {
       return;
     }
     held_.setFlag(button);
-    QTest::mousePress(&Form().Window(), button, Qt::NoModifier, RandomPoint());
+    QTest::mousePress(&Window(), button, Qt::NoModifier, RandomPoint());
   }
 
   void Release(Qt::MouseButton button) {
     held_.setFlag(button, false);
-    QTest::mouseRelease(&Form().Window(), button, Qt::NoModifier, RandomPoint());
+    QTest::mouseRelease(&Window(), button, Qt::NoModifier, RandomPoint());
   }
 
   // One of the held buttons, picked at random.
@@ -111,7 +111,7 @@ class EventStormTest : public MainWindowTest {
 
   // Returns true for a pointer move, after which a marker drag has refreshed the readouts.
   bool RandomEvent() {
-    QWidget& window = Form().Window();
+    QWidget& window = Window();
     const int kind = Pick(10);
     // Under the grab no click can land elsewhere, and without it no button is down to be
     // released: the pointer moves instead.
@@ -171,7 +171,7 @@ class EventStormTest : public MainWindowTest {
       ASSERT_LE(std::int64_t{m->Left} + m->Width / 2, std::numeric_limits<std::int32_t>::max());
       ASSERT_LE(std::int64_t{m->Top} + m->Height / 2, std::numeric_limits<std::int32_t>::max());
     }
-    if (moved && Form().State().Moving && Form().Window().CapturedBox() != nullptr) {
+    if (moved && Form().State().Moving && Window().CapturedBox() != nullptr) {
       const auto centre = [](const toolkit::PaintBox* m) {
         return core::MarkerPoint({m->Left, m->Top, core::kMarkerSide, core::kMarkerSide});
       };

@@ -20,6 +20,10 @@
 #include "qt/widgets/check_box.h"
 #include "qt/widgets/colour_swatch.h"
 #include "toolkit/dispatcher.h"
+#include "qt/calibration_dialog.h"
+#include "qt/overlay/overlay_window.h"
+#include "qt/services/qt_clipboard.h"
+#include "qt/window_factory.h"
 #include "qt/widgets/edit.h"
 
 namespace app_test {
@@ -41,9 +45,10 @@ class MainWindowTest : public ::testing::Test {
     version_.resource = ShippedVersion();
     dispatcher_.SetDialogs(&dialogs_);
     form_ = std::make_unique<app::MainWindow>(
-        app::WindowServices{windows_, keyboard_, cursor_, version_, dialogs_, monitor_,
-                            dispatcher_},
-        panel_scale_);
+        app::WindowServices{keyboard_, cursor_, version_, dialogs_, monitor_, clipboard_,
+                            calibration_, dispatcher_},
+        factory_, panel_scale_);
+    calibration_.SetParent(&Window());
     dispatcher_.Run([&] { form_->Create(); });
     form_->Show();
     QApplication::processEvents();
@@ -52,6 +57,8 @@ class MainWindowTest : public ::testing::Test {
   void TearDown() override { form_.reset(); }
 
   [[nodiscard]] app::MainWindow& Form() { return *form_; }
+  // The overlay window as Qt's.
+  [[nodiscard]] qt::OverlayWindow& Window() { return factory_.Window(); }
   [[nodiscard]] panel::PanelControls& Controls() { return form_->Controls(); }
   [[nodiscard]] std::string Text(core::Readout readout) { return Controls().Edit(readout).Text(); }
   [[nodiscard]] std::string Text(core::MarkerCoordinate field) {
@@ -60,7 +67,7 @@ class MainWindowTest : public ::testing::Test {
 
   // The back buffer's colour at a window pixel, as $BBGGRR; a key pixel reads as the key colour.
   [[nodiscard]] core::Colour PixelAt(int x, int y) {
-    const QRgb rgb = form_->Window().BackBuffer().pixel(x, y);
+    const QRgb rgb = Window().BackBuffer().pixel(x, y);
     if (rgb == core::kKeyPixel) return core::kFuchsia;
     return core::MakeColour(qRed(rgb), qGreen(rgb), qBlue(rgb));
   }
@@ -69,8 +76,14 @@ class MainWindowTest : public ::testing::Test {
   void Click(QWidget& control, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseClick(&control, button, Qt::NoModifier, control.rect().center());
   }
+  void Click(toolkit::Control& control, Qt::MouseButton button = Qt::LeftButton) {
+    Click(qt::WidgetOf(control), button);
+  }
 
   doubles::RecordingWindowSystem windows_;
+  qt::WindowFactory factory_{windows_};
+  qt::QtClipboard clipboard_;
+  qt::QtCalibrationDialog calibration_;
   doubles::FakeKeyboardState keyboard_;
   doubles::FakeCursorPosition cursor_;
   doubles::FakeVersionSource version_;

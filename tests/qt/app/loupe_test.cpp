@@ -10,7 +10,7 @@ class LoupeTest : public MainWindowTest {
     MainWindowTest::SetUp();
     Form().SetScreenReader(&screen_);
   }
-  QWidget& Window() { return Form().Window(); }
+  QWidget& Window() { return Window(); }
   void TurnOn() {
     keyboard_.Hold({platform::Key::Control, platform::Key::Shift});
     QWidget* focus = QApplication::focusWidget();

@@ -30,7 +30,7 @@ class PanelMenuWindowTest : public MainWindowTest {
     for (toolkit::PaintBox* box : {&Form().MarkerO(), &Form().MarkerA(), &Form().MarkerB()}) {
       snapshot.markers.push_back({box->Left, box->Top, box->Width, box->Height});
     }
-    snapshot.frame = Form().Window().BackBuffer().copy();
+    snapshot.frame = Window().BackBuffer().copy();
     return snapshot;
   }
   // A right click as Qt reports it once the control under the pointer has had the press.
@@ -57,7 +57,7 @@ class PanelMenuWindowTest : public MainWindowTest {
   void PressKey(Qt::Key key, std::initializer_list<platform::Key> held = {}) {
     keyboard_.Hold(held);
     QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus != nullptr ? focus : &Form().Window(), key);
+    QTest::keyClick(focus != nullptr ? focus : &Window(), key);
     keyboard_.Hold({});
   }
 };

@@ -8,7 +8,7 @@ namespace {
 
 class PointerAndKeysTest : public MainWindowTest {
  protected:
-  QWidget& Window() { return Form().Window(); }
+  QWidget& Window() { return Window(); }
 
   // Key events go where the keyboard focus is, as on a real display.
   QWidget* KeyTarget() {
@@ -67,7 +67,7 @@ TEST_F(PointerAndKeysTest, CtrlShiftCCopiesEveryReadoutAsShownAndChangesNothingE
   QTest::mouseMove(&Window(), QPoint(507, 106));
   QTest::mouseRelease(&Window(), Qt::LeftButton, Qt::NoModifier, QPoint(507, 106));
   // A copy: the back buffer views the frame, which a repaint would change under it.
-  const QImage before = Form().Window().BackBuffer().copy();
+  const QImage before = Window().BackBuffer().copy();
   const std::string o_x = Text({core::MarkerId::O, core::Axis::X});
   keyboard_.Press(platform::Key::Control);
   keyboard_.Press(platform::Key::Shift);
@@ -83,7 +83,7 @@ TEST_F(PointerAndKeysTest, CtrlShiftCCopiesEveryReadoutAsShownAndChangesNothingE
             "距離OA\t141\t141.42135623731\n"
             "距離OB\t152\t152\n"
             "距離AB\t271\t271.116211245289\n");
-  EXPECT_EQ(Form().Window().BackBuffer(), before) << "nothing moves and nothing is repainted";
+  EXPECT_EQ(Window().BackBuffer(), before) << "nothing moves and nothing is repainted";
   EXPECT_EQ(Text({core::MarkerId::O, core::Axis::X}), o_x);
 
   // Unfolded, the centre fields follow, one line each, as they read.

@@ -16,8 +16,8 @@ class ReadoutsTest : public MainWindowTest {
     for (std::size_t i = 0; i < core::kReadoutCount; ++i) {
       Controls().Edit(static_cast<core::Readout>(i)).SetText("mark");
     }
-    for (MarkerId marker : core::kAllMarkers) {
-      for (Axis axis : core::kBothAxes) Controls().Edit({marker, axis}).SetText("mark");
+    for (core::MarkerId marker : core::kAllMarkers) {
+      for (core::Axis axis : core::kBothAxes) Controls().Edit({marker, axis}).SetText("mark");
     }
     for (toolkit::PaintBox* box : {&Form().MarkerO(), &Form().MarkerA(), &Form().MarkerB()}) {
       box->Hint = "mark";
@@ -28,8 +28,8 @@ class ReadoutsTest : public MainWindowTest {
     for (std::size_t i = 0; i < core::kReadoutCount; ++i) {
       EXPECT_EQ(Text(static_cast<core::Readout>(i)), "mark") << "readout " << i;
     }
-    for (MarkerId marker : core::kAllMarkers) {
-      for (Axis axis : core::kBothAxes) EXPECT_EQ(Text({marker, axis}), "mark");
+    for (core::MarkerId marker : core::kAllMarkers) {
+      for (core::Axis axis : core::kBothAxes) EXPECT_EQ(Text({marker, axis}), "mark");
     }
     for (toolkit::PaintBox* box : {&Form().MarkerO(), &Form().MarkerA(), &Form().MarkerB()}) {
       EXPECT_EQ(box->Hint, "mark") << box->Name();
@@ -49,9 +49,9 @@ TEST_F(ReadoutsTest, APaintPassDrawsButWritesNoReadout) {
   }
   MarkEveryReadout();
 
-  Form().Window().Repaint();
+  Window().Repaint();
   Click(Controls().CheckBox(panel::Switch::LineAB));
-  Form().Window().RepaintBox(Form().MarkerO());
+  Window().RepaintBox(Form().MarkerO());
 
   // Line AB is the only figure in the line colour; around (369, 63) no centre figure covers it.
   bool line_ab_drawn = false;
@@ -63,17 +63,17 @@ TEST_F(ReadoutsTest, APaintPassDrawsButWritesNoReadout) {
 // A coordinate field's text set by the program, as the measure step sets it, moves no marker;
 // the same text typed by the user does.
 TEST_F(ReadoutsTest, AProgramWriteToACoordinateFieldMovesNoMarkerButTypingDoes) {
-  qt::Edit& field = Controls().Edit({MarkerId::A, Axis::X});
+  qt::Edit& field = Controls().Edit({core::MarkerId::A, core::Axis::X});
   field.SetText("300");
   QApplication::processEvents();
   EXPECT_EQ(Form().MarkerA().Left, 400);
-  EXPECT_EQ(Text({MarkerId::A, Axis::X}), "300");
+  EXPECT_EQ(Text({core::MarkerId::A, core::Axis::X}), "300");
 
   field.setFocus();
   field.selectAll();
   QTest::keyClicks(&field, "300");
   EXPECT_EQ(Form().MarkerA().Left, 293);
-  EXPECT_EQ(Text({MarkerId::A, Axis::X}), "300");
+  EXPECT_EQ(Text({core::MarkerId::A, core::Axis::X}), "300");
 }
 
 }  // namespace

@@ -32,12 +32,12 @@ TEST_F(StartupTest, MarkersPanelSwatchesAndStateAreSetByTheCreationHandler) {
 }
 
 TEST_F(StartupTest, WindowFillsTheWorkAreaAndIsShapedToWhatItDraws) {
-  EXPECT_EQ(Form().Window().geometry(), QRect(0, 0, 800, 600));
+  EXPECT_EQ(Window().geometry(), QRect(0, 0, 800, 600));
   EXPECT_EQ(Form().Background().Width, 800);
   EXPECT_EQ(Form().Background().Height, 600);
-  EXPECT_TRUE(Form().Window().StayOnTop());
+  EXPECT_TRUE(Window().StayOnTop());
   ASSERT_GT(windows_.shape_count, 0);
-  EXPECT_EQ(Form().Window().windowTitle(), "Vantor");
+  EXPECT_EQ(Window().windowTitle(), "Vantor");
 }
 
 // The start-up repaint runs with Moving set, so the readouts show the start positions at once.
@@ -50,12 +50,12 @@ TEST_F(StartupTest, StartUpRepaintFillsTheMeasureReadoutsAndHints) {
       {&Controls().Edit(core::Readout::WholeAngle), "90"},
       {&Controls().Edit(core::Readout::Complement), "270"},
       {&Controls().Edit(core::Readout::WholeComplement), "270"},
-      {&Controls().Edit({core::MarkerId::O, Axis::X}), "407"},
-      {&Controls().Edit({core::MarkerId::O, Axis::Y}), "206"},
-      {&Controls().Edit({core::MarkerId::A, Axis::X}), "407"},
-      {&Controls().Edit({core::MarkerId::A, Axis::Y}), "15"},
-      {&Controls().Edit({core::MarkerId::B, Axis::X}), "255"},
-      {&Controls().Edit({core::MarkerId::B, Axis::Y}), "206"},
+      {&Controls().Edit({core::MarkerId::O, core::Axis::X}), "407"},
+      {&Controls().Edit({core::MarkerId::O, core::Axis::Y}), "206"},
+      {&Controls().Edit({core::MarkerId::A, core::Axis::X}), "407"},
+      {&Controls().Edit({core::MarkerId::A, core::Axis::Y}), "15"},
+      {&Controls().Edit({core::MarkerId::B, core::Axis::X}), "255"},
+      {&Controls().Edit({core::MarkerId::B, core::Axis::Y}), "206"},
       {&Controls().Edit(core::Readout::DistanceOA), "191"},
       {&Controls().Edit(core::Readout::WholeDistanceOA), "191"},
       {&Controls().Edit(core::Readout::DistanceOB), "152"},

@@ -25,7 +25,7 @@ class DispatcherTest : public testing::Test {
     dispatcher.SetReporter([this](const std::string& message) { reports.push_back(message); });
   }
 
-  Dispatcher dispatcher;
+  toolkit::Dispatcher dispatcher;
 
   std::vector<std::string> reports;
   std::vector<std::string> steps;
@@ -57,11 +57,11 @@ TEST_F(DispatcherTest, AnyEscapingExceptionIsReportedLikeAFailure) {
   // Through a real event: a paint box's move handler throws while the form routes the pointer.
   doubles::RecordingWindowSystem window_system;
   platform::FixedMonitor monitor{{0, 0, 40, 30}, {0, 0, 40, 30}};
-  PaintBox marker("P0");
+  toolkit::PaintBox marker("P0");
   marker.Width = 14;
   marker.Height = 14;
-  marker.OnPaint = [](Canvas& canvas) { canvas.FillRect(0, 0, 14, 14); };
-  marker.OnMouseMove = [](Component&, int, int) { throw std::bad_alloc(); };
+  marker.OnPaint = [](raster::Canvas& canvas) { canvas.FillRect(0, 0, 14, 14); };
+  marker.OnMouseMove = [](toolkit::Component&, int, int) { throw std::bad_alloc(); };
   OverlayWindow form(dispatcher, window_system);
   form.SetMonitor(&monitor);
   form.AddPaintBox(marker);
@@ -93,12 +93,12 @@ TEST_F(DispatcherTest, DefaultReportCancelsTheDragAndShowsTheErrorBox) {
   platform::ScriptedDialogs dialogs;
   dispatcher.SetDialogs(&dialogs);
   doubles::RecordingWindowSystem window_system;
-  PaintBox marker("P0");
+  toolkit::PaintBox marker("P0");
   marker.Width = 14;
   marker.Height = 14;
-  marker.OnPaint = [](Canvas& canvas) { canvas.FillRect(0, 0, 14, 14); };
+  marker.OnPaint = [](raster::Canvas& canvas) { canvas.FillRect(0, 0, 14, 14); };
   int moves = 0;
-  marker.OnMouseMove = [&](Component&, int, int) {
+  marker.OnMouseMove = [&](toolkit::Component&, int, int) {
     ++moves;
     (void)core::SquareRoot(-1);
   };
@@ -121,7 +121,7 @@ TEST_F(DispatcherTest, DefaultReportCancelsTheDragAndShowsTheErrorBox) {
   EXPECT_EQ(dialogs.calls()[0].text, "不正な浮動小数点数演算命令.");
   // The release no longer belongs to the drag.
   int releases = 0;
-  marker.OnMouseUp = [&](Component&, MouseButton, int, int) { ++releases; };
+  marker.OnMouseUp = [&](toolkit::Component&, toolkit::MouseButton, int, int) { ++releases; };
   send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
   EXPECT_EQ(releases, 0);
   EXPECT_EQ(moves, 1);
@@ -130,18 +130,18 @@ TEST_F(DispatcherTest, DefaultReportCancelsTheDragAndShowsTheErrorBox) {
 TEST_F(DispatcherTest, AFailingPaintHandlerDoesNotStopThePass) {
   doubles::RecordingWindowSystem window_system;
   platform::FixedMonitor monitor{{0, 0, 40, 30}, {0, 0, 40, 30}};
-  PaintBox below("P2");
-  PaintBox above("P1");
-  for (PaintBox* box : {&below, &above}) {
+  toolkit::PaintBox below("P2");
+  toolkit::PaintBox above("P1");
+  for (toolkit::PaintBox* box : {&below, &above}) {
     box->Width = 20;
     box->Height = 20;
   }
-  below.OnPaint = [](Canvas& canvas) {
+  below.OnPaint = [](raster::Canvas& canvas) {
     canvas.FillRect(0, 0, 5, 5);
     throw core::Failure::Overflow();
   };
   above.Left = 10;
-  above.OnPaint = [](Canvas& canvas) { canvas.FillRect(0, 0, 5, 5); };
+  above.OnPaint = [](raster::Canvas& canvas) { canvas.FillRect(0, 0, 5, 5); };
   OverlayWindow form(dispatcher, window_system);
   form.SetMonitor(&monitor);
   form.AddPaintBox(below);

@@ -20,12 +20,12 @@ class DragPacingTest : public OverlayWindowTest {
     // The repaint that showing the window posted.
     QCoreApplication::processEvents();
     const auto paint = surface.OnPaint;
-    surface.OnPaint = [this, paint](Canvas& canvas) {
+    surface.OnPaint = [this, paint](raster::Canvas& canvas) {
       if (!painting_reference) ++repaints;
       paint(canvas);
     };
     form->SetDragClock([this] { return now; });
-    p1.OnMouseMove = [this](Component&, int x, int y) {
+    p1.OnMouseMove = [this](toolkit::Component&, int x, int y) {
       p1.Left += x - 7;
       p1.Top += y - 7;
       form->Repaint();

@@ -13,7 +13,7 @@ namespace {
 // While a drag holds the pointer, only what is shown follows each step; the input shape catches
 // up when the drag ends, so the X server rebuilds one shape per step instead of two.
 TEST_F(OverlayWindowTest, TheInputShapeWaitsForTheEndOfADrag) {
-  p1.OnMouseMove = [this](Component&, int x, int y) {
+  p1.OnMouseMove = [this](toolkit::Component&, int x, int y) {
     p1.Left += x - 7;
     p1.Top += y - 7;
     form->Repaint();
@@ -38,7 +38,7 @@ TEST_F(OverlayWindowTest, TheInputShapeWaitsForTheEndOfADrag) {
 // stops, during a drag too, the bounding shape comes back at once and follows each step again;
 // when it starts again the bounding shape goes.
 TEST_F(OverlayWindowTest, BeneathACompositorOnlyTheInputShapeFollowsTheFrame) {
-  p1.OnMouseMove = [this](Component&, int x, int y) {
+  p1.OnMouseMove = [this](toolkit::Component&, int x, int y) {
     p1.Left += x - 7;
     p1.Top += y - 7;
     form->Repaint();

@@ -30,20 +30,20 @@ inline std::vector<bool> NonKeyPixels(const QImage& frame) {
   return pixels;
 }
 
-inline const char* ButtonName(MouseButton button) {
+inline const char* ButtonName(toolkit::MouseButton button) {
   switch (button) {
-    case MouseButton::Left:
+    case toolkit::MouseButton::Left:
       return "Left";
-    case MouseButton::Right:
+    case toolkit::MouseButton::Right:
       return "Right";
-    case MouseButton::Middle:
+    case toolkit::MouseButton::Middle:
       return "Middle";
     default:
       return "Other";
   }
 }
 
-inline void DrawGlyph(Canvas& canvas, core::Colour colour) {
+inline void DrawGlyph(raster::Canvas& canvas, core::Colour colour) {
   canvas.SetPenColour(colour);
   canvas.MoveTo(0, 7);
   canvas.LineTo(14, 7);
@@ -58,7 +58,7 @@ class OverlayWindowTest : public testing::Test {
   void SetUp() override {
     surface.Width = 200;
     surface.Height = 150;
-    surface.OnPaint = [this](Canvas& canvas) {
+    surface.OnPaint = [this](raster::Canvas& canvas) {
       ++surface_paints;
       canvas.SetPenColour(core::kRed);
       canvas.MoveTo(line_from.x(), line_from.y());
@@ -69,7 +69,7 @@ class OverlayWindowTest : public testing::Test {
     Place(p1, 55, 55, core::kAqua);
     form = std::make_unique<OverlayWindow>(dispatcher, window_system);
     form->SetMonitor(&monitor);
-    for (PaintBox* box : {&surface, &p2, &p0, &p1}) {
+    for (toolkit::PaintBox* box : {&surface, &p2, &p0, &p1}) {
       Log(*box);
       form->AddPaintBox(*box);
     }
@@ -79,28 +79,28 @@ class OverlayWindowTest : public testing::Test {
     surface_paints = 0;
   }
 
-  void Place(PaintBox& box, int left, int top, core::Colour colour) {
+  void Place(toolkit::PaintBox& box, int left, int top, core::Colour colour) {
     box.Left = left;
     box.Top = top;
     box.Width = 14;
     box.Height = 14;
-    box.OnPaint = [colour](Canvas& canvas) { DrawGlyph(canvas, colour); };
+    box.OnPaint = [colour](raster::Canvas& canvas) { DrawGlyph(canvas, colour); };
   }
 
-  void Log(PaintBox& box) {
-    box.OnMouseDown = [this](Component& sender, MouseButton button, int x, int y) {
+  void Log(toolkit::PaintBox& box) {
+    box.OnMouseDown = [this](toolkit::Component& sender, toolkit::MouseButton button, int x, int y) {
       log.push_back("down " + sender.Name() + " " + ButtonName(button) + " " + std::to_string(x) +
                     " " + std::to_string(y));
     };
-    box.OnMouseMove = [this](Component& sender, int x, int y) {
+    box.OnMouseMove = [this](toolkit::Component& sender, int x, int y) {
       log.push_back("move " + sender.Name() + " " + std::to_string(x) + " " + std::to_string(y));
     };
-    box.OnMouseUp = [this](Component& sender, MouseButton button, int x, int y) {
+    box.OnMouseUp = [this](toolkit::Component& sender, toolkit::MouseButton button, int x, int y) {
       log.push_back("up " + sender.Name() + " " + ButtonName(button) + " " + std::to_string(x) +
                     " " + std::to_string(y));
     };
-    box.OnMouseEnter = [this](Component& sender) { log.push_back("enter " + sender.Name()); };
-    box.OnMouseLeave = [this](Component& sender) { log.push_back("leave " + sender.Name()); };
+    box.OnMouseEnter = [this](toolkit::Component& sender) { log.push_back("enter " + sender.Name()); };
+    box.OnMouseLeave = [this](toolkit::Component& sender) { log.push_back("leave " + sender.Name()); };
   }
 
   void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
@@ -122,7 +122,7 @@ class OverlayWindowTest : public testing::Test {
   QImage Reference() const {
     raster::Image frame = raster::Image::Zeroed({200, 150});
     frame.Fill(core::kKeyPixel);
-    for (const PaintBox* box : {&surface, &p2, &p0, &p1}) {
+    for (const toolkit::PaintBox* box : {&surface, &p2, &p0, &p1}) {
       raster::RasterCanvas canvas(frame, core::Point{box->Left, box->Top},
                                   core::Rect{box->Left, box->Top, box->Width, box->Height});
       box->OnPaint(canvas);
@@ -132,16 +132,16 @@ class OverlayWindowTest : public testing::Test {
   }
 
   doubles::RecordingWindowSystem window_system;
-  PaintBox surface{"PaintBox1"};
-  PaintBox p2{"P2"};
-  PaintBox p0{"P0"};
-  PaintBox p1{"P1"};
+  toolkit::PaintBox surface{"PaintBox1"};
+  toolkit::PaintBox p2{"P2"};
+  toolkit::PaintBox p0{"P0"};
+  toolkit::PaintBox p1{"P1"};
   QPoint line_from{0, 100};
   QPoint line_to{200, 100};
   int surface_paints = 0;
   std::vector<std::string> log;
   platform::FixedMonitor monitor{{0, 0, 200, 150}, {0, 0, 200, 150}};
-  Dispatcher dispatcher;
+  toolkit::Dispatcher dispatcher;
   std::unique_ptr<OverlayWindow> form;  // destroyed before the boxes
 };
 

@@ -67,10 +67,10 @@ TEST_F(OverlayWindowTest, DirtyRegionRepaintEqualsFullRepaint) {
   std::uniform_int_distribution<int> x(-30, 230);
   std::uniform_int_distribution<int> y(-30, 180);
   std::uniform_int_distribution<int> action(0, 5);
-  PaintBox* markers[] = {&p0, &p1, &p2};
+  toolkit::PaintBox* markers[] = {&p0, &p1, &p2};
   std::uniform_int_distribution<int> marker(0, 2);
   for (int step = 0; step < 150; ++step) {
-    PaintBox& box = *markers[marker(random)];
+    toolkit::PaintBox& box = *markers[marker(random)];
     switch (action(random)) {
       case 0:
         form->FillBox(box, core::kLime);
@@ -127,7 +127,7 @@ TEST_F(OverlayWindowTest, RepaintRequestsAreCoalescedAndRunFromTheEventLoop) {
   // A repaint asked for during the pass runs after it, not inside it.
   std::vector<int> depth;
   int inside = 0;
-  surface.OnPaint = [&](Canvas&) {
+  surface.OnPaint = [&](raster::Canvas&) {
     depth.push_back(++inside);
     if (depth.size() == 1) form->Repaint();
     --inside;
@@ -153,7 +153,7 @@ bool RunEventsUntil(Done done) {
 // nothing but key or transparent pixels: once the window rests, the frame's memory is offered back
 // to the system, which keeps only the pages that hold something.
 TEST_F(OverlayWindowTest, TheFrameIsOfferedBackOnceTheWindowRestsAfterAWholePaintOrADrag) {
-  p1.OnMouseMove = [this](Component&, int x, int y) {
+  p1.OnMouseMove = [this](toolkit::Component&, int x, int y) {
     p1.Left += x - 7;
     p1.Top += y - 7;
     form->Repaint();

@@ -63,12 +63,12 @@ TEST_F(OverlayWindowTest, CaptureHoldsUntilEveryButtonIsUp) {
 }
 
 TEST_F(OverlayWindowTest, HoverReportsEnterAndLeaveAndShowsTheBoxCursorAndHint) {
-  p2.OnMouseEnter = [this](Component& sender) {
+  p2.OnMouseEnter = [this](toolkit::Component& sender) {
     log.push_back("enter " + sender.Name());
     p2.Cursor = Qt::PointingHandCursor;
     form->FillBox(p2, core::kAqua);
   };
-  p2.OnMouseLeave = [this](Component& sender) {
+  p2.OnMouseLeave = [this](toolkit::Component& sender) {
     log.push_back("leave " + sender.Name());
     p2.Cursor = Qt::ArrowCursor;
     form->RepaintBox(p2);

@@ -75,8 +75,8 @@ TEST_F(AccessibleNamesTest, NamesSayWhatEachFieldHolds) {
       {&controls_.Edit(core::Readout::WholeAngle), "角度（整数、度）"},
       {&controls_.Edit(core::Readout::Angle), "角度（度）"},
       {&controls_.Edit(core::Readout::WholeComplement), "360-角度（整数、度）"},
-      {&controls_.Edit({core::MarkerId::O, Axis::X}), "座標O x"},
-      {&controls_.Edit({core::MarkerId::B, Axis::Y}), "座標B y"},
+      {&controls_.Edit({core::MarkerId::O, core::Axis::X}), "座標O x"},
+      {&controls_.Edit({core::MarkerId::B, core::Axis::Y}), "座標B y"},
       {&controls_.Edit(core::Readout::WholeDistanceOA), "距離OA（整数、ピクセル）"},
       {&controls_.Edit(core::Readout::DistanceOA), "距離OA（ピクセル）"},
       {&controls_.Edit(core::Readout::CentroidX), "重心座標x"},
@@ -94,7 +94,7 @@ TEST_F(AccessibleNamesTest, NamesSayWhatEachFieldHolds) {
     EXPECT_EQ(c.control->accessibleName(), QString::fromUtf8(c.name))
         << dynamic_cast<toolkit::Component&>(*c.control).Name();
   }
-  EXPECT_FALSE(controls_.Edit({core::MarkerId::A, Axis::X}).accessibleDescription().isEmpty());
+  EXPECT_FALSE(controls_.Edit({core::MarkerId::A, core::Axis::X}).accessibleDescription().isEmpty());
 }
 
 TEST_F(AccessibleNamesTest, PlainWidgetsAnnounceTheirRole) {

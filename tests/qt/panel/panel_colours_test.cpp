@@ -69,8 +69,8 @@ TEST(PanelColoursTest, SystemColoursComeFromTheirOwnPaletteRoles) {
     {WidgetNamed(controls, "Label1"), light_3d, window_text},          // the panel's colour
     {&controls.Edit(core::Readout::WholeAngle), light_3d, window_text},      // a read-only readout on cl3DLight
     {&controls.Edit(core::Readout::Complement), light_3d, QColor(0xAF, 0xAF, 0xAF)},
-    {&controls.Edit({core::MarkerId::O, Axis::X}), window, window_text},    // a coordinate field on clWindow
-    {&controls.Edit({core::MarkerId::B, Axis::Y}), window, window_text},
+    {&controls.Edit({core::MarkerId::O, core::Axis::X}), window, window_text},    // a coordinate field on clWindow
+    {&controls.Edit({core::MarkerId::B, core::Axis::Y}), window, window_text},
     {&controls.Edit(core::Readout::CentroidX), light_3d, QColor(0x80, 0x80, 0x80)},
     {&controls.CheckBox(panel::Switch::StayOnTop), light_3d, window_text},
     {&controls.FoldButton(), light_3d, window_text},

@@ -8,17 +8,41 @@
 #include <QWidget>
 
 #include "panel/panel_builder.h"
+#include "qt/services/null_x_services.h"
+#include "qt/window_factory.h"
 #include "tests/qt/panel/controls_by_name.h"
 #include "toolkit/dispatcher.h"
+#include "toolkit/overlay_window.h"
+
+// A plain form that holds the panel: the window it is built on, without the overlay's frame.
+class PanelForm final : public QWidget, public toolkit::OverlayWindow {
+ public:
+  void SetTitle(const std::string&) override {}
+  void SetClientSize(std::int32_t width, std::int32_t height) override { resize(width, height); }
+  void AddPaintBox(toolkit::PaintBox&) override {}
+  void RemovePaintBox(toolkit::PaintBox&) override {}
+  void Repaint() override {}
+  void RepaintBox(toolkit::PaintBox&) override {}
+  void FillBox(toolkit::PaintBox&, core::Colour) override {}
+  void ShowOverlay() override { show(); }
+  void SetMonitor(platform::Monitor*) override {}
+  void SetStayOnTop(bool) override {}
+  [[nodiscard]] bool StayOnTop() const override { return false; }
+  void RequestClose() override { close(); }
+  void CancelCapture() override {}
+  [[nodiscard]] toolkit::PaintBox* CapturedBox() const override { return nullptr; }
+  [[nodiscard]] core::Point ClientOrigin() const override { return {}; }
+};
 
 // A shown form holding the built panel, and mouse input sent to the form's window, so that Qt
 // picks the receiver by position and clipping, with its implicit grab from press to release.
 class PanelFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    form_ = std::make_unique<QWidget>();
+    form_ = std::make_unique<PanelForm>();
     form_->resize(400, 700);
-    controls_ = panel::BuildPanel(form_.get(), dispatcher_);
+    factory_.UseDispatcher(dispatcher_);
+    controls_ = panel::BuildPanel(factory_, *form_);
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
   }
@@ -40,9 +64,11 @@ class PanelFixture : public ::testing::Test {
     QTest::mouseMove(form_->windowHandle(), InForm(widget, local));
   }
 
-  [[nodiscard]] qt::BevelPanel& Container() const { return controls_.Container(); }
+  [[nodiscard]] qt::BevelPanel& Container() const { return QtPanel(controls_.Container()); }
 
   toolkit::Dispatcher dispatcher_;
-  std::unique_ptr<QWidget> form_;
+  qt::NullWindowSystem windows_;
+  qt::WindowFactory factory_{windows_};
+  std::unique_ptr<PanelForm> form_;
   panel::PanelControls controls_;
 };

@@ -30,17 +30,17 @@ QColor SystemColour(QPalette::ColorRole role) {
 
 // A design colour as the panel should show it: the system colours from the palette roles that Qt
 // fills from the same Windows system colours, a fixed colour as its $BBGGRR value.
-QColor Shown(const DesignColour& colour, const QColor& panel_colour) {
+QColor Shown(const panel::DesignColour& colour, const QColor& panel_colour) {
   switch (colour.source) {
-    case DesignColour::Source::Light3D:
+    case panel::DesignColour::Source::Light3D:
       return SystemColour(QPalette::Midlight);
-    case DesignColour::Source::Window:
+    case panel::DesignColour::Source::Window:
       return SystemColour(QPalette::Base);
-    case DesignColour::Source::WindowText:
+    case panel::DesignColour::Source::WindowText:
       return SystemColour(QPalette::WindowText);
-    case DesignColour::Source::Parent:
+    case panel::DesignColour::Source::Parent:
       return panel_colour;
-    case DesignColour::Source::Fixed:
+    case panel::DesignColour::Source::Fixed:
       break;
   }
   return {core::RedOf(colour.fixed), core::GreenOf(colour.fixed), core::BlueOf(colour.fixed)};
@@ -106,7 +106,7 @@ TEST_F(PanelLayoutTest, EveryChildMatchesTheDesign) {
   ASSERT_EQ(children.size(), rows.size());
   ASSERT_EQ(Container().children().size(), static_cast<qsizetype>(rows.size()));
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const ControlDesign& row = rows[i];
+    const panel::ControlDesign& row = rows[i];
     const panel::PanelControl& child = children[i];
     SCOPED_TRACE(std::string(row.name));
     EXPECT_EQ(child.design, &row);
@@ -127,7 +127,7 @@ TEST_F(PanelLayoutTest, EveryChildMatchesTheDesign) {
 
 TEST_F(PanelLayoutTest, FramesCursorsMarksAndInputMethodAsDesigned) {
   for (const panel::PanelControl& child : controls_.All().subspan(1)) {
-    const ControlDesign& row = *child.design;
+    const panel::ControlDesign& row = *child.design;
     SCOPED_TRACE(std::string(row.name));
     if (auto* edit = dynamic_cast<qt::Edit*>(child.component)) {
       EXPECT_EQ(edit->HasFlatFrame(), row.framed);
@@ -151,25 +151,25 @@ TEST_F(PanelLayoutTest, FramesCursorsMarksAndInputMethodAsDesigned) {
     EXPECT_FALSE(controls_.Edit(readout).HasFlatFrame()) << controls_.Edit(readout).Name();
   }
   for (qt::Edit* edit :
-       {&controls_.Edit(core::Readout::WholeAngle), &controls_.Edit({core::MarkerId::O, Axis::X}),
+       {&controls_.Edit(core::Readout::WholeAngle), &controls_.Edit({core::MarkerId::O, core::Axis::X}),
         &controls_.Edit(core::Readout::DistanceAB), &controls_.Edit(core::Readout::CentroidX),
         &controls_.Edit(core::Readout::ExcentreCY)}) {
     EXPECT_TRUE(edit->HasFlatFrame()) << edit->Name();
   }
   for (core::MarkerId marker : core::kAllMarkers) {
-    for (Axis axis : core::kBothAxes) {
+    for (core::Axis axis : core::kBothAxes) {
       EXPECT_FALSE(controls_.Edit({marker, axis}).InputMethodEnabled())
           << controls_.Edit({marker, axis}).Name();
     }
   }
   EXPECT_TRUE(controls_.Edit(core::Readout::Angle).InputMethodEnabled());
-  EXPECT_TRUE(controls_.CheckBox(Switch::StayOnTop).Checked());
-  for (Switch box : {Switch::LineAB, Switch::Incentre, Switch::Centroid, Switch::Circumcentre,
-                     Switch::Orthocentre, Switch::Excentres}) {
+  EXPECT_TRUE(controls_.CheckBox(panel::Switch::StayOnTop).Checked());
+  for (panel::Switch box : {panel::Switch::LineAB, panel::Switch::Incentre, panel::Switch::Centroid, panel::Switch::Circumcentre,
+                     panel::Switch::Orthocentre, panel::Switch::Excentres}) {
     EXPECT_FALSE(controls_.CheckBox(box).Checked()) << controls_.CheckBox(box).Name();
   }
   EXPECT_EQ(WidgetNamed(controls_, "Label1")->cursor().shape(), Qt::ArrowCursor);
-  EXPECT_EQ(controls_.ColourSwatch(Swatch::Cross).cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(controls_.ColourSwatch(panel::Swatch::Cross).cursor().shape(), Qt::PointingHandCursor);
   EXPECT_EQ(controls_.FoldButton().cursor().shape(), Qt::PointingHandCursor);
   EXPECT_EQ(controls_.CloseButton().BevelOuter(), qt::PanelBevel::None);
   EXPECT_EQ(controls_.HelpButton().BevelInner(), qt::PanelBevel::None);
@@ -177,7 +177,7 @@ TEST_F(PanelLayoutTest, FramesCursorsMarksAndInputMethodAsDesigned) {
 
 TEST_F(PanelLayoutTest, ChildrenAreStackedInTheDesignedOrder) {
   std::vector<std::string> expected_bottom_to_top;
-  for (const ControlDesign& row : panel::ContainerChildren()) {
+  for (const panel::ControlDesign& row : panel::ContainerChildren()) {
     expected_bottom_to_top.emplace_back(row.name);
   }
   std::vector<std::string> stacked;
@@ -211,10 +211,10 @@ TEST_F(PanelLayoutTest, TabVisitsTheTabStopsInTabOrderIncludingTheFoldedPart) {
 
 TEST_F(PanelLayoutTest, FoldedPanelCutsOffTheLowerPart) {
   Container().resize(Container().width(), panel::kFoldedHeight);
-  qt::CheckBox& centroid_box = controls_.CheckBox(Switch::Centroid);
+  qt::CheckBox& centroid_box = controls_.CheckBox(panel::Switch::Centroid);
   EXPECT_TRUE(centroid_box.visibleRegion().isEmpty());
   EXPECT_TRUE(controls_.Edit(core::Readout::ExcentreCY).visibleRegion().isEmpty());
-  EXPECT_FALSE(controls_.CheckBox(Switch::LineAB).visibleRegion().isEmpty());
+  EXPECT_FALSE(controls_.CheckBox(panel::Switch::LineAB).visibleRegion().isEmpty());
   EXPECT_FALSE(controls_.FoldButton().visibleRegion().isEmpty());
 
   // A click where the box would be is not the box's.
@@ -250,16 +250,16 @@ TEST_F(PanelLayoutTest, TheTypedViewHoldsEachControlWhereItsFieldBelongs) {
     {&controls_.Edit(core::Readout::ExcentreAX), "Edit19"},      {&controls_.Edit(core::Readout::ExcentreAY), "Edit20"},
     {&controls_.Edit(core::Readout::ExcentreBX), "Edit21"},      {&controls_.Edit(core::Readout::ExcentreBY), "Edit22"},
     {&controls_.Edit(core::Readout::ExcentreCX), "Edit23"},      {&controls_.Edit(core::Readout::ExcentreCY), "Edit24"},
-    {&controls_.Edit({core::MarkerId::O, Axis::X}), "zah0x"},   {&controls_.Edit({core::MarkerId::O, Axis::Y}), "zah0y"},
-    {&controls_.Edit({core::MarkerId::A, Axis::X}), "zah1x"},   {&controls_.Edit({core::MarkerId::A, Axis::Y}), "zah1y"},
-    {&controls_.Edit({core::MarkerId::B, Axis::X}), "zah2x"},   {&controls_.Edit({core::MarkerId::B, Axis::Y}), "zah2y"},
-    {&controls_.CheckBox(Switch::StayOnTop), "CheckBox1"}, {&controls_.CheckBox(Switch::LineAB), "CheckBox2"},
-    {&controls_.CheckBox(Switch::Incentre), "CheckBox3"},  {&controls_.CheckBox(Switch::Centroid), "CheckBox4"},
-    {&controls_.CheckBox(Switch::Circumcentre), "CheckBox5"},
-    {&controls_.CheckBox(Switch::Orthocentre), "CheckBox6"},
-    {&controls_.CheckBox(Switch::Excentres), "CheckBox7"},
-    {&controls_.ColourSwatch(Swatch::Line), "Shape1"}, {&controls_.ColourSwatch(Swatch::Cross), "Shape2"},
-    {&controls_.ColourSwatch(Swatch::Axis), "Shape3"},
+    {&controls_.Edit({core::MarkerId::O, core::Axis::X}), "zah0x"},   {&controls_.Edit({core::MarkerId::O, core::Axis::Y}), "zah0y"},
+    {&controls_.Edit({core::MarkerId::A, core::Axis::X}), "zah1x"},   {&controls_.Edit({core::MarkerId::A, core::Axis::Y}), "zah1y"},
+    {&controls_.Edit({core::MarkerId::B, core::Axis::X}), "zah2x"},   {&controls_.Edit({core::MarkerId::B, core::Axis::Y}), "zah2y"},
+    {&controls_.CheckBox(panel::Switch::StayOnTop), "CheckBox1"}, {&controls_.CheckBox(panel::Switch::LineAB), "CheckBox2"},
+    {&controls_.CheckBox(panel::Switch::Incentre), "CheckBox3"},  {&controls_.CheckBox(panel::Switch::Centroid), "CheckBox4"},
+    {&controls_.CheckBox(panel::Switch::Circumcentre), "CheckBox5"},
+    {&controls_.CheckBox(panel::Switch::Orthocentre), "CheckBox6"},
+    {&controls_.CheckBox(panel::Switch::Excentres), "CheckBox7"},
+    {&controls_.ColourSwatch(panel::Swatch::Line), "Shape1"}, {&controls_.ColourSwatch(panel::Swatch::Cross), "Shape2"},
+    {&controls_.ColourSwatch(panel::Swatch::Axis), "Shape3"},
   };
   // clang-format on
   std::set<const toolkit::Component*> distinct;

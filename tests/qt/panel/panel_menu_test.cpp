@@ -51,7 +51,7 @@ TEST(PanelMenuTest, ItemsInJapaneseAndEnglish) {
     i18n::UseLanguage(c.language);
     panel::PanelMenuState state;
     state.language = c.language;
-    const auto menu = panel::BuildPanelMenu(state, [](MenuCommand) {});
+    const auto menu = panel::BuildPanelMenu(state, [](panel::MenuCommand) {});
     QStringList top;
     for (const Item& item : Items(*menu)) top << item.text;
     QStringList units;
@@ -63,7 +63,7 @@ TEST(PanelMenuTest, ItemsInJapaneseAndEnglish) {
 }
 
 TEST(PanelMenuTest, ShortcutsAreShownBesideTheirItems) {
-  const auto menu = panel::BuildPanelMenu({}, [](MenuCommand) {});
+  const auto menu = panel::BuildPanelMenu({}, [](panel::MenuCommand) {});
   const QList<QAction*> actions = menu->actions();
   EXPECT_EQ(actions[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+L")));
   EXPECT_EQ(actions[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
@@ -76,7 +76,7 @@ TEST(PanelMenuTest, ItemsFollowTheState) {
   state.can_calibrate = false;
   state.loupe_on = true;
   state.loupe_missing = QString();
-  auto menu = panel::BuildPanelMenu(state, [](MenuCommand) {});
+  auto menu = panel::BuildPanelMenu(state, [](panel::MenuCommand) {});
   const std::vector<Item> units = Items(UnitMenu(*menu));
   EXPECT_TRUE(units[0].enabled);
   EXPECT_FALSE(units[0].checked);
@@ -93,7 +93,7 @@ TEST(PanelMenuTest, ItemsFollowTheState) {
   state = {};
   state.unit = units::DistanceUnit::Millimetres;
   state.loupe_missing = QStringLiteral("no screen");
-  menu = panel::BuildPanelMenu(state, [](MenuCommand) {});
+  menu = panel::BuildPanelMenu(state, [](panel::MenuCommand) {});
   const std::vector<Item> enabled_units = Items(UnitMenu(*menu));
   for (const Item& item : enabled_units) EXPECT_TRUE(item.enabled) << item.text.toStdString();
   EXPECT_TRUE(enabled_units[1].checked);
@@ -104,16 +104,16 @@ TEST(PanelMenuTest, ItemsFollowTheState) {
 }
 
 TEST(PanelMenuTest, EachItemRunsItsCommand) {
-  std::vector<MenuCommand> ran;
-  const auto menu = panel::BuildPanelMenu({}, [&](MenuCommand command) { ran.push_back(command); });
+  std::vector<panel::MenuCommand> ran;
+  const auto menu = panel::BuildPanelMenu({}, [&](panel::MenuCommand command) { ran.push_back(command); });
   for (QAction* action : UnitMenu(*menu).actions()) action->trigger();
   for (QAction* action : menu->actions()) {
     if (!action->isSeparator() && action->menu() == nullptr) action->trigger();
   }
-  const std::vector<MenuCommand> expected{MenuCommand::Pixels,        MenuCommand::Millimetres,
-                                          MenuCommand::Inches,        MenuCommand::Calibrate,
-                                          MenuCommand::ToggleLoupe,   MenuCommand::CopyReadouts,
-                                          MenuCommand::SwitchLanguage};
+  const std::vector<panel::MenuCommand> expected{panel::MenuCommand::Pixels,        panel::MenuCommand::Millimetres,
+                                          panel::MenuCommand::Inches,        panel::MenuCommand::Calibrate,
+                                          panel::MenuCommand::ToggleLoupe,   panel::MenuCommand::CopyReadouts,
+                                          panel::MenuCommand::SwitchLanguage};
   EXPECT_EQ(ran, expected);
 }
 

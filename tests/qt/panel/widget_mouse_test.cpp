@@ -16,7 +16,7 @@ using toolkit::MouseButton;
 
 struct MouseReport {
   std::string sender;
-  MouseButton button;
+  toolkit::MouseButton button;
   int x;
   int y;
   friend bool operator==(const MouseReport&, const MouseReport&) = default;
@@ -26,7 +26,7 @@ struct MouseReport {
 };
 
 toolkit::MouseButtonHandler Recorder(std::vector<MouseReport>& reports) {
-  return [&reports](toolkit::Component& sender, MouseButton button, int x, int y) {
+  return [&reports](toolkit::Component& sender, toolkit::MouseButton button, int x, int y) {
     reports.push_back({sender.Name(), button, x, y});
   };
 }
@@ -46,8 +46,8 @@ TEST_F(WidgetMouseTest, OnlyABareBackgroundPressReachesThePanel) {
 
   Click(Container(), Qt::LeftButton, {150, 105});
   Click(Container(), Qt::RightButton, {3, 222});
-  EXPECT_EQ(downs, (std::vector<MouseReport>{{"Panel1", MouseButton::Left, 150, 105},
-                                             {"Panel1", MouseButton::Right, 3, 222}}));
+  EXPECT_EQ(downs, (std::vector<MouseReport>{{"Panel1", toolkit::MouseButton::Left, 150, 105},
+                                             {"Panel1", toolkit::MouseButton::Right, 3, 222}}));
 }
 
 TEST_F(WidgetMouseTest, PanelClicksOnLeftReleaseOverItself) {
@@ -65,7 +65,7 @@ TEST_F(WidgetMouseTest, PanelClicksOnLeftReleaseOverItself) {
   Release(button, Qt::LeftButton, {40, 5});  // released off the button
   EXPECT_EQ(clicks, 1);
   ASSERT_EQ(ups.size(), 3u);
-  EXPECT_EQ(ups[2], (MouseReport{"Panel4", MouseButton::Left, 40, 5}));
+  EXPECT_EQ(ups[2], (MouseReport{"Panel4", toolkit::MouseButton::Left, 40, 5}));
 }
 
 TEST_F(WidgetMouseTest, PanelReportsPointerMovesWhileDragged) {
@@ -83,21 +83,21 @@ struct BoxCase {
   Qt::MouseButton button;
   QPoint release_at;  // in the box's client pixels
   bool toggles;
-  MouseButton reported;
+  toolkit::MouseButton reported;
 };
 
 TEST_F(WidgetMouseTest, CheckBoxReleaseRunsTheHandlerAfterAnyToggle) {
   const BoxCase cases[] = {
-      {"left click", Qt::LeftButton, {140, 8}, true, MouseButton::Left},
-      {"right click", Qt::RightButton, {140, 8}, false, MouseButton::Right},
-      {"middle click", Qt::MiddleButton, {140, 8}, false, MouseButton::Middle},
-      {"left press released outside", Qt::LeftButton, {140, 30}, false, MouseButton::Left},
+      {"left click", Qt::LeftButton, {140, 8}, true, toolkit::MouseButton::Left},
+      {"right click", Qt::RightButton, {140, 8}, false, toolkit::MouseButton::Right},
+      {"middle click", Qt::MiddleButton, {140, 8}, false, toolkit::MouseButton::Middle},
+      {"left press released outside", Qt::LeftButton, {140, 30}, false, toolkit::MouseButton::Left},
   };
   // Well right of the caption, where the box still takes the click.
   qt::CheckBox& box = controls_.CheckBox(panel::Switch::Centroid);
   std::vector<MouseReport> ups;
   std::optional<bool> mark_seen;
-  box.OnMouseUp = [&](toolkit::Component& sender, MouseButton button, int x, int y) {
+  box.OnMouseUp = [&](toolkit::Component& sender, toolkit::MouseButton button, int x, int y) {
     ups.push_back({sender.Name(), button, x, y});
     mark_seen = dynamic_cast<qt::CheckBox&>(sender).Checked();
   };
@@ -122,7 +122,7 @@ TEST_F(WidgetMouseTest, CheckBoxReleaseRunsTheHandlerAfterAnyToggle) {
 TEST_F(WidgetMouseTest, CheckBoxKeysToggleWithoutHandlerAndMoveTheFocus) {
   qt::CheckBox& box = controls_.CheckBox(panel::Switch::StayOnTop);
   int handler_runs = 0;
-  box.OnMouseUp = [&](toolkit::Component&, MouseButton, int, int) { ++handler_runs; };
+  box.OnMouseUp = [&](toolkit::Component&, toolkit::MouseButton, int, int) { ++handler_runs; };
   form_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
   box.setFocus();
@@ -158,7 +158,7 @@ TEST_F(WidgetMouseTest, AFailingHandlerIsReportedAndEndsOnlyThatHandler) {
   std::vector<std::string> reported;
   dispatcher_.SetReporter([&](const std::string& message) { reported.push_back(message); });
   qt::ColourSwatch& shape = controls_.ColourSwatch(panel::Swatch::Axis);
-  shape.OnMouseUp = [](toolkit::Component&, MouseButton, int, int) {
+  shape.OnMouseUp = [](toolkit::Component&, toolkit::MouseButton, int, int) {
     throw core::Failure::Assertion("Unit1", 132);
   };
   Click(shape, Qt::LeftButton, {2, 2});

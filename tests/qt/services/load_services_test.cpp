@@ -31,7 +31,7 @@ TEST(LoadServicesTest, PicksX11OnXcbAndTheNullServicesElsewhere) {
   EXPECT_EQ(Is<X11CursorPosition>(services.cursor), on_x11);
   EXPECT_EQ(Is<X11FontResolution>(services.font_resolution), on_x11);
   EXPECT_EQ(Is<NullWindowSystem>(services.window_system), !on_x11);
-  EXPECT_EQ(Is<NullCursorPosition>(services.cursor), !on_x11);
+  EXPECT_EQ(Is<platform::NullCursorPosition>(services.cursor), !on_x11);
   EXPECT_EQ(Is<NullFontResolution>(services.font_resolution), !on_x11);
   // On any platform the version information is the executable's own.
   EXPECT_TRUE(Is<ExecutableVersionSource>(services.version));
@@ -47,7 +47,7 @@ TEST(LoadServicesTest, TheScreenIsReadOnX11OutsideAWaylandSession) {
   Services services = LoadServices();
   EXPECT_EQ(Is<X11ScreenReader>(services.screen_reader), on_x11);
   EXPECT_EQ(services.screen_reader->Availability(),
-            on_x11 ? ScreenReader::Refusal::None : ScreenReader::Refusal::NoScreen);
+            on_x11 ? platform::ScreenReader::Refusal::None : platform::ScreenReader::Refusal::NoScreen);
   if (on_x11) {
     std::vector<core::Colour> pixels;
     ASSERT_TRUE(services.screen_reader->Read({-2, -2, 4, 3}, pixels));
@@ -56,7 +56,7 @@ TEST(LoadServicesTest, TheScreenIsReadOnX11OutsideAWaylandSession) {
   }
   qputenv("WAYLAND_DISPLAY", "wayland-0");
   services = LoadServices();
-  EXPECT_EQ(services.screen_reader->Availability(), ScreenReader::Refusal::Wayland);
+  EXPECT_EQ(services.screen_reader->Availability(), platform::ScreenReader::Refusal::Wayland);
   std::vector<core::Colour> pixels;
   EXPECT_FALSE(services.screen_reader->Read({0, 0, 1, 1}, pixels));
   if (wayland.isNull()) {

@@ -12,10 +12,10 @@ namespace {
 
 TEST(NullServicesTest, DoNothingAndAnswerNeutralValues) {
   NullWindowSystem windows;
-  NullKeyboardState keyboard;
-  NullCursorPosition cursor;
+  platform::NullKeyboardState keyboard;
+  platform::NullCursorPosition cursor;
   NullFontResolution fonts;
-  NullVersionSource version;
+  platform::NullVersionSource version;
   struct Case {
     const char* service;
     std::function<bool()> neutral;
@@ -29,7 +29,7 @@ TEST(NullServicesTest, DoNothingAndAnswerNeutralValues) {
        }},
       {"keyboard state: no key is down",
        [&] {
-         for (Key key : {Key::Shift, Key::Control, Key::Left, Key::Up, Key::Right, Key::Down}) {
+         for (platform::Key key : {platform::Key::Shift, platform::Key::Control, platform::Key::Left, platform::Key::Up, platform::Key::Right, platform::Key::Down}) {
            if (keyboard.IsDown(key)) return false;
          }
          return true;
@@ -45,7 +45,7 @@ TEST(NullServicesTest, DoNothingAndAnswerNeutralValues) {
 TEST(LoadServicesTest, PicksTheNullServicesWithoutAQtGuiApplication) {
   const Services services = LoadServices();
   EXPECT_NE(dynamic_cast<const NullWindowSystem*>(services.window_system.get()), nullptr);
-  EXPECT_NE(dynamic_cast<const NullCursorPosition*>(services.cursor.get()), nullptr);
+  EXPECT_NE(dynamic_cast<const platform::NullCursorPosition*>(services.cursor.get()), nullptr);
   EXPECT_NE(dynamic_cast<const NullFontResolution*>(services.font_resolution.get()), nullptr);
   ASSERT_NE(services.version, nullptr);
 }

@@ -20,7 +20,7 @@ namespace {
 // sets to itself, the second hands it to QLineEdit at once.
 struct FieldPair {
   QWidget parent;
-  Dispatcher dispatcher;
+  toolkit::Dispatcher dispatcher;
   Edit* held;
   Edit* committed;
 
@@ -108,7 +108,7 @@ TEST(EditTest, TheTextReachesQLineEditBeforeTheUserOrAScreenReaderNeedsIt) {
   fields.committed->setFocus();
   Edit& edit = *fields.held;
   std::vector<std::string> changes;
-  edit.OnChange = [&](Component& sender) { changes.push_back(dynamic_cast<Edit&>(sender).Text()); };
+  edit.OnChange = [&](toolkit::Component& sender) { changes.push_back(dynamic_cast<Edit&>(sender).Text()); };
   edit.SetText("12");
   EXPECT_TRUE(edit.HoldsText());
   EXPECT_EQ(edit.Text(), "12");
