@@ -13,7 +13,8 @@ fi
 build_dir=$(cd "$1" && pwd)
 seconds=$2
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-targets=(fuzz_text_to_integer fuzz_text_to_real fuzz_real_to_text)
+targets=(fuzz_text_to_integer fuzz_text_to_real fuzz_real_to_text fuzz_command_line
+  fuzz_calibration)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
