@@ -53,6 +53,7 @@ class MainWindow {
   [[nodiscard]] panel::PanelMenuState MenuState() const;
   void RunMenuCommand(panel::MenuCommand command);
   [[nodiscard]] const units::DistanceUnitView& UnitView() const { return unit_view_; }
+  [[nodiscard]] panel::MenuHost& Menu() { return *menu_host_; }
   // The screen the loupe reads; none until set, and the loupe is unavailable without one. Not
   // owned.
   void SetScreenReader(platform::ScreenReader* reader);

@@ -101,7 +101,7 @@ class RecordingWindowSystem final : public qt::WindowSystem {
     frame_reshaped = std::move(taken);
   }
   [[nodiscard]] bool FollowsPointerEverywhere() const override { return !xwayland; }
-  std::size_t qt::ReleaseZeroPages(std::span<const std::byte> buffer) override {
+  std::size_t ReleaseZeroPages(std::span<const std::byte> buffer) override {
     released_buffers.push_back(buffer);
     return 0;
   }

@@ -9,7 +9,7 @@
 #include "core/geometry.h"
 #include "raster/image.h"
 
-namespace toolkit {
+namespace raster {
 
 // Checks the banding rules the window system relies on (sorted top to bottom then left to right,
 // one height per band, no overlap, no touching within a band) and returns the covered pixels,
@@ -49,4 +49,4 @@ inline std::vector<bool> NonKeyPixels(const raster::Image& frame) {
   return pixels;
 }
 
-}  // namespace toolkit
+}  // namespace raster

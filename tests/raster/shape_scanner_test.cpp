@@ -15,8 +15,6 @@
 namespace raster {
 namespace {
 
-using toolkit::CoveredPixels;
-using toolkit::NonKeyPixels;
 
 const std::uint32_t kKey = core::kKeyPixel;
 

@@ -204,7 +204,11 @@ core::Colour Edit::Colour() const {
 }
 
 void Edit::SetColour(core::Colour colour) {
-  SetPaletteColour(*this, QPalette::Base, ToQColor(colour));
+  SetColour(ToQColor(colour));
+}
+
+void Edit::SetColour(const QColor& colour) {
+  SetPaletteColour(*this, QPalette::Base, colour);
 }
 
 core::Colour Edit::FontColour() const {
@@ -212,7 +216,11 @@ core::Colour Edit::FontColour() const {
 }
 
 void Edit::SetFontColour(core::Colour colour) {
-  SetPaletteColour(*this, QPalette::Text, ToQColor(colour));
+  SetFontColour(ToQColor(colour));
+}
+
+void Edit::SetFontColour(const QColor& colour) {
+  SetPaletteColour(*this, QPalette::Text, colour);
 }
 
 core::Rect Edit::Bounds() const {

@@ -58,6 +58,9 @@ class Edit : public QLineEdit, public toolkit::Edit {
   void SetColour(core::Colour colour) override;
   [[nodiscard]] core::Colour FontColour() const override;
   void SetFontColour(core::Colour colour) override;
+  // Qt's colours, alpha included: a translucent background lets what lies beneath show through.
+  void SetColour(const QColor& colour);
+  void SetFontColour(const QColor& colour);
   [[nodiscard]] core::Rect Bounds() const override;
   void SetBounds(const core::Rect& bounds) override;
   void SetAccessibleName(const std::string& name) override;

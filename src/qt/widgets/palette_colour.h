@@ -34,6 +34,10 @@ inline void SetPaletteColour(QWidget& widget, QPalette::ColorRole role, const QC
   return {geometry.x(), geometry.y(), geometry.width(), geometry.height()};
 }
 
+[[nodiscard]] inline QRect ToQRect(const core::Rect& rect) {
+  return {rect.x, rect.y, rect.width, rect.height};
+}
+
 inline void SetBoundsOf(QWidget& widget, const core::Rect& bounds) {
   widget.setGeometry(bounds.x, bounds.y, bounds.width, bounds.height);
 }

@@ -23,6 +23,8 @@
 #include "qt/calibration_dialog.h"
 #include "qt/overlay/overlay_window.h"
 #include "qt/services/qt_clipboard.h"
+#include "qt/panel_menu_host.h"
+#include "qt/widgets/label.h"
 #include "qt/window_factory.h"
 #include "qt/widgets/edit.h"
 
@@ -57,9 +59,17 @@ class MainWindowTest : public ::testing::Test {
   void TearDown() override { form_.reset(); }
 
   [[nodiscard]] app::MainWindow& Form() { return *form_; }
+  // The panel's menu as Qt's.
+  [[nodiscard]] qt::PanelMenuHost& MenuHost() {
+    return dynamic_cast<qt::PanelMenuHost&>(form_->Menu());
+  }
+  // The caption beside a distance row as Qt's label.
+  [[nodiscard]] const qt::Label& UnitCaption(int row) {
+    return dynamic_cast<const qt::Label&>(form_->UnitView().Caption(row));
+  }
   // The overlay window as Qt's.
   [[nodiscard]] qt::OverlayWindow& Window() { return factory_.Window(); }
-  [[nodiscard]] panel::PanelControls& Controls() { return form_->Controls(); }
+  [[nodiscard]] QtPanelControls Controls() { return QtPanelControls(form_->Controls()); }
   [[nodiscard]] std::string Text(core::Readout readout) { return Controls().Edit(readout).Text(); }
   [[nodiscard]] std::string Text(core::MarkerCoordinate field) {
     return Controls().Edit(field).Text();
@@ -76,9 +86,7 @@ class MainWindowTest : public ::testing::Test {
   void Click(QWidget& control, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseClick(&control, button, Qt::NoModifier, control.rect().center());
   }
-  void Click(toolkit::Control& control, Qt::MouseButton button = Qt::LeftButton) {
-    Click(qt::WidgetOf(control), button);
-  }
+
 
   doubles::RecordingWindowSystem windows_;
   qt::WindowFactory factory_{windows_};

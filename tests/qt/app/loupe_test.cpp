@@ -10,7 +10,6 @@ class LoupeTest : public MainWindowTest {
     MainWindowTest::SetUp();
     Form().SetScreenReader(&screen_);
   }
-  QWidget& Window() { return Window(); }
   void TurnOn() {
     keyboard_.Hold({platform::Key::Control, platform::Key::Shift});
     QWidget* focus = QApplication::focusWidget();
@@ -135,9 +134,9 @@ TEST_F(LoupeTest, AScreenThatCannotBeReadDisablesIt) {
   TurnOn();
   EXPECT_FALSE(Form().TheLoupe().On());
   const panel::PanelMenuState state = Form().MenuState();
-  EXPECT_TRUE(state.loupe_missing.contains("Wayland"));
+  EXPECT_NE(state.loupe_missing.find("Wayland"), std::string::npos);
   Form().SetScreenReader(nullptr);
-  EXPECT_FALSE(Form().MenuState().loupe_missing.isEmpty());
+  EXPECT_FALSE(Form().MenuState().loupe_missing.empty());
 }
 
 }  // namespace

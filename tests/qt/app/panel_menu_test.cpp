@@ -23,7 +23,7 @@ class PanelMenuWindowTest : public MainWindowTest {
   Snapshot Take() {
     Snapshot snapshot;
     for (const panel::PanelControl& control : Controls().All()) {
-      if (auto* edit = dynamic_cast<qt::Edit*>(control.component)) {
+      if (auto* edit = dynamic_cast<qt::Edit*>(control.control)) {
         snapshot.texts.push_back(edit->Text());
       }
     }
@@ -38,10 +38,10 @@ class PanelMenuWindowTest : public MainWindowTest {
     const QPoint at = control.rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, control.mapToGlobal(at));
     QApplication::sendEvent(&control, &event);
-    return Form().MenuHost().OpenMenu() != nullptr;
+    return MenuHost().OpenMenu() != nullptr;
   }
   QAction& Item(const QString& text) {
-    QMenu& menu = *Form().MenuHost().OpenMenu();
+    QMenu& menu = *MenuHost().OpenMenu();
     for (QMenu* m : {&menu, menu.findChild<QMenu*>(QStringLiteral("UnitMenu"))}) {
       for (QAction* action : m->actions()) {
         if (action->text() == text) return *action;
@@ -52,7 +52,7 @@ class PanelMenuWindowTest : public MainWindowTest {
   }
   void Choose(const QString& text) {
     Item(text).trigger();
-    Form().MenuHost().OpenMenu()->close();
+    MenuHost().OpenMenu()->close();
   }
   void PressKey(Qt::Key key, std::initializer_list<platform::Key> held = {}) {
     keyboard_.Hold(held);
@@ -68,8 +68,8 @@ TEST_F(PanelMenuWindowTest, ARightClickOnThePanelOpensItOnATextFieldItDoesNot) {
     SCOPED_TRACE(name);
     QWidget* control = WidgetNamed(Controls(), name);
     ASSERT_TRUE(RightClick(*control));
-    Form().MenuHost().OpenMenu()->close();
-    EXPECT_EQ(Form().MenuHost().OpenMenu(), nullptr);
+    MenuHost().OpenMenu()->close();
+    EXPECT_EQ(MenuHost().OpenMenu(), nullptr);
   }
   EXPECT_TRUE(Take() == before) << "opening and closing the menu changed the panel or the frame";
   EXPECT_FALSE(RightClick(Controls().Edit(core::Readout::DistanceOA)));
@@ -79,15 +79,15 @@ TEST_F(PanelMenuWindowTest, ARightClickOnThePanelOpensItOnATextFieldItDoesNot) {
 TEST_F(PanelMenuWindowTest, TheMenuKeyAndShiftF10OpenItOutsideTextFields) {
   Controls().CheckBox(panel::Switch::StayOnTop).setFocus();
   PressKey(Qt::Key_Menu);
-  ASSERT_NE(Form().MenuHost().OpenMenu(), nullptr);
-  Form().MenuHost().OpenMenu()->close();
+  ASSERT_NE(MenuHost().OpenMenu(), nullptr);
+  MenuHost().OpenMenu()->close();
   PressKey(Qt::Key_F10, {platform::Key::Shift});
-  ASSERT_NE(Form().MenuHost().OpenMenu(), nullptr);
-  Form().MenuHost().OpenMenu()->close();
+  ASSERT_NE(MenuHost().OpenMenu(), nullptr);
+  MenuHost().OpenMenu()->close();
   PressKey(Qt::Key_F10);
-  EXPECT_EQ(Form().MenuHost().OpenMenu(), nullptr);
+  EXPECT_EQ(MenuHost().OpenMenu(), nullptr);
   Controls().Edit(core::Readout::DistanceOA).setFocus();
-  EXPECT_FALSE(Form().MenuHost().OpenFromKey(Qt::Key_F10, true));
+  EXPECT_FALSE(MenuHost().OpenFromKey(toolkit::KeyCode::F10, true));
 }
 
 TEST_F(PanelMenuWindowTest, MillimetresAndInchesFollowTheMonitorsSizeAndShowTheUnit) {
@@ -95,7 +95,7 @@ TEST_F(PanelMenuWindowTest, MillimetresAndInchesFollowTheMonitorsSizeAndShowTheU
   ASSERT_TRUE(RightClick(Controls().Container()));
   EXPECT_FALSE(Item("ミリメートル").isEnabled());
   EXPECT_FALSE(Item("インチ").isEnabled());
-  Form().MenuHost().OpenMenu()->close();
+  MenuHost().OpenMenu()->close();
   EXPECT_FALSE(Form().ChooseDistanceUnit(units::DistanceUnit::Millimetres));
 
   // 800 x 600 pixels on 211.67 x 158.75 mm: 96 pixels an inch.
@@ -110,10 +110,10 @@ TEST_F(PanelMenuWindowTest, MillimetresAndInchesFollowTheMonitorsSizeAndShowTheU
   EXPECT_EQ(Text(core::Readout::Angle), "90");
   EXPECT_EQ(Text({core::MarkerId::A, core::Axis::Y}), "15");
   for (int row = 0; row < 3; ++row) {
-    EXPECT_TRUE(Form().UnitView().Caption(row).isVisible());
-    EXPECT_EQ(Form().UnitView().Caption(row).text(), "in");
-    EXPECT_LE(Form().UnitView().Caption(row).geometry().right(), Controls().Container().width());
-    EXPECT_FALSE(Form().UnitView().Caption(row).geometry().intersects(
+    EXPECT_TRUE(UnitCaption(row).isVisible());
+    EXPECT_EQ(UnitCaption(row).text(), "in");
+    EXPECT_LE(UnitCaption(row).geometry().right(), Controls().Container().width());
+    EXPECT_FALSE(UnitCaption(row).geometry().intersects(
         Controls().Edit(core::Readout::DistanceOA).geometry()));
   }
   EXPECT_TRUE(Controls().Edit(core::Readout::DistanceOB).accessibleDescription().contains("in"));
@@ -121,7 +121,7 @@ TEST_F(PanelMenuWindowTest, MillimetresAndInchesFollowTheMonitorsSizeAndShowTheU
   ASSERT_TRUE(RightClick(Controls().Container()));
   Choose("ピクセル");
   EXPECT_EQ(Text(core::Readout::DistanceOA), "191");
-  EXPECT_FALSE(Form().UnitView().Caption(0).isVisible());
+  EXPECT_FALSE(UnitCaption(0).isVisible());
   EXPECT_EQ(Controls().Edit(core::Readout::DistanceOA).geometry(), QRect(88, 118, 84, 15));
   EXPECT_EQ(Controls().Edit(core::Readout::DistanceOA).accessibleDescription(), "");
 }

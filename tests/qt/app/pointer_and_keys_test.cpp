@@ -8,7 +8,6 @@ namespace {
 
 class PointerAndKeysTest : public MainWindowTest {
  protected:
-  QWidget& Window() { return Window(); }
 
   // Key events go where the keyboard focus is, as on a real display.
   QWidget* KeyTarget() {

@@ -52,7 +52,7 @@ class EventCursorPositionTest : public ::testing::Test {
   FakePointerSource source_;
   qt::EventCursorPosition pointer_{source_};
   std::optional<core::Point> seen_;
-  const qt::KeyPreview::KeyHandler on_key_down_ = [this](int) { seen_ = pointer_.Position(); };
+  const qt::KeyPreview::KeyHandler on_key_down_ = [this](toolkit::KeyCode) { seen_ = pointer_.Position(); };
   const qt::KeyPreview::KeyHandler no_handler_;
   qt::KeyPreview preview_{window_, on_key_down_, no_handler_,
                                [](const std::function<void()>& handler) { handler(); }};

@@ -49,7 +49,7 @@ class DragPacingTest : public OverlayWindowTest {
   // The frame shows the boxes where they are now, and the window's shape follows it.
   [[nodiscard]] bool ShowsTheBoxesAsTheyAre() {
     return form->BackBuffer() == PaintedReference() &&
-           CoveredPixels(window_system.bounding, 200, 150) == NonKeyPixels(form->BackBuffer());
+           raster::CoveredPixels(window_system.bounding, 200, 150) == NonKeyPixels(form->BackBuffer());
   }
 
   std::chrono::steady_clock::time_point now{1h};
@@ -68,7 +68,7 @@ TEST_F(DragPacingTest, ADragRepaintsAtMostOncePerFrameAndTheReleaseShowsTheLastS
   Step({110, 95});
   EXPECT_EQ(repaints, 1) << "a step within the same frame waits for its end";
   EXPECT_NE(form->BackBuffer(), PaintedReference());
-  EXPECT_EQ(CoveredPixels(window_system.bounding, 200, 150), NonKeyPixels(form->BackBuffer()))
+  EXPECT_EQ(raster::CoveredPixels(window_system.bounding, 200, 150), NonKeyPixels(form->BackBuffer()))
       << "what is on screen stays in step with its shape";
   Step({120, 100});
   ASSERT_TRUE(QTest::qWaitFor([this] { return repaints == 2; }));

@@ -22,7 +22,7 @@ TEST_F(OverlayWindowTest, TheInputShapeWaitsForTheEndOfADrag) {
   Press({62, 62}, Qt::LeftButton, Qt::LeftButton);  // A's centre
   Move({100, 90}, Qt::LeftButton);
   ASSERT_EQ(window_system.last_shape->parts, qt::ShapeParts::Bounding);
-  EXPECT_EQ(CoveredPixels(window_system.bounding, 200, 150), NonKeyPixels(form->BackBuffer()));
+  EXPECT_EQ(raster::CoveredPixels(window_system.bounding, 200, 150), NonKeyPixels(form->BackBuffer()));
   EXPECT_EQ(window_system.input, before);
 
   Release({100, 90}, Qt::LeftButton, Qt::NoButton);
@@ -46,7 +46,7 @@ TEST_F(OverlayWindowTest, BeneathACompositorOnlyTheInputShapeFollowsTheFrame) {
   window_system.SetCompositor(true);
   ASSERT_TRUE(form->Composited());
   EXPECT_TRUE(window_system.bounding_cleared);
-  EXPECT_EQ(CoveredPixels(window_system.input, 200, 150), NonKeyPixels(form->BackBuffer()));
+  EXPECT_EQ(raster::CoveredPixels(window_system.input, 200, 150), NonKeyPixels(form->BackBuffer()));
   Press({62, 62}, Qt::LeftButton, Qt::LeftButton);  // A's centre
   const int shapes = window_system.shape_count;
   Move({100, 90}, Qt::LeftButton);
@@ -55,28 +55,28 @@ TEST_F(OverlayWindowTest, BeneathACompositorOnlyTheInputShapeFollowsTheFrame) {
   Release({120, 100}, Qt::LeftButton, Qt::NoButton);
   EXPECT_TRUE(window_system.bounding_cleared);
   EXPECT_EQ(window_system.last_shape->parts, qt::ShapeParts::Input);
-  EXPECT_EQ(CoveredPixels(window_system.input, 200, 150), NonKeyPixels(form->BackBuffer()));
+  EXPECT_EQ(raster::CoveredPixels(window_system.input, 200, 150), NonKeyPixels(form->BackBuffer()));
   p1.Left += 5;
   form->Repaint();
   EXPECT_EQ(window_system.last_shape->parts, qt::ShapeParts::Input)
       << "at rest only the input shape follows a repaint";
-  EXPECT_EQ(CoveredPixels(window_system.input, 200, 150), NonKeyPixels(form->BackBuffer()));
+  EXPECT_EQ(raster::CoveredPixels(window_system.input, 200, 150), NonKeyPixels(form->BackBuffer()));
 
   Press({125, 100}, Qt::LeftButton, Qt::LeftButton);
   Move({60, 40}, Qt::LeftButton);
   window_system.SetCompositor(false);
   EXPECT_FALSE(form->Composited());
   EXPECT_FALSE(window_system.bounding_cleared);
-  EXPECT_EQ(CoveredPixels(window_system.bounding, 200, 150), NonKeyPixels(form->BackBuffer()));
+  EXPECT_EQ(raster::CoveredPixels(window_system.bounding, 200, 150), NonKeyPixels(form->BackBuffer()));
   Move({50, 30}, Qt::LeftButton);
   EXPECT_EQ(window_system.last_shape->parts, qt::ShapeParts::Bounding);
-  EXPECT_EQ(CoveredPixels(window_system.bounding, 200, 150), NonKeyPixels(form->BackBuffer()));
+  EXPECT_EQ(raster::CoveredPixels(window_system.bounding, 200, 150), NonKeyPixels(form->BackBuffer()));
   Release({50, 30}, Qt::LeftButton, Qt::NoButton);
   EXPECT_EQ(window_system.input, window_system.bounding);
 
   window_system.SetCompositor(true);
   EXPECT_TRUE(window_system.bounding_cleared);
-  EXPECT_EQ(CoveredPixels(window_system.input, 200, 150), NonKeyPixels(form->BackBuffer()));
+  EXPECT_EQ(raster::CoveredPixels(window_system.input, 200, 150), NonKeyPixels(form->BackBuffer()));
 }
 
 }  // namespace

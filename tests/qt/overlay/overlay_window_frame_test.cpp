@@ -57,7 +57,7 @@ TEST_F(OverlayWindowTest, RepaintPaintsInStackingOrderAndShapesBeforeShowing) {
   for (int y = 110; y < 140; ++y) {
     for (int x = 150; x < 190; ++x) expected[static_cast<std::size_t>(y * 200 + x)] = true;
   }
-  EXPECT_EQ(CoveredPixels(window_system.last_shape->rects, 200, 150), expected);
+  EXPECT_EQ(raster::CoveredPixels(window_system.last_shape->rects, 200, 150), expected);
 }
 
 // Moves, partial repaints and transient fills in random order: every full repaint must give
@@ -90,7 +90,7 @@ TEST_F(OverlayWindowTest, DirtyRegionRepaintEqualsFullRepaint) {
     if (step % 2 == 1) {
       form->Repaint();
       ASSERT_EQ(form->BackBuffer(), Reference()) << "step " << step;
-      ASSERT_EQ(CoveredPixels(window_system.last_shape->rects, 200, 150),
+      ASSERT_EQ(raster::CoveredPixels(window_system.last_shape->rects, 200, 150),
                 NonKeyPixels(form->BackBuffer()))
           << "step " << step;
     }
@@ -103,7 +103,7 @@ TEST_F(OverlayWindowTest, FillBoxShowsUntilThatAreaIsRepainted) {
     for (int x = 120; x < 134; ++x)
       ASSERT_EQ(form->BackBuffer().pixel(x, y), core::ToArgb(core::kAqua));
   }
-  EXPECT_EQ(CoveredPixels(window_system.last_shape->rects, 200, 150),
+  EXPECT_EQ(raster::CoveredPixels(window_system.last_shape->rects, 200, 150),
             NonKeyPixels(form->BackBuffer()));
   form->RepaintBox(p2);
   EXPECT_EQ(form->BackBuffer(), Reference());

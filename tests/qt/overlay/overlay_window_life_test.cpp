@@ -25,11 +25,14 @@ TEST_F(OverlayWindowTest, KeyPreviewSeesEachKeyOnceBeforeTheFocusedWidget) {
   edit->setFocus();
   ASSERT_EQ(QApplication::focusWidget(), edit);
   std::vector<std::string> keys;
-  form->OnKeyDown = [&](int key) {
+  form->OnKeyDown = [&](toolkit::KeyCode key) {
     // The preview runs before the edit sees the key.
-    keys.push_back("down " + std::to_string(key) + " " + edit->text().toStdString());
+    keys.push_back("down " + std::to_string(static_cast<int>(key)) + " " +
+                   edit->text().toStdString());
   };
-  form->OnKeyUp = [&](int key) { keys.push_back("up " + std::to_string(key)); };
+  form->OnKeyUp = [&](toolkit::KeyCode key) {
+    keys.push_back("up " + std::to_string(static_cast<int>(key)));
+  };
   auto send = [](QWidget* to, QEvent::Type type, int key, bool repeat, const QString& text = {}) {
     QKeyEvent event(type, key, Qt::NoModifier, text, repeat);
     QApplication::sendEvent(to, &event);
@@ -47,10 +50,10 @@ TEST_F(OverlayWindowTest, KeyPreviewSeesEachKeyOnceBeforeTheFocusedWidget) {
   send(QApplication::focusWidget(), QEvent::KeyPress, Qt::Key_Shift, false);
   send(QApplication::focusWidget(), QEvent::KeyRelease, Qt::Key_Left, false);
   const std::vector<std::string> expected{
-      "down " + std::to_string(Qt::Key_A) + " ",   "up " + std::to_string(Qt::Key_A),
-      "down " + std::to_string(Qt::Key_Up) + " a", "down " + std::to_string(Qt::Key_Up) + " a",
-      "up " + std::to_string(Qt::Key_Up),          "down " + std::to_string(Qt::Key_Shift) + " a",
-      "up " + std::to_string(Qt::Key_Left)};
+      "down " + std::to_string(static_cast<int>(KeyCodeOf(Qt::Key_A))) + " ",   "up " + std::to_string(static_cast<int>(KeyCodeOf(Qt::Key_A))),
+      "down " + std::to_string(static_cast<int>(KeyCodeOf(Qt::Key_Up))) + " a", "down " + std::to_string(static_cast<int>(KeyCodeOf(Qt::Key_Up))) + " a",
+      "up " + std::to_string(static_cast<int>(KeyCodeOf(Qt::Key_Up))),          "down " + std::to_string(static_cast<int>(KeyCodeOf(Qt::Key_Shift))) + " a",
+      "up " + std::to_string(static_cast<int>(KeyCodeOf(Qt::Key_Left)))};
   EXPECT_EQ(keys, expected);
 }
 

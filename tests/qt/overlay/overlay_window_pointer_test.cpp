@@ -65,12 +65,12 @@ TEST_F(OverlayWindowTest, CaptureHoldsUntilEveryButtonIsUp) {
 TEST_F(OverlayWindowTest, HoverReportsEnterAndLeaveAndShowsTheBoxCursorAndHint) {
   p2.OnMouseEnter = [this](toolkit::Component& sender) {
     log.push_back("enter " + sender.Name());
-    p2.Cursor = Qt::PointingHandCursor;
+    p2.Cursor = toolkit::PointerShape::HandPoint;
     form->FillBox(p2, core::kAqua);
   };
   p2.OnMouseLeave = [this](toolkit::Component& sender) {
     log.push_back("leave " + sender.Name());
-    p2.Cursor = Qt::ArrowCursor;
+    p2.Cursor = toolkit::PointerShape::Arrow;
     form->RepaintBox(p2);
   };
   p2.Hint = "(127,37)";

@@ -110,7 +110,7 @@ TEST_F(SharedFieldsTest, FieldsHoldingTheirTextGoFromSharedMemoryAsTheyPaintThem
     }
   }
   EXPECT_EQ(wrong, 0) << "pixels unlike the field's own painting";
-  const std::vector<bool> covered = CoveredPixels(in_window, 200, 150);
+  const std::vector<bool> covered = raster::CoveredPixels(in_window, 200, 150);
   for (int y = 0; y < 150; ++y) {
     for (int x = 0; x < 200; ++x) {
       const QPoint at(x, y);

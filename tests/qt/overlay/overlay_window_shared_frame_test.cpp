@@ -61,7 +61,7 @@ TEST_F(SharedFrameTest, TheFrameGoesFromSharedMemoryAndWaitsUntilTheServerReadIt
     ASSERT_FALSE(shared.puts.empty());
     const std::vector<core::Rect>& put = shared.puts.back().rects;
     EXPECT_EQ(shared.puts.back().window, form->winId());
-    const std::vector<bool> covered = CoveredPixels(put, 200, 150);
+    const std::vector<bool> covered = raster::CoveredPixels(put, 200, 150);
     const std::vector<bool> changed = Changed(before, form->BackBuffer());
     for (int y = 0; y < 150; ++y) {
       for (int x = 0; x < 200; ++x) {

@@ -37,18 +37,18 @@ std::string ShownText(const toolkit::Component& control) {
 TEST_F(AccessibleNamesTest, EveryControlHasItsOwnNonEmptyNameAndShowsItsDesignedText) {
   std::set<QString> names;
   for (const panel::PanelControl& control : controls_.All()) {
-    const std::string& component = control.component->Name();
-    const QString name = InterfaceOf(control.widget)->text(QAccessible::Name);
+    const std::string& component = control.control->Name();
+    const QString name = InterfaceOf((&qt::WidgetOf(*control.control)))->text(QAccessible::Name);
     EXPECT_FALSE(name.trimmed().isEmpty()) << component;
-    EXPECT_EQ(name, control.widget->accessibleName()) << component;
+    EXPECT_EQ(name, (&qt::WidgetOf(*control.control))->accessibleName()) << component;
     EXPECT_TRUE(names.insert(name).second) << component << " repeats " << name.toStdString();
 
     const panel::ControlDesign& design = *control.design;
-    EXPECT_EQ(ShownText(*control.component), design.text) << design.name;
+    EXPECT_EQ(ShownText(*control.control), design.text) << design.name;
     // A caption says it all: a label or check box is called what it shows.
     if (design.kind == toolkit::ComponentKind::Label ||
         design.kind == toolkit::ComponentKind::CheckBox) {
-      EXPECT_EQ(control.widget->accessibleName().toStdString(), design.text);
+      EXPECT_EQ((&qt::WidgetOf(*control.control))->accessibleName().toStdString(), design.text);
     }
   }
 }
@@ -57,8 +57,8 @@ TEST_F(AccessibleNamesTest, EveryControlSaysWhatItsDesignRowSays) {
   ASSERT_EQ(controls_.All().size(), 1 + panel::ContainerChildren().size());
   for (const panel::PanelControl& control : controls_.All()) {
     const panel::AccessibleText& text = control.design->accessible;
-    EXPECT_EQ(control.widget->accessibleName().toStdString(), text.name) << control.design->name;
-    EXPECT_EQ(control.widget->accessibleDescription().toStdString(), text.description)
+    EXPECT_EQ((&qt::WidgetOf(*control.control))->accessibleName().toStdString(), text.name) << control.design->name;
+    EXPECT_EQ((&qt::WidgetOf(*control.control))->accessibleDescription().toStdString(), text.description)
         << control.design->name;
   }
 }

@@ -47,10 +47,14 @@ TEST(PanelColoursTest, SystemColoursComeFromTheirOwnPaletteRoles) {
       {QPalette::Dark, QColor(0x40, 0x40, 0x41)},     {QPalette::Shadow, QColor(0x01, 0x02, 0x03)},
   };
   for (const auto& [role, colour] : roles) palette.setColor(role, colour);
-  QWidget form;
+  PanelForm form;
   form.setPalette(palette);
-  const toolkit::Dispatcher dispatcher;
-  const panel::PanelControls controls = panel::BuildPanel(&form, dispatcher);
+  toolkit::Dispatcher dispatcher;
+  qt::NullWindowSystem windows;
+  qt::WindowFactory factory(windows);
+  factory.UseDispatcher(dispatcher);
+  const panel::PanelControls built = panel::BuildPanel(factory, form);
+  const QtPanelControls controls(built);
 
   const QColor light_3d = palette.color(QPalette::Midlight);
   const QColor window = palette.color(QPalette::Base);

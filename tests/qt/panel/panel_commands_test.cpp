@@ -63,16 +63,16 @@ TEST_F(PanelCommandsTest, SmallButtonsShowARaisedEdgeOnlyWhileThePointerIsOverTh
   }
   qt::BevelPanel& help = controls_.HelpButton();
   MoveTo(Container(), {100, 10});
-  EXPECT_EQ(help.BevelInner(), qt::PanelBevel::None);
+  EXPECT_EQ(help.BevelInner(), toolkit::PanelBevel::None);
   MoveTo(help, {10, 10});
-  EXPECT_EQ(help.BevelInner(), qt::PanelBevel::Raised);
-  EXPECT_EQ(controls_.CloseButton().BevelInner(), qt::PanelBevel::None);
+  EXPECT_EQ(help.BevelInner(), toolkit::PanelBevel::Raised);
+  EXPECT_EQ(controls_.CloseButton().BevelInner(), toolkit::PanelBevel::None);
   MoveTo(controls_.CloseButton(), {10, 10});
-  EXPECT_EQ(help.BevelInner(), qt::PanelBevel::None);
-  EXPECT_EQ(controls_.CloseButton().BevelInner(), qt::PanelBevel::Raised);
+  EXPECT_EQ(help.BevelInner(), toolkit::PanelBevel::None);
+  EXPECT_EQ(controls_.CloseButton().BevelInner(), toolkit::PanelBevel::Raised);
   MoveTo(Container(), {100, 10});
-  EXPECT_EQ(controls_.CloseButton().BevelInner(), qt::PanelBevel::None);
-  EXPECT_EQ(Container().BevelInner(), qt::PanelBevel::None);
+  EXPECT_EQ(controls_.CloseButton().BevelInner(), toolkit::PanelBevel::None);
+  EXPECT_EQ(Container().BevelInner(), toolkit::PanelBevel::None);
 }
 
 }  // namespace

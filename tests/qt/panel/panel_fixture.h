@@ -42,7 +42,7 @@ class PanelFixture : public ::testing::Test {
     form_ = std::make_unique<PanelForm>();
     form_->resize(400, 700);
     factory_.UseDispatcher(dispatcher_);
-    controls_ = panel::BuildPanel(factory_, *form_);
+    panel_ = panel::BuildPanel(factory_, *form_);
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
   }
@@ -64,11 +64,12 @@ class PanelFixture : public ::testing::Test {
     QTest::mouseMove(form_->windowHandle(), InForm(widget, local));
   }
 
-  [[nodiscard]] qt::BevelPanel& Container() const { return QtPanel(controls_.Container()); }
+  [[nodiscard]] qt::BevelPanel& Container() const { return controls_.Container(); }
 
   toolkit::Dispatcher dispatcher_;
   qt::NullWindowSystem windows_;
   qt::WindowFactory factory_{windows_};
   std::unique_ptr<PanelForm> form_;
-  panel::PanelControls controls_;
+  panel::PanelControls panel_;
+  QtPanelControls controls_{panel_};
 };

@@ -93,8 +93,8 @@ TEST_F(PanelLayoutTest, ContainerStandsAsDesigned) {
   EXPECT_EQ(panel1.geometry(), QRect(8, 8, 178, 561));
   EXPECT_EQ(panel1.Caption(), "");
   EXPECT_EQ(panel1.Colour(), SystemColour(QPalette::Midlight));
-  EXPECT_EQ(panel1.BevelOuter(), qt::PanelBevel::Raised);
-  EXPECT_EQ(panel1.BevelInner(), qt::PanelBevel::None);
+  EXPECT_EQ(panel1.BevelOuter(), toolkit::PanelBevel::Raised);
+  EXPECT_EQ(panel1.BevelInner(), toolkit::PanelBevel::None);
   EXPECT_EQ(panel1.cursor().shape(), Qt::SizeAllCursor);
   EXPECT_EQ(panel1.font().pixelSize(), 11);
 }
@@ -110,18 +110,18 @@ TEST_F(PanelLayoutTest, EveryChildMatchesTheDesign) {
     const panel::PanelControl& child = children[i];
     SCOPED_TRACE(std::string(row.name));
     EXPECT_EQ(child.design, &row);
-    EXPECT_EQ(child.component->Name(), row.name);
-    EXPECT_EQ(child.component->Kind(), row.kind);
-    EXPECT_EQ(child.widget->parentWidget(), &Container());
-    EXPECT_EQ(child.widget->geometry(), QRect(row.left, row.top, row.width, row.height));
-    if (const std::optional<Looks> looks = LooksOf(*child.component)) {
+    EXPECT_EQ(child.control->Name(), row.name);
+    EXPECT_EQ(child.control->Kind(), row.kind);
+    EXPECT_EQ((&qt::WidgetOf(*child.control))->parentWidget(), &Container());
+    EXPECT_EQ((&qt::WidgetOf(*child.control))->geometry(), QRect(row.left, row.top, row.width, row.height));
+    if (const std::optional<Looks> looks = LooksOf(*child.control)) {
       EXPECT_EQ(looks->text, row.text);
       EXPECT_EQ(looks->ink, Shown(row.font_colour, panel_colour));
       EXPECT_EQ(looks->back, Shown(row.background, panel_colour));
     }
-    EXPECT_EQ((child.widget->focusPolicy() & Qt::TabFocus) != 0, row.tab_stop);
-    EXPECT_EQ(child.widget->font().pixelSize(), 11);
-    EXPECT_EQ(child.widget->font().families(), Container().font().families());
+    EXPECT_EQ(((&qt::WidgetOf(*child.control))->focusPolicy() & Qt::TabFocus) != 0, row.tab_stop);
+    EXPECT_EQ((&qt::WidgetOf(*child.control))->font().pixelSize(), 11);
+    EXPECT_EQ((&qt::WidgetOf(*child.control))->font().families(), Container().font().families());
   }
 }
 
@@ -129,20 +129,20 @@ TEST_F(PanelLayoutTest, FramesCursorsMarksAndInputMethodAsDesigned) {
   for (const panel::PanelControl& child : controls_.All().subspan(1)) {
     const panel::ControlDesign& row = *child.design;
     SCOPED_TRACE(std::string(row.name));
-    if (auto* edit = dynamic_cast<qt::Edit*>(child.component)) {
+    if (auto* edit = dynamic_cast<qt::Edit*>(child.control)) {
       EXPECT_EQ(edit->HasFlatFrame(), row.framed);
       EXPECT_EQ(edit->InputMethodEnabled(), row.input_method);
     }
-    if (auto* box = dynamic_cast<qt::CheckBox*>(child.component)) {
+    if (auto* box = dynamic_cast<qt::CheckBox*>(child.control)) {
       EXPECT_EQ(box->Checked(), row.checked);
     }
-    if (auto* button = dynamic_cast<qt::BevelPanel*>(child.component)) {
+    if (auto* button = dynamic_cast<qt::BevelPanel*>(child.control)) {
       EXPECT_EQ(button->BevelOuter(),
-                row.framed ? qt::PanelBevel::Raised : qt::PanelBevel::None);
-      EXPECT_EQ(button->BevelInner(), qt::PanelBevel::None);
+                row.framed ? toolkit::PanelBevel::Raised : toolkit::PanelBevel::None);
+      EXPECT_EQ(button->BevelInner(), toolkit::PanelBevel::None);
     }
     if (row.cursor != panel::DesignCursor::Default) {
-      EXPECT_EQ(child.widget->cursor().shape(), CursorShape(row.cursor));
+      EXPECT_EQ((&qt::WidgetOf(*child.control))->cursor().shape(), CursorShape(row.cursor));
     }
   }
 
@@ -171,8 +171,8 @@ TEST_F(PanelLayoutTest, FramesCursorsMarksAndInputMethodAsDesigned) {
   EXPECT_EQ(WidgetNamed(controls_, "Label1")->cursor().shape(), Qt::ArrowCursor);
   EXPECT_EQ(controls_.ColourSwatch(panel::Swatch::Cross).cursor().shape(), Qt::PointingHandCursor);
   EXPECT_EQ(controls_.FoldButton().cursor().shape(), Qt::PointingHandCursor);
-  EXPECT_EQ(controls_.CloseButton().BevelOuter(), qt::PanelBevel::None);
-  EXPECT_EQ(controls_.HelpButton().BevelInner(), qt::PanelBevel::None);
+  EXPECT_EQ(controls_.CloseButton().BevelOuter(), toolkit::PanelBevel::None);
+  EXPECT_EQ(controls_.HelpButton().BevelInner(), toolkit::PanelBevel::None);
 }
 
 TEST_F(PanelLayoutTest, ChildrenAreStackedInTheDesignedOrder) {
@@ -201,10 +201,10 @@ TEST_F(PanelLayoutTest, TabVisitsTheTabStopsInTabOrderIncludingTheFoldedPart) {
   panel::ToggleFold(Container(), controls_.FoldButton());  // folded: 235 high
   form_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-  stops.front()->widget->setFocus(Qt::TabFocusReason);
+  (&qt::WidgetOf(*stops.front()->control))->setFocus(Qt::TabFocusReason);
   for (std::size_t i = 1; i < stops.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), stops[i]->widget)
+    ASSERT_EQ(QApplication::focusWidget(), (&qt::WidgetOf(*stops[i]->control)))
         << "after " << stops[i - 1]->design->name;
   }
 }
@@ -269,7 +269,7 @@ TEST_F(PanelLayoutTest, TheTypedViewHoldsEachControlWhereItsFieldBelongs) {
   }
   EXPECT_EQ(distinct.size(), held.size());
   const auto labels = std::ranges::count_if(controls_.All(), [](const panel::PanelControl& c) {
-    return c.component->Kind() == Kind::Label;
+    return c.control->Kind() == Kind::Label;
   });
   EXPECT_EQ(held.size() + static_cast<std::size_t>(labels), controls_.All().size());
 }

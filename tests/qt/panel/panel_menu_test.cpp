@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QMenu>
+
+#include "qt/panel_menu_host.h"
 #include <vector>
 
 #include "panel/translation.h"
@@ -51,7 +53,7 @@ TEST(PanelMenuTest, ItemsInJapaneseAndEnglish) {
     i18n::UseLanguage(c.language);
     panel::PanelMenuState state;
     state.language = c.language;
-    const auto menu = panel::BuildPanelMenu(state, [](panel::MenuCommand) {});
+    const auto menu = qt::BuildPanelMenu(state, [](panel::MenuCommand) {});
     QStringList top;
     for (const Item& item : Items(*menu)) top << item.text;
     QStringList units;
@@ -63,7 +65,7 @@ TEST(PanelMenuTest, ItemsInJapaneseAndEnglish) {
 }
 
 TEST(PanelMenuTest, ShortcutsAreShownBesideTheirItems) {
-  const auto menu = panel::BuildPanelMenu({}, [](panel::MenuCommand) {});
+  const auto menu = qt::BuildPanelMenu({}, [](panel::MenuCommand) {});
   const QList<QAction*> actions = menu->actions();
   EXPECT_EQ(actions[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+L")));
   EXPECT_EQ(actions[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
@@ -75,14 +77,14 @@ TEST(PanelMenuTest, ItemsFollowTheState) {
   state.physical_units_missing = panel::NoPhysicalSizeReason();
   state.can_calibrate = false;
   state.loupe_on = true;
-  state.loupe_missing = QString();
-  auto menu = panel::BuildPanelMenu(state, [](panel::MenuCommand) {});
+  state.loupe_missing.clear();
+  auto menu = qt::BuildPanelMenu(state, [](panel::MenuCommand) {});
   const std::vector<Item> units = Items(UnitMenu(*menu));
   EXPECT_TRUE(units[0].enabled);
   EXPECT_FALSE(units[0].checked);
   for (int i : {1, 2}) {
     EXPECT_FALSE(units[i].enabled);
-    EXPECT_EQ(units[i].tooltip, panel::NoPhysicalSizeReason());
+    EXPECT_EQ(units[i].tooltip.toStdString(), panel::NoPhysicalSizeReason());
     EXPECT_TRUE(units[i].tooltip.contains(QStringLiteral("既知の長さで校正")));
   }
   EXPECT_FALSE(units[3].enabled);
@@ -92,8 +94,8 @@ TEST(PanelMenuTest, ItemsFollowTheState) {
 
   state = {};
   state.unit = units::DistanceUnit::Millimetres;
-  state.loupe_missing = QStringLiteral("no screen");
-  menu = panel::BuildPanelMenu(state, [](panel::MenuCommand) {});
+  state.loupe_missing = "no screen";
+  menu = qt::BuildPanelMenu(state, [](panel::MenuCommand) {});
   const std::vector<Item> enabled_units = Items(UnitMenu(*menu));
   for (const Item& item : enabled_units) EXPECT_TRUE(item.enabled) << item.text.toStdString();
   EXPECT_TRUE(enabled_units[1].checked);
@@ -105,7 +107,7 @@ TEST(PanelMenuTest, ItemsFollowTheState) {
 
 TEST(PanelMenuTest, EachItemRunsItsCommand) {
   std::vector<panel::MenuCommand> ran;
-  const auto menu = panel::BuildPanelMenu({}, [&](panel::MenuCommand command) { ran.push_back(command); });
+  const auto menu = qt::BuildPanelMenu({}, [&](panel::MenuCommand command) { ran.push_back(command); });
   for (QAction* action : UnitMenu(*menu).actions()) action->trigger();
   for (QAction* action : menu->actions()) {
     if (!action->isSeparator() && action->menu() == nullptr) action->trigger();

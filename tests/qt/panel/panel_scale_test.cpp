@@ -10,6 +10,8 @@
 #include <QWidget>
 
 #include "panel/panel_builder.h"
+#include "qt/widgets/palette_colour.h"
+#include "tests/qt/panel/panel_fixture.h"
 #include "panel/panel_commands.h"
 #include "panel/panel_design.h"
 
@@ -37,8 +39,8 @@ TEST(PanelScaleTest, ScaledChildrenKeepTheirNeighbourhoodAtEveryQuarterStep) {
       for (std::size_t j = i + 1; j < children.size(); ++j) {
         const QRect a = DesignRect(children[i]);
         const QRect b = DesignRect(children[j]);
-        const QRect scaled_a = scale.ScaledRect(a.x(), a.y(), a.width(), a.height());
-        const QRect scaled_b = scale.ScaledRect(b.x(), b.y(), b.width(), b.height());
+        const QRect scaled_a = qt::ToQRect(scale.ScaledRect(a.x(), a.y(), a.width(), a.height()));
+        const QRect scaled_b = qt::ToQRect(scale.ScaledRect(b.x(), b.y(), b.width(), b.height()));
         if (!a.intersects(b)) {
           EXPECT_FALSE(scaled_a.intersects(scaled_b))
               << children[i].name << " " << children[j].name;
@@ -67,17 +69,21 @@ TEST(PanelScaleTest, LengthsRoundToTheNearestPixelAndFactorsBelowOneCountAsOne) 
 
 // A shown form holding a panel built at the given scale.
 struct ShownPanel {
-  explicit ShownPanel(double factor) : form(std::make_unique<QWidget>()) {
+  explicit ShownPanel(double factor) : form(std::make_unique<PanelForm>()) {
     form->resize(800, 1300);
-    controls = panel::BuildPanel(form.get(), dispatcher, panel::PanelScale(factor));
+    factory.UseDispatcher(dispatcher);
+    built = panel::BuildPanel(factory, *form, panel::PanelScale(factor));
     form->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   }
   [[nodiscard]] static QImage Grab(QWidget& control) { return control.grab().toImage(); }
 
   toolkit::Dispatcher dispatcher;
-  std::unique_ptr<QWidget> form;
-  panel::PanelControls controls;
+  qt::NullWindowSystem windows;
+  qt::WindowFactory factory{windows};
+  std::unique_ptr<PanelForm> form;
+  panel::PanelControls built;
+  QtPanelControls controls{built};
 };
 
 TEST(ScaledPanelTest, EveryLengthButThePanelsPlaceDoublesAtScaleTwo) {
@@ -87,9 +93,9 @@ TEST(ScaledPanelTest, EveryLengthButThePanelsPlaceDoublesAtScaleTwo) {
   EXPECT_EQ(panel1.font().pixelSize(), 22);
   for (const panel::PanelControl& child : shown.controls.All().subspan(1)) {
     const QRect designed = DesignRect(*child.design);
-    EXPECT_EQ(child.widget->geometry(), QRect(designed.topLeft() * 2, designed.size() * 2))
+    EXPECT_EQ((&qt::WidgetOf(*child.control))->geometry(), QRect(designed.topLeft() * 2, designed.size() * 2))
         << child.design->name;
-    EXPECT_EQ(child.widget->font().pixelSize(), 22) << child.design->name;
+    EXPECT_EQ((&qt::WidgetOf(*child.control))->font().pixelSize(), 22) << child.design->name;
   }
 
   panel::ToggleFold(panel1, shown.controls.FoldButton(), shown.controls.Scale());
@@ -108,7 +114,7 @@ TEST(ScaledPanelTest, BevelsFramesAndOutlinesAreTwoPixelsWideAtScaleTwo) {
   const QPalette& palette = shown.controls.Container().palette();
   const QString light = palette.color(QPalette::Light).name();
   const QString dark = palette.color(QPalette::Dark).name();
-  const QString face = shown.controls.Container().Colour().name();
+  const QString face = qt::ToQColor(shown.controls.Container().Colour()).name();
 
   const QImage panel = shown.Grab(shown.controls.Container());
   const int bottom = panel.height() - 1;
@@ -126,7 +132,7 @@ TEST(ScaledPanelTest, BevelsFramesAndOutlinesAreTwoPixelsWideAtScaleTwo) {
 
   qt::Edit& o_x_field = shown.controls.Edit({core::MarkerId::O, core::Axis::X});
   const QImage field = shown.Grab(o_x_field);  // flat frame, window colour inside
-  const QString window = o_x_field.Colour().name();
+  const QString window = qt::ToQColor(o_x_field.Colour()).name();
   EXPECT_EQ((std::vector<QString>{At(field, 0, 15), At(field, 1, 15), At(field, 2, 15)}),
             (std::vector<QString>{dark, dark, window}));
   const int field_right = field.width() - 1;

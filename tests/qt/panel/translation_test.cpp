@@ -38,13 +38,14 @@ TEST_F(TranslationTest, EveryPanelTextHasAnEnglishTranslation) {
     SCOPED_TRACE(std::string(row.name));
     for (std::string_view text : {row.text, row.accessible.name, row.accessible.description}) {
       if (text.empty()) continue;
-      const QString english = panel::Translate("Panel", text);
+      const QString english = QString::fromStdString(panel::Translate("Panel", text));
       EXPECT_FALSE(HasJapanese(english)) << text << " -> " << english.toStdString();
     }
   }
-  EXPECT_FALSE(HasJapanese(panel::Translate("Panel", panel::ContainerDesign().accessible.name)));
+  EXPECT_FALSE(HasJapanese(
+      QString::fromStdString(panel::Translate("Panel", panel::ContainerDesign().accessible.name))));
   EXPECT_FALSE(HasJapanese(QString::fromStdString(panel::HelpText("1.0.0.1"))));
-  EXPECT_FALSE(HasJapanese(panel::NoPhysicalSizeReason()));
+  EXPECT_FALSE(HasJapanese(QString::fromStdString(panel::NoPhysicalSizeReason())));
 }
 
 TEST_F(TranslationTest, SwitchingShowsEveryCaptionInThatLanguageAndBackExactly) {
@@ -52,18 +53,18 @@ TEST_F(TranslationTest, SwitchingShowsEveryCaptionInThatLanguageAndBackExactly) 
   panel::RetranslatePanel(controls_);
   for (const panel::PanelControl& control : controls_.All()) {
     SCOPED_TRACE(std::string(control.design->name));
-    EXPECT_FALSE(HasJapanese(control.widget->accessibleName()));
-    EXPECT_FALSE(HasJapanese(control.widget->accessibleDescription()));
-    if (auto* label = dynamic_cast<qt::Label*>(control.component)) {
+    EXPECT_FALSE(HasJapanese((&qt::WidgetOf(*control.control))->accessibleName()));
+    EXPECT_FALSE(HasJapanese((&qt::WidgetOf(*control.control))->accessibleDescription()));
+    if (auto* label = dynamic_cast<qt::Label*>(control.control)) {
       const QString caption = QString::fromStdString(label->Caption());
       EXPECT_FALSE(HasJapanese(caption));
       // At the panel's font, the caption fits its label, which stays clear of its neighbours.
       EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(caption), label->width());
       for (const panel::PanelControl& other : controls_.All().subspan(1)) {
-        if (other.widget == label || !other.widget->isVisibleTo(&Container())) continue;
-        EXPECT_FALSE(other.widget->geometry().intersects(label->geometry())) << other.design->name;
+        if ((&qt::WidgetOf(*other.control)) == label || !(&qt::WidgetOf(*other.control))->isVisibleTo(&Container())) continue;
+        EXPECT_FALSE((&qt::WidgetOf(*other.control))->geometry().intersects(label->geometry())) << other.design->name;
       }
-    } else if (auto* box = dynamic_cast<qt::CheckBox*>(control.component)) {
+    } else if (auto* box = dynamic_cast<qt::CheckBox*>(control.control)) {
       EXPECT_FALSE(HasJapanese(QString::fromStdString(box->Caption())));
       EXPECT_LE(box->sizeHint().width(), box->width());
     }
@@ -74,9 +75,9 @@ TEST_F(TranslationTest, SwitchingShowsEveryCaptionInThatLanguageAndBackExactly) 
   for (const panel::PanelControl& control : controls_.All().subspan(1)) {
     const panel::ControlDesign& row = *control.design;
     SCOPED_TRACE(std::string(row.name));
-    EXPECT_EQ(control.widget->geometry(), QRect(row.left, row.top, row.width, row.height));
-    EXPECT_EQ(control.widget->accessibleName().toStdString(), row.accessible.name);
-    if (auto* label = dynamic_cast<qt::Label*>(control.component)) {
+    EXPECT_EQ((&qt::WidgetOf(*control.control))->geometry(), QRect(row.left, row.top, row.width, row.height));
+    EXPECT_EQ((&qt::WidgetOf(*control.control))->accessibleName().toStdString(), row.accessible.name);
+    if (auto* label = dynamic_cast<qt::Label*>(control.control)) {
       EXPECT_EQ(label->Caption(), row.text);
     }
   }
@@ -95,9 +96,9 @@ TEST_F(TranslationTest, CentreReadoutsKeepTheirValueAndTranslateTheirPrefix) {
   };
   for (const auto& c : cases) {
     i18n::UseLanguage(core::Language::Japanese);
-    EXPECT_EQ(panel::TranslateCentreReadout(c.japanese), c.japanese);
+    EXPECT_EQ(panel::CentrePrefixes().Shown(c.japanese), c.japanese);
     i18n::UseLanguage(core::Language::English);
-    EXPECT_EQ(panel::TranslateCentreReadout(c.japanese), c.english);
+    EXPECT_EQ(panel::CentrePrefixes().Shown(c.japanese), c.english);
   }
 }
 
