@@ -68,8 +68,8 @@ void Configure(qt::BevelPanel& panel, const panel::ControlDesign& design, const 
                const panel::PanelScale& scale) {
   panel.SetScale(scale.Factor());
   panel.SetCaption(Text(design));
-  panel.SetColour(ToColour(colours.Resolve(design.background)));
-  panel.SetFontColour(ToColour(colours.Resolve(design.font_colour)));
+  panel.SetColour(colours.Resolve(design.background));
+  panel.SetFontColour(colours.Resolve(design.font_colour));
   panel.SetBevelOuter(design.framed ? toolkit::PanelBevel::Raised : toolkit::PanelBevel::None);
   panel.SetBevelInner(toolkit::PanelBevel::None);
 }
@@ -156,7 +156,7 @@ toolkit::Control* WindowFactory::MakeChild(const panel::ControlDesign& design,
                                            toolkit::BevelPanel& container,
                                            const panel::PanelScale& scale) {
   QWidget& parent = WidgetOf(container);
-  const Colours colours{parent.palette(), ToQColor(container.Colour())};
+  const Colours colours{parent.palette(), dynamic_cast<qt::BevelPanel&>(container).QtColour()};
   const std::string name(design.name);
   QWidget* widget = nullptr;
   toolkit::Control* control = nullptr;
@@ -164,8 +164,8 @@ toolkit::Control* WindowFactory::MakeChild(const panel::ControlDesign& design,
     case toolkit::ComponentKind::Label: {
       auto* label = new qt::Label(name, &parent);
       label->SetCaption(Text(design));
-      label->SetColour(ToColour(colours.Resolve(design.background)));
-      label->SetFontColour(ToColour(colours.Resolve(design.font_colour)));
+      label->SetColour(colours.Resolve(design.background));
+      label->SetFontColour(colours.Resolve(design.font_colour));
       widget = label;
       control = label;
       break;
@@ -173,8 +173,8 @@ toolkit::Control* WindowFactory::MakeChild(const panel::ControlDesign& design,
     case toolkit::ComponentKind::Edit: {
       auto* edit = new qt::Edit(name, &parent, *dispatcher_, field_pacer_);
       edit->SetText(Text(design));
-      edit->SetColour(ToColour(colours.Resolve(design.background)));
-      edit->SetFontColour(ToColour(colours.Resolve(design.font_colour)));
+      edit->SetColour(colours.Resolve(design.background));
+      edit->SetFontColour(colours.Resolve(design.font_colour));
       edit->SetFlatFrame(design.framed);
       edit->SetScale(scale.Factor());
       edit->SetInputMethodEnabled(design.input_method);
@@ -186,8 +186,8 @@ toolkit::Control* WindowFactory::MakeChild(const panel::ControlDesign& design,
       auto* box = new qt::CheckBox(name, &parent, *dispatcher_);
       box->SetCaption(Text(design));
       box->SetChecked(design.checked);
-      box->SetColour(ToColour(colours.Resolve(design.background)));
-      box->SetFontColour(ToColour(colours.Resolve(design.font_colour)));
+      box->SetColour(colours.Resolve(design.background));
+      box->SetFontColour(colours.Resolve(design.font_colour));
       box->SetScale(scale.Factor());
       widget = box;
       control = box;

@@ -65,7 +65,11 @@ core::Colour BevelPanel::Colour() const {
 }
 
 void BevelPanel::SetColour(core::Colour colour) {
-  colour_ = ToQColor(colour);
+  SetColour(ToQColor(colour));
+}
+
+void BevelPanel::SetColour(const QColor& colour) {
+  colour_ = colour;
   update();
 }
 
@@ -74,8 +78,20 @@ core::Colour BevelPanel::FontColour() const {
 }
 
 void BevelPanel::SetFontColour(core::Colour colour) {
-  font_colour_ = ToQColor(colour);
+  SetFontColour(ToQColor(colour));
+}
+
+void BevelPanel::SetFontColour(const QColor& colour) {
+  font_colour_ = colour;
   update();
+}
+
+QColor BevelPanel::QtColour() const {
+  return colour_;
+}
+
+QColor BevelPanel::QtFontColour() const {
+  return font_colour_;
 }
 
 core::Rect BevelPanel::Bounds() const {

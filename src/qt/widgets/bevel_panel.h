@@ -26,6 +26,11 @@ class BevelPanel : public QWidget, public toolkit::BevelPanel {
   void SetColour(core::Colour colour) override;
   [[nodiscard]] core::Colour FontColour() const override;
   void SetFontColour(core::Colour colour) override;
+  // Qt's colours, as the palette gives them.
+  [[nodiscard]] QColor QtColour() const;
+  [[nodiscard]] QColor QtFontColour() const;
+  void SetColour(const QColor& colour);
+  void SetFontColour(const QColor& colour);
   [[nodiscard]] toolkit::PanelBevel BevelOuter() const override { return bevel_outer_; }
   void SetBevelOuter(toolkit::PanelBevel bevel) override;
   [[nodiscard]] toolkit::PanelBevel BevelInner() const override { return bevel_inner_; }

@@ -57,7 +57,11 @@ core::Colour CheckBox::Colour() const {
 }
 
 void CheckBox::SetColour(core::Colour colour) {
-  SetPaletteColour(*this, QPalette::Window, ToQColor(colour));
+  SetColour(ToQColor(colour));
+}
+
+void CheckBox::SetColour(const QColor& colour) {
+  SetPaletteColour(*this, QPalette::Window, colour);
 }
 
 core::Colour CheckBox::FontColour() const {
@@ -65,7 +69,11 @@ core::Colour CheckBox::FontColour() const {
 }
 
 void CheckBox::SetFontColour(core::Colour colour) {
-  SetPaletteColour(*this, QPalette::WindowText, ToQColor(colour));
+  SetFontColour(ToQColor(colour));
+}
+
+void CheckBox::SetFontColour(const QColor& colour) {
+  SetPaletteColour(*this, QPalette::WindowText, colour);
 }
 
 core::Rect CheckBox::Bounds() const {
@@ -161,6 +169,14 @@ void CheckBox::PaintScaled() {
                                      toolkit::ScaledLength(3, scale_), toolkit::ScaledLength(2, scale_)) &
                rect();
   painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+}
+
+QColor CheckBox::QtColour() const {
+  return palette().color(backgroundRole());
+}
+
+QColor CheckBox::QtFontColour() const {
+  return palette().color(QPalette::WindowText);
 }
 
 }  // namespace qt

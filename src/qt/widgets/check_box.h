@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <QColor>
+
 #include <QCheckBox>
 
 #include "toolkit/check_box.h"
@@ -26,6 +28,11 @@ class CheckBox : public QCheckBox, public toolkit::CheckBox {
   void SetColour(core::Colour colour) override;
   [[nodiscard]] core::Colour FontColour() const override;
   void SetFontColour(core::Colour colour) override;
+  // Qt's colours, as the palette gives them.
+  [[nodiscard]] QColor QtColour() const;
+  [[nodiscard]] QColor QtFontColour() const;
+  void SetColour(const QColor& colour);
+  void SetFontColour(const QColor& colour);
   // Draws the box and its check mark at this multiple of the style's 96-dpi look; the caption
   // takes the widget's font. At 1 the style draws the whole control as usual.
   void SetScale(double scale) override;

@@ -356,4 +356,12 @@ void Edit::DrawFlatFrame(QPainter& painter) const {
   painter.fillRect(QRect(w - band, 0, band, h), ink);
 }
 
+QColor Edit::QtColour() const {
+  return palette().color(backgroundRole());
+}
+
+QColor Edit::QtFontColour() const {
+  return palette().color(QPalette::Text);
+}
+
 }  // namespace qt

@@ -58,6 +58,9 @@ class Edit : public QLineEdit, public toolkit::Edit {
   void SetColour(core::Colour colour) override;
   [[nodiscard]] core::Colour FontColour() const override;
   void SetFontColour(core::Colour colour) override;
+  // Qt's colours, as the palette gives them.
+  [[nodiscard]] QColor QtColour() const;
+  [[nodiscard]] QColor QtFontColour() const;
   // Qt's colours, alpha included: a translucent background lets what lies beneath show through.
   void SetColour(const QColor& colour);
   void SetFontColour(const QColor& colour);

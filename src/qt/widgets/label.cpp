@@ -44,7 +44,11 @@ core::Colour Label::Colour() const {
 }
 
 void Label::SetColour(core::Colour colour) {
-  SetPaletteColour(*this, QPalette::Window, ToQColor(colour));
+  SetColour(ToQColor(colour));
+}
+
+void Label::SetColour(const QColor& colour) {
+  SetPaletteColour(*this, QPalette::Window, colour);
 }
 
 core::Colour Label::FontColour() const {
@@ -52,7 +56,11 @@ core::Colour Label::FontColour() const {
 }
 
 void Label::SetFontColour(core::Colour colour) {
-  SetPaletteColour(*this, QPalette::WindowText, ToQColor(colour));
+  SetFontColour(ToQColor(colour));
+}
+
+void Label::SetFontColour(const QColor& colour) {
+  SetPaletteColour(*this, QPalette::WindowText, colour);
 }
 
 int Label::CaptionWidth(const std::string& caption) const {
@@ -90,6 +98,14 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
 void Label::resizeEvent(QResizeEvent* event) {
   QLabel::resizeEvent(event);
   if (elided_) ShowCaption();
+}
+
+QColor Label::QtColour() const {
+  return palette().color(backgroundRole());
+}
+
+QColor Label::QtFontColour() const {
+  return palette().color(QPalette::WindowText);
 }
 
 }  // namespace qt

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <QColor>
+
 #include <QLabel>
 
 #include "toolkit/label.h"
@@ -25,6 +27,11 @@ class Label : public QLabel, public toolkit::Label {
   void SetColour(core::Colour colour) override;
   [[nodiscard]] core::Colour FontColour() const override;
   void SetFontColour(core::Colour colour) override;
+  // Qt's colours, as the palette gives them.
+  [[nodiscard]] QColor QtColour() const;
+  [[nodiscard]] QColor QtFontColour() const;
+  void SetColour(const QColor& colour);
+  void SetFontColour(const QColor& colour);
   [[nodiscard]] int CaptionWidth(const std::string& caption) const override;
   [[nodiscard]] core::Rect Bounds() const override;
   void SetBounds(const core::Rect& bounds) override;

@@ -20,16 +20,16 @@ struct Colouring {
 
 Colouring ColouringOf(QWidget* control) {
   if (auto* panel = dynamic_cast<qt::BevelPanel*>(control)) {
-    return {panel->Colour(), panel->FontColour()};
+    return {panel->QtColour(), panel->QtFontColour()};
   }
   if (auto* label = dynamic_cast<qt::Label*>(control)) {
-    return {label->Colour(), label->FontColour()};
+    return {label->QtColour(), label->QtFontColour()};
   }
   if (auto* edit = dynamic_cast<qt::Edit*>(control)) {
-    return {edit->Colour(), edit->FontColour()};
+    return {edit->QtColour(), edit->QtFontColour()};
   }
   if (auto* box = dynamic_cast<qt::CheckBox*>(control)) {
-    return {box->Colour(), box->FontColour()};
+    return {box->QtColour(), box->QtFontColour()};
   }
   return {};
 }

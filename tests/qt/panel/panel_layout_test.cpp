@@ -69,16 +69,16 @@ struct Looks {
 
 std::optional<Looks> LooksOf(toolkit::Component& control) {
   if (auto* panel = dynamic_cast<qt::BevelPanel*>(&control)) {
-    return Looks{panel->Caption(), panel->FontColour(), panel->Colour()};
+    return Looks{panel->Caption(), panel->QtFontColour(), panel->QtColour()};
   }
   if (auto* label = dynamic_cast<qt::Label*>(&control)) {
-    return Looks{label->Caption(), label->FontColour(), label->Colour()};
+    return Looks{label->Caption(), label->QtFontColour(), label->QtColour()};
   }
   if (auto* edit = dynamic_cast<qt::Edit*>(&control)) {
-    return Looks{edit->Text(), edit->FontColour(), edit->Colour()};
+    return Looks{edit->Text(), edit->QtFontColour(), edit->QtColour()};
   }
   if (auto* box = dynamic_cast<qt::CheckBox*>(&control)) {
-    return Looks{box->Caption(), box->FontColour(), box->Colour()};
+    return Looks{box->Caption(), box->QtFontColour(), box->QtColour()};
   }
   return std::nullopt;
 }
@@ -92,7 +92,7 @@ TEST_F(PanelLayoutTest, ContainerStandsAsDesigned) {
   EXPECT_EQ(panel1.parentWidget(), form_.get());
   EXPECT_EQ(panel1.geometry(), QRect(8, 8, 178, 561));
   EXPECT_EQ(panel1.Caption(), "");
-  EXPECT_EQ(panel1.Colour(), SystemColour(QPalette::Midlight));
+  EXPECT_EQ(panel1.QtColour(), SystemColour(QPalette::Midlight));
   EXPECT_EQ(panel1.BevelOuter(), toolkit::PanelBevel::Raised);
   EXPECT_EQ(panel1.BevelInner(), toolkit::PanelBevel::None);
   EXPECT_EQ(panel1.cursor().shape(), Qt::SizeAllCursor);
@@ -100,7 +100,7 @@ TEST_F(PanelLayoutTest, ContainerStandsAsDesigned) {
 }
 
 TEST_F(PanelLayoutTest, EveryChildMatchesTheDesign) {
-  const QColor panel_colour = Container().Colour();
+  const QColor panel_colour = Container().QtColour();
   const auto children = controls_.All().subspan(1);
   const auto rows = panel::ContainerChildren();
   ASSERT_EQ(children.size(), rows.size());
