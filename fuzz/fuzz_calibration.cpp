@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/length_scale.h"
+#include "units/length_scale.h"
 #include "core/text.h"
 #include "fuzz/fuzz_separators.h"
 #include "fuzz/fuzz_utf8.h"
@@ -62,7 +62,7 @@ std::optional<double> ReferenceAmount(std::string text, const std::string& separ
 }
 
 void CheckAmount(std::string_view text, const std::string& separator) {
-  const std::optional<double> amount = core::ParsePositiveAmount(text, separator);
+  const std::optional<double> amount = units::ParsePositiveAmount(text, separator);
   if (amount && (!(*amount > 0) || !std::isfinite(*amount))) __builtin_trap();
   bool out_of_range = false;
   const std::optional<double> expected =
@@ -75,13 +75,13 @@ void CheckAmount(std::string_view text, const std::string& separator) {
 }
 
 void CheckUnitName(std::string_view unit) {
-  const bool valid = core::IsValidUnitName(unit);
+  const bool valid = units::IsValidUnitName(unit);
   bool blank_or_control = false;
   for (const char c : unit) blank_or_control = blank_or_control || IsAsciiBlankOrControl(c);
   if (valid && blank_or_control) __builtin_trap();
   if (const std::optional<std::size_t> characters = Utf8Characters(unit)) {
     const bool expected =
-        !blank_or_control && *characters >= 1 && *characters <= core::kMaxUnitLength;
+        !blank_or_control && *characters >= 1 && *characters <= units::kMaxUnitLength;
     if (valid != expected) __builtin_trap();
   }
 }
@@ -95,20 +95,20 @@ bool StartsNumberPart(std::string_view unit, const std::string& separator) {
 void CheckScaleOption(std::string_view amount_text, std::string_view unit,
                       const std::string& separator) {
   const std::string text = std::string(amount_text) + std::string(unit);
-  const std::optional<core::LengthScale> scale = core::ParseScaleOption(text, separator);
+  const std::optional<units::LengthScale> scale = units::ParseScaleOption(text, separator);
   if (scale) {
     // The text splits into a length and a unit name that pass the two checks.
     if (!std::string_view(text).ends_with(scale->unit) ||
-        StartsNumberPart(scale->unit, separator) || !core::IsValidUnitName(scale->unit)) {
+        StartsNumberPart(scale->unit, separator) || !units::IsValidUnitName(scale->unit)) {
       __builtin_trap();
     }
-    const std::optional<double> amount = core::ParsePositiveAmount(
+    const std::optional<double> amount = units::ParsePositiveAmount(
         std::string_view(text).substr(0, text.size() - scale->unit.size()), separator);
-    if (!amount || *scale != core::UniformScale(scale->unit, *amount, 1.0)) __builtin_trap();
+    if (!amount || *scale != units::UniformScale(scale->unit, *amount, 1.0)) __builtin_trap();
   }
-  const std::optional<double> amount = core::ParsePositiveAmount(amount_text, separator);
-  if (amount && core::IsValidUnitName(unit) && !StartsNumberPart(unit, separator)) {
-    if (!scale || *scale != core::UniformScale(std::string(unit), *amount, 1.0)) __builtin_trap();
+  const std::optional<double> amount = units::ParsePositiveAmount(amount_text, separator);
+  if (amount && units::IsValidUnitName(unit) && !StartsNumberPart(unit, separator)) {
+    if (!scale || *scale != units::UniformScale(std::string(unit), *amount, 1.0)) __builtin_trap();
   }
 }
 

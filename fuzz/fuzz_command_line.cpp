@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "core/length_scale.h"
+#include "units/length_scale.h"
 #include "core/text.h"
 #include "fuzz/fuzz_separators.h"
 #include "fuzz/fuzz_utf8.h"
@@ -51,9 +51,9 @@ void Check(const std::vector<std::string>& arguments, const std::string& separat
   }
   if (line.unit == units::DistanceUnit::Calibrated) __builtin_trap();
   if (line.scale) {
-    const core::LengthScale& scale = *line.scale;
+    const units::LengthScale& scale = *line.scale;
     const std::size_t characters = Utf8Characters(scale.unit).value_or(0);
-    if (characters < 1 || characters > core::kMaxUnitLength) __builtin_trap();
+    if (characters < 1 || characters > units::kMaxUnitLength) __builtin_trap();
     if (!(scale.x.amount > 0) || !std::isfinite(scale.x.amount)) __builtin_trap();
     if (scale.x.pixels != 1.0 || !(scale.x == scale.y)) __builtin_trap();
     if (line.unit != units::DistanceUnit::Pixels) __builtin_trap();
