@@ -62,11 +62,12 @@ if (($# == 0)); then
 fi
 [ -e "$ready" ] || make_prefix
 # Wine's server and its system processes (services, devices, plug and play) take seconds to start,
-# which would otherwise be spent again for every test: the server is kept for a few seconds after
-# its last program ends. The system processes are started here, by a program of their own with
-# nothing open: started by the test, they would hold its output open, and CTest would wait for
-# them to end. Starting the server fails at once when it runs already.
-if "$wineserver" --persistent=5 </dev/null >/dev/null 2>&1 9>&-; then
+# which would otherwise be spent again for every test: the server is kept for half a minute after
+# its last program ends, long enough to outlast any pause between two tests of a busy machine.
+# The system processes are started here, by a program of their own with nothing open: started by
+# the test, they would hold its output open, and CTest would wait for them to end. Starting the
+# server fails at once when it runs already.
+if "$wineserver" --persistent=30 </dev/null >/dev/null 2>&1 9>&-; then
   "$wine" cmd.exe /c exit </dev/null >/dev/null 2>&1 9>&- || true
 fi
 exec 9>&-
