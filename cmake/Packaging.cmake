@@ -1,7 +1,8 @@
 # Installs Vantor's desktop integration (desktop entry, AppStream metainfo, icons, man page) and
 # describes the Debian package that `cpack -G DEB` builds from the install tree.
-# Without the program (VANTOR_BUILD_UI=OFF) there is nothing to install or package.
-if(NOT VANTOR_BUILD_UI)
+# Without the program (VANTOR_BUILD_UI=OFF) there is nothing to install or package. All of it is
+# Linux's: the Windows build is packaged otherwise.
+if(NOT VANTOR_BUILD_UI OR WIN32)
   return()
 endif()
 

@@ -48,7 +48,7 @@ done
 source scripts/lib.sh
 scripts/install-deps.sh --tests
 configure_strict_build
-cmake --build build/strict -j"$(nproc)"
+cmake --build --preset strict -j"$(nproc)"
 [ -x build/strict/bench/startup_probe ] || { echo "bench.sh: startup_probe was not built" >&2; exit 1; }
 
 work=$(mktemp -d)

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Vantor needs, if any is missing.
 #
-# Usage: install-deps.sh [--virtual-display] [--tests]
+# Usage: install-deps.sh [--virtual-display] [--windows] [--tests]
 #   (none)             what building and running the program needs
 #   --virtual-display  also a virtual X display with a window manager, and the tools that show
 #                      the program on it and save a screenshot (scripts/run.sh without a display)
-#   --tests            also everything the tests and benchmarks need (includes --virtual-display)
+#   --windows          also the cross build for Windows and its tests: mingw-w64, GoogleTest's
+#                      sources and 64-bit wine (the preset "windows" of CMakePresets.json)
+#   --tests            also everything the tests and benchmarks need (includes --virtual-display
+#                      and --windows)
 set -euo pipefail
 
 build_and_run=(
@@ -25,6 +28,15 @@ virtual_display=(
   xvfb openbox
   # the test pattern, the screenshot and the closing keys of scripts/screenshot-demo.sh
   imagemagick xdotool
+)
+windows=(
+  # the mingw-w64 compilers with POSIX threads (std::thread, std::mutex), with their binutils and
+  # the Windows headers and import libraries
+  g++-mingw-w64-x86-64-posix
+  # GoogleTest's sources, built for Windows with the tests
+  googletest
+  # 64-bit wine, which runs the Windows tests here: the loader and server, and the suite's scripts
+  wine64 wine
 )
 tests=(
   # a second compiler with its sanitizer and libFuzzer runtimes; the test and benchmark libraries
@@ -51,9 +63,10 @@ packages=("${build_and_run[@]}")
 for option in "$@"; do
   case $option in
     --virtual-display) packages+=("${virtual_display[@]}") ;;
-    --tests) packages+=("${virtual_display[@]}" "${tests[@]}") ;;
+    --windows) packages+=("${windows[@]}") ;;
+    --tests) packages+=("${virtual_display[@]}" "${windows[@]}" "${tests[@]}") ;;
     *)
-      echo "usage: $0 [--virtual-display] [--tests]" >&2
+      echo "usage: $0 [--virtual-display] [--windows] [--tests]" >&2
       exit 2
       ;;
   esac

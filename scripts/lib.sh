@@ -3,12 +3,11 @@
 # standard error and returns non-zero, so the caller decides whether that ends the script.
 # Needs nothing but bash and, for each function, the tools it names.
 
-# Configures the strict build in build/strict (warnings are errors, tests and benchmarks on):
-# scripts/test.sh tests it and scripts/bench.sh measures it, so each reuses the other's build.
-# Run from the project root; further cmake arguments may follow.
+# Configures the strict build in build/strict (the preset "strict" of CMakePresets.json: warnings
+# are errors, tests and benchmarks on): scripts/test.sh tests it and scripts/bench.sh measures it,
+# so each reuses the other's build. Run from the project root; further cmake arguments may follow.
 configure_strict_build() {
-  cmake -S . -B build/strict -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_WERROR=ON \
-    -DVANTOR_BUILD_TESTS=ON -DVANTOR_BUILD_BENCH=ON "$@" >/dev/null
+  cmake --preset strict "$@" >/dev/null
 }
 
 # Prints, on one line, the names of the test cases of a ctest JUnit report (--output-junit) whose

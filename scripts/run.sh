@@ -7,13 +7,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-# The README's package build uses this folder too, with the same build type and warning flags
-# (-Werror only in scripts/test.sh's build/strict; set here too for folders that an older
-# test.sh configured with it). No tests or benchmarks here: their libraries come with
-# scripts/install-deps.sh --tests.
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_WERROR=OFF \
-  -DVANTOR_BUILD_TESTS=OFF -DVANTOR_BUILD_BENCH=OFF >/dev/null
-cmake --build build/release -j"$(nproc)" --target vantor
+# The preset "release" of CMakePresets.json, in build/release. The README's package build uses
+# this folder too, with the same build type and warning flags (-Werror only in scripts/test.sh's
+# build/strict; set off here too for folders that an older test.sh configured with it). No tests
+# or benchmarks here: their libraries come with scripts/install-deps.sh --tests.
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$(nproc)" --target vantor
 
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   exec build/release/vantor

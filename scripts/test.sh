@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Vantor and runs every test: the whole suite (unit, in-process UI
 # and end-to-end on a virtual X display), the suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a short libFuzzer run of the text conversions, and the Debian 13
+# UndefinedBehaviorSanitizer, the tests of the layers free of Qt built for Windows with mingw-w64
+# and run under wine, a short libFuzzer run of the text conversions, and the Debian 13
 # stage (scripts/debian13-stage.sh: a fresh Debian 13 root, its suites, and mutter, KWin and sway
 # through XWayland), whose root is made in the background while the host builds.
+# Each build is a preset of CMakePresets.json in build/<preset>.
 # Installs what building and running need and the test tools (scripts/install-deps.sh --tests).
 # Every stage runs even when an earlier one failed; the run ends with one summary of what failed
 # (stages and test names) and exits non-zero when anything did.
@@ -70,16 +72,16 @@ step() {
   return 1
 }
 
-# Runs the tests of one build folder. A failed test is recorded by name, and so is a test that did
-# not run (skipped, disabled): it stands for a missing install step. ctest runs in the build folder
-# rather than with --test-dir, which would make it announce the change of directory.
-# Usage: run_tests STAGE BUILD [ctest arguments...]
+# Runs the tests of one build with the test preset of its name, which says which tests and with
+# what environment. A failed test is recorded by name, and so is a test that did not run (skipped,
+# disabled): it stands for a missing install step. ctest writes its report into the build folder.
+# Usage: run_tests STAGE PRESET [ctest arguments...]
 run_tests() {
-  local stage=$1 build=$2
+  local stage=$1 preset=$2
   shift 2
-  local report=ctest-report.xml status failed not_run
+  local build=build/$preset report=ctest-report.xml status failed not_run
   rm -f "$build/$report"
-  (cd "$build" && ctest --output-on-failure --no-tests=error -j"$jobs" --output-junit "$report" "$@")
+  ctest --preset "$preset" -j"$jobs" --output-junit "$report" "$@"
   status=$?
   if [ ! -f "$build/$report" ]; then
     failures+=("$stage: ctest wrote no report (status $status)")
@@ -101,20 +103,24 @@ run_tests() {
 # and the package build use, keeps its flags and is not rebuilt.
 echo "== Build and test (release with debug info)"
 stage="strict build"
-step "$stage" configure_strict_build && step "$stage" cmake --build build/strict -j"$jobs"
+step "$stage" configure_strict_build && step "$stage" cmake --build --preset strict -j"$jobs"
 strict_built=$?
 await_debian13_root
-[ "$strict_built" -eq 0 ] && run_tests "strict tests" build/strict
+[ "$strict_built" -eq 0 ] && run_tests "strict tests" strict
 
 echo "== Build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
 stage="sanitizer build"
-if step "$stage" cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DVANTOR_SANITIZE=ON -DVANTOR_BUILD_TESTS=ON -DVANTOR_BUILD_BENCH=OFF -DVANTOR_WERROR=ON \
-  >/dev/null && step "$stage" cmake --build build/sanitize -j"$jobs"; then
-  ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1" \
-    UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-    LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
-    run_tests "sanitizer tests" build/sanitize -LE e2e
+# The test preset sets the sanitizers' options and leaves out the end-to-end tests.
+if step "$stage" cmake --preset sanitize >/dev/null &&
+  step "$stage" cmake --build --preset sanitize -j"$jobs"; then
+  run_tests "sanitizer tests" sanitize
+fi
+
+echo "== Build for Windows (mingw-w64) and test under wine"
+stage="windows build"
+if step "$stage" cmake --preset windows >/dev/null &&
+  step "$stage" cmake --build --preset windows -j"$jobs"; then
+  run_tests "windows tests" windows
 fi
 
 echo "== Fuzz the text conversions briefly (clang, libFuzzer)"
