@@ -41,7 +41,7 @@ MainWindow::MainWindow(WindowServices services, WindowFactory& factory,
       window_(factory.MakeOverlayWindow(services.dispatcher)),
       controls_(panel::BuildPanel(factory, *window_, panel_scale)),
       fields_(controls_, markers_),
-      host_(services, *window_, controls_, markers_, fields_),
+      host_(services, *window_, controls_, markers_, fields_, measures_),
       units_(services.monitor),
       unit_view_(controls_, factory) {
   BindWindowHandlers();
@@ -224,7 +224,7 @@ void MainWindow::PaintFigure(raster::Canvas& canvas) {
   inputs.showOrthocentre = controls_.CheckBox(Switch::Orthocentre).Checked();
   inputs.showExcentres = controls_.CheckBox(Switch::Excentres).Checked();
   inputs.unfolded = panel::IsUnfolded(controls_.FoldButton());
-  figure::RunPaintPass(inputs, canvas);
+  figure::RunPaintPass(inputs, canvas, measures_);
 }
 
 void MainWindow::HoverMarker(toolkit::PaintBox& marker, bool entered) {

@@ -7,6 +7,7 @@
 #include "app/window_host.h"
 #include "app/window_services.h"
 #include "core/marker_id.h"
+#include "figure/measure_cache.h"
 #include "interaction/interaction_state.h"
 #include "loupe/loupe.h"
 #include "panel/colour_swatches.h"
@@ -96,6 +97,8 @@ class MainWindow {
   interaction::InteractionState state_;
   panel::ColourDialogState colour_dialog_;
   WindowFields fields_;
+  // The figure measured once for each move, for the paint pass and the readouts.
+  figure::MeasureCache measures_;
   WindowHost host_;
   units::DistanceUnits units_;
   units::DistanceUnitView unit_view_;

@@ -8,8 +8,13 @@ namespace app {
 
 WindowHost::WindowHost(WindowServices services, toolkit::OverlayWindow& form,
                        panel::PanelControls& controls, core::PerMarker<toolkit::PaintBox*> markers,
-                       figure::PanelFields& fields)
-    : services_(services), form_(form), controls_(controls), markers_(markers), fields_(fields) {
+                       figure::PanelFields& fields, figure::MeasureCache& measures)
+    : services_(services),
+      form_(form),
+      controls_(controls),
+      markers_(markers),
+      fields_(fields),
+      measures_(measures) {
   for (core::MarkerId marker : core::kAllMarkers) {
     senders_.AddMarker(marker, *markers_[marker]);
     for (core::Axis axis : core::kBothAxes) {
@@ -61,7 +66,7 @@ void WindowHost::RefreshReadouts(interaction::ReadoutRefresh refresh) {
   inputs.unfolded = panel::IsUnfolded(controls_.FoldButton());
   inputs.measures = refresh == interaction::ReadoutRefresh::CentresAndMeasures;
   if (DistanceScale) inputs.scale = DistanceScale();
-  services_.dispatcher.Run([&] { figure::RunMeasureStep(inputs, fields_); });
+  services_.dispatcher.Run([&] { figure::RunMeasureStep(inputs, fields_, measures_); });
 }
 
 void WindowHost::RepaintMarker(core::MarkerId marker) {

@@ -5,6 +5,7 @@
 #include "app/window_services.h"
 #include "units/length_scale.h"
 #include "core/marker_id.h"
+#include "figure/measure_cache.h"
 #include "figure/panel_fields.h"
 #include "interaction/host.h"
 #include "panel/panel_controls.h"
@@ -17,8 +18,10 @@ namespace app {
 // readouts and the live keyboard and pointer.
 class WindowHost final : public interaction::Host {
  public:
+  // The readouts take the figure from `measures`, which the paint pass shares.
   WindowHost(WindowServices services, toolkit::OverlayWindow& form, panel::PanelControls& controls,
-             core::PerMarker<toolkit::PaintBox*> markers, figure::PanelFields& fields);
+             core::PerMarker<toolkit::PaintBox*> markers, figure::PanelFields& fields,
+             figure::MeasureCache& measures);
 
   [[nodiscard]] core::Rect MarkerBounds(core::MarkerId marker) const override;
   void SetMarkerLeft(core::MarkerId marker, std::int32_t left) override;
@@ -57,6 +60,7 @@ class WindowHost final : public interaction::Host {
   panel::PanelControls& controls_;
   core::PerMarker<toolkit::PaintBox*> markers_;
   figure::PanelFields& fields_;
+  figure::MeasureCache& measures_;
   interaction::SenderIds senders_;
 };
 

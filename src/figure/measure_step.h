@@ -6,6 +6,8 @@
 
 namespace figure {
 
+class MeasureCache;
+
 // What one measure step reads: the markers, and which readouts follow them.
 struct MeasureInputs {
   core::Rect markerO{};
@@ -20,5 +22,7 @@ struct MeasureInputs {
 // otherwise the centre readouts when the panel is unfolded, then the measure readouts and the
 // markers' hints when asked for. Draws nothing.
 void RunMeasureStep(const MeasureInputs& inputs, PanelFields& fields);
+// The same with the measures of `measures`, which a paint pass and the readouts of one move share.
+void RunMeasureStep(const MeasureInputs& inputs, PanelFields& fields, MeasureCache& measures);
 
 }  // namespace figure

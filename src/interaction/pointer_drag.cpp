@@ -14,17 +14,15 @@ struct WidePoint {
   std::int64_t y = 0;
 };
 
-// The event point of a control at (left, top) in screen pixels (S) and in window client pixels (Q).
-struct PointerPosition {
-  WidePoint screen;
-  WidePoint window;
-};
+// The event point (x, y) of a control at (left, top), in window client pixels.
+WidePoint InWindow(std::int32_t left, std::int32_t top, std::int32_t x, std::int32_t y) {
+  return {std::int64_t{left} + x, std::int64_t{top} + y};
+}
 
-PointerPosition LocatePointer(const Host& host, std::int32_t left, std::int32_t top, std::int32_t x,
-                              std::int32_t y) {
+// A window client point in screen pixels.
+WidePoint OnScreen(const Host& host, const WidePoint& window) {
   const core::Point origin = host.ClientOrigin();
-  const WidePoint screen{std::int64_t{origin.x} + left + x, std::int64_t{origin.y} + top + y};
-  return {screen, {screen.x - origin.x, screen.y - origin.y}};
+  return {window.x + origin.x, window.y + origin.y};
 }
 
 // Each marker of the group lands at its snapshot position shifted by the pointer's screen travel
@@ -42,12 +40,12 @@ void MoveGroup(const InteractionState& state, Host& host, const MarkerGroup& gro
 void DragMarker(const InteractionState& state, Host& host, core::MarkerId marker, std::int32_t x,
                 std::int32_t y) {
   const core::Rect bounds = host.MarkerBounds(marker);
-  const PointerPosition pointer = LocatePointer(host, bounds.x, bounds.y, x, y);
+  const WidePoint pointer = InWindow(bounds.x, bounds.y, x, y);
   const platform::KeyboardState& keys = host.Keyboard();
   if (ModifierDown(keys)) {
-    MoveGroup(state, host, MarkersMoved(keys, marker), pointer.screen);
+    MoveGroup(state, host, MarkersMoved(keys, marker), OnScreen(host, pointer));
   } else {
-    PlaceMarker(host, marker, pointer.window.x - state.GrabX, pointer.window.y - state.GrabY);
+    PlaceMarker(host, marker, pointer.x - state.GrabX, pointer.y - state.GrabY);
   }
   const bool moved = host.MarkerBounds(marker) != bounds;
   host.RepaintOverlay(moved ? std::optional(marker) : std::nullopt);
@@ -56,9 +54,9 @@ void DragMarker(const InteractionState& state, Host& host, core::MarkerId marker
 
 void DragPanel(const InteractionState& state, Host& host, std::int32_t x, std::int32_t y) {
   const core::Rect bounds = host.PanelBounds();
-  const PointerPosition pointer = LocatePointer(host, bounds.x, bounds.y, x, y);
-  host.SetPanelLeft(SaturatePanelCoordinate(pointer.window.x - state.GrabX, bounds.width));
-  host.SetPanelTop(SaturatePanelCoordinate(pointer.window.y - state.GrabY, bounds.height));
+  const WidePoint pointer = InWindow(bounds.x, bounds.y, x, y);
+  host.SetPanelLeft(SaturatePanelCoordinate(pointer.x - state.GrabX, bounds.width));
+  host.SetPanelTop(SaturatePanelCoordinate(pointer.y - state.GrabY, bounds.height));
 }
 
 // Four tests in order, each on the position the one before left: the left, right, top and bottom
@@ -100,7 +98,7 @@ void BeginDrag(InteractionState& state, Host& host, const toolkit::Component& se
   // happened: the pointer may have moved on while the program was busy.
   if (marker && state.SnapMode == SnapMode::None) {
     const core::Rect bounds = host.MarkerBounds(*marker);
-    const WidePoint screen = LocatePointer(host, bounds.x, bounds.y, x, y).screen;
+    const WidePoint screen = OnScreen(host, InWindow(bounds.x, bounds.y, x, y));
     // A press happens on the screen, so its screen position fits the snapshot's 32 bits.
     TakeModifierSnapshots(
         state, host,
