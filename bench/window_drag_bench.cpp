@@ -32,6 +32,10 @@
 #include "qt/widgets/check_box.h"
 #include "qt/overlay/event_cursor_position.h"
 #include "qt/overlay/event_keyboard_state.h"
+#include "qt/overlay/overlay_window.h"
+#include "qt/calibration_dialog.h"
+#include "qt/services/qt_clipboard.h"
+#include "qt/window_factory.h"
 
 #include <sys/socket.h>
 
@@ -46,17 +50,23 @@ struct Program {
   qt::EventCursorPosition pointer{*services.cursor};
   qt::QtDialogs dialogs;
   qt::QtMonitor monitor;
+  qt::QtClipboard clipboard;
+  qt::QtCalibrationDialog calibration;
   toolkit::Dispatcher dispatcher{"Vantor"};
-  app::MainWindow form{{*services.window_system, keyboard, pointer, *services.version, dialogs,
-                        monitor, dispatcher}};
+  qt::WindowFactory factory{*services.window_system};
+  app::MainWindow form{{keyboard, pointer, *services.version, dialogs, monitor, clipboard,
+                        calibration, dispatcher},
+                       factory};
+
+  [[nodiscard]] qt::OverlayWindow& Window() const { return factory.Window(); }
 
   Program() {
-    form.Window().SetInputState(keyboard, pointer);
+    Window().SetInputState(keyboard, pointer);
     form.SetScreenReader(services.screen_reader.get());
     form.Create();
     // Every step is measured whole: on the drag's clock a frame of the screen has passed at each
     // step, as when the pointer moves no faster than the screen shows frames.
-    form.Window().SetDragClock([] {
+    Window().SetDragClock([] {
       static auto now = std::chrono::steady_clock::time_point();
       return now += std::chrono::seconds(1);
     });
@@ -160,9 +170,10 @@ void SetUnfolded(app::MainWindow& form, bool unfolded) {
 
 void DragStep(benchmark::State& state) {
   app::MainWindow& form = TheProgram().form;
+  qt::OverlayWindow& overlay = TheProgram().Window();
   const int width = static_cast<int>(state.range(0));
   const int height = static_cast<int>(state.range(1));
-  form.Window().setGeometry(0, 0, width, height);
+  overlay.setGeometry(0, 0, width, height);
   QApplication::processEvents();
   SetUnfolded(form, state.range(2) != 0);
   const bool loupe = state.range(3) != 0;
@@ -175,7 +186,7 @@ void DragStep(benchmark::State& state) {
 
   // A left press on A's centre, then moves, as a user's drag arrives: as mouse events that the
   // window routes to the marker holding the capture.
-  QWidget& window = form.Window();
+  QWidget& window = overlay;
   auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
     QMouseEvent event(type, QPointF(at), window.mapToGlobal(QPointF(at)), button, held,
                       Qt::NoModifier);
