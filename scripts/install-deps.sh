@@ -90,8 +90,11 @@ fi
 # and Use-Pty=0 dpkg's repeated "Reading database" percentages. DEBCONF_NOWARNINGS keeps debconf
 # from saying on every install that it delays configuration because apt-utils is missing.
 apt_env=(env DEBIAN_FRONTEND=noninteractive DEBCONF_NOWARNINGS=yes)
+# A freshly booted desktop's automatic updates may hold the package manager's locks for minutes:
+# apt waits for them (up to 20 minutes) and says which process holds them, instead of failing.
+apt_wait=(-o DPkg::Lock::Timeout=1200)
 echo "== apt-get update"
-"${as_root[@]}" "${apt_env[@]}" apt-get update -q
+"${as_root[@]}" "${apt_env[@]}" apt-get "${apt_wait[@]}" update -q
 echo "== apt-get install"
-"${as_root[@]}" "${apt_env[@]}" apt-get install -y -q --no-install-recommends \
+"${as_root[@]}" "${apt_env[@]}" apt-get "${apt_wait[@]}" install -y -q --no-install-recommends \
   -o Dpkg::Progress-Fancy=0 -o Dpkg::Use-Pty=0 "${missing[@]}"
