@@ -93,8 +93,19 @@ apt_env=(env DEBIAN_FRONTEND=noninteractive DEBCONF_NOWARNINGS=yes)
 # A freshly booted desktop's automatic updates may hold the package manager's locks for minutes:
 # apt waits for them (up to 20 minutes) and says which process holds them, instead of failing.
 apt_wait=(-o DPkg::Lock::Timeout=1200)
+# Says who holds the package manager's locks, if anyone, before apt waits for them.
+say_lock_holder() {
+  local holder
+  holder=$(lslocks --noheadings --output PID,COMMAND,PATH 2>/dev/null |
+    awk '$3 ~ "^/var/lib/(dpkg/lock|apt/lists/lock)" { print $2 " (process " $1 ")"; exit }')
+  if [ -n "$holder" ]; then
+    echo "Waiting (up to 20 minutes) for the package manager, which $holder is using"
+  fi
+}
 echo "== apt-get update"
+say_lock_holder
 "${as_root[@]}" "${apt_env[@]}" apt-get "${apt_wait[@]}" update -q
 echo "== apt-get install"
+say_lock_holder
 "${as_root[@]}" "${apt_env[@]}" apt-get "${apt_wait[@]}" install -y -q --no-install-recommends \
   -o Dpkg::Progress-Fancy=0 -o Dpkg::Use-Pty=0 "${missing[@]}"
