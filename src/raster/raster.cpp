@@ -64,6 +64,7 @@ class MinorOffset {
 
 }  // namespace
 
+// Long: one pass of the Bresenham walk with its clipping, kept whole for speed.
 void Line(Point from, Point to, const Clip& clip, SpanSink& pen) {
   const std::int64_t dx = to.x - from.x;
   const std::int64_t dy = to.y - from.y;

@@ -25,6 +25,88 @@ int EndOfDifference(const QRgb* a, const QRgb* b, int width) {
   return x;
 }
 
+// The columns [begin, end) of a field whose pixels changed.
+struct ColumnSpan {
+  int begin = 0;
+  int end = 0;
+};
+
+// A field to put: where it lies in the window and in the block, and the columns that changed.
+struct Field {
+  Edit* edit;
+  QRect place;  // in the window
+  QRect in_block;
+  ColumnSpan changed;
+};
+
+void UpdateAll(const std::vector<Field>& fields) {
+  for (const Field& field : fields) field.edit->update();
+}
+
+// The widgets that are fields of `window` holding their text, and in `bounds` the rectangle they
+// cover together. Qt repaints the other widgets.
+std::vector<Field> HeldFieldsOf(const std::vector<QWidget*>& widgets, const QWidget& window,
+                                QRect& bounds) {
+  std::vector<Field> fields;
+  for (QWidget* widget : widgets) {
+    auto* edit = qobject_cast<Edit*>(widget);
+    if (edit == nullptr || !edit->HoldsText() || edit->window() != &window) {
+      widget->update();
+      continue;
+    }
+    const QRect place(edit->mapTo(&window, QPoint(0, 0)), edit->size());
+    fields.push_back({edit, place, {}, {}});
+    bounds |= place;
+  }
+  return fields;
+}
+
+// Paints each field into `block`, whose top left corner lies at `origin` in the window. A field
+// that cannot paint itself there is left to Qt's repaint and dropped.
+void PaintIntoBlock(QImage& block, QPoint origin, std::vector<Field>& fields) {
+  QPainter painter(&block);
+  std::erase_if(fields, [&](Field& field) {
+    field.in_block = field.place.translated(-origin);
+    painter.setTransform(QTransform::fromTranslate(field.in_block.x(), field.in_block.y()));
+    if (field.edit->PaintHeldField(painter)) return false;
+    field.edit->update();
+    return true;
+  });
+}
+
+// Fields one on top of the other (a centre's x and y) go as one rectangle where they can.
+void JoinStacked(std::vector<Field>& fields) {
+  for (Field& upper : fields) {
+    for (Field& lower : fields) {
+      if (lower.place.top() != upper.place.bottom() + 1 ||
+          lower.place.left() != upper.place.left() || lower.place.width() != upper.place.width() ||
+          upper.changed.begin >= upper.changed.end || lower.changed.begin >= lower.changed.end) {
+        continue;
+      }
+      const ColumnSpan both{std::min(upper.changed.begin, lower.changed.begin),
+                            std::max(upper.changed.end, lower.changed.end)};
+      upper.changed = lower.changed = both;
+    }
+  }
+}
+
+// The rectangles of the block to put: the changed columns of each field, as far as other widgets
+// leave them visible.
+std::vector<core::Rect> ChangedRects(const std::vector<Field>& fields) {
+  QRegion changed;
+  for (const Field& field : fields) {
+    if (field.changed.begin >= field.changed.end) continue;
+    const QRect columns(field.in_block.x() + field.changed.begin, field.in_block.y(),
+                        field.changed.end - field.changed.begin, field.in_block.height());
+    // What other widgets leave of it.
+    changed += field.edit->visibleRegion().translated(field.in_block.topLeft()) & columns;
+  }
+  std::vector<core::Rect> rects;
+  rects.reserve(static_cast<std::size_t>(changed.rectCount()));
+  for (const QRect& r : changed) rects.push_back({r.x(), r.y(), r.width(), r.height()});
+  return rects;
+}
+
 }  // namespace
 
 HeldFieldPresenter::HeldFieldPresenter(QWidget& window) : window_(window) {}
@@ -83,75 +165,29 @@ void HeldFieldPresenter::Present(const std::vector<QWidget*>& widgets) {
     for (QWidget* widget : widgets) widget->update();
     return;
   }
-  struct Field {
-    Edit* edit;
-    QRect place;  // in the window
-    QRect in_block;
-    Columns changed;
-  };
-  std::vector<Field> fields;
   QRect bounds;
-  for (QWidget* widget : widgets) {
-    auto* edit = qobject_cast<Edit*>(widget);
-    if (edit == nullptr || !edit->HoldsText() || edit->window() != &window_) {
-      widget->update();
-      continue;
-    }
-    const QRect place(edit->mapTo(&window_, QPoint(0, 0)), edit->size());
-    fields.push_back({edit, place, {}, {}});
-    bounds |= place;
-  }
+  std::vector<Field> fields = HeldFieldsOf(widgets, window_, bounds);
   if (fields.empty()) return;
   if (!Reserve(bounds.size())) {
-    for (const Field& field : fields) field.edit->update();
+    UpdateAll(fields);
     return;
   }
   path_.images->WaitUntilRead();
   QImage image(reinterpret_cast<uchar*>(block_), block_size_.width(), block_size_.height(),
                block_size_.width() * 4, QImage::Format_ARGB32_Premultiplied);
-  {
-    QPainter painter(&image);
-    std::erase_if(fields, [&](Field& field) {
-      field.in_block = field.place.translated(-bounds.topLeft());
-      painter.setTransform(QTransform::fromTranslate(field.in_block.x(), field.in_block.y()));
-      if (field.edit->PaintHeldField(painter)) return false;
-      field.edit->update();
-      return true;
-    });
-  }
+  PaintIntoBlock(image, bounds.topLeft(), fields);
   std::erase_if(shown_, [](const Shown& shown) { return shown.edit.isNull(); });
   for (Field& field : fields) {
-    field.changed = ChangedColumns(*field.edit, field.place, image, field.in_block);
+    const Columns changed = ChangedColumns(*field.edit, field.place, image, field.in_block);
+    field.changed = {changed.begin, changed.end};
   }
-  // Fields one on top of the other (a centre's x and y) go as one rectangle where they can.
-  for (Field& upper : fields) {
-    for (Field& lower : fields) {
-      if (lower.place.top() != upper.place.bottom() + 1 ||
-          lower.place.left() != upper.place.left() || lower.place.width() != upper.place.width() ||
-          upper.changed.begin >= upper.changed.end || lower.changed.begin >= lower.changed.end) {
-        continue;
-      }
-      const Columns both{std::min(upper.changed.begin, lower.changed.begin),
-                         std::max(upper.changed.end, lower.changed.end)};
-      upper.changed = lower.changed = both;
-    }
-  }
-  QRegion changed;
-  for (const Field& field : fields) {
-    if (field.changed.begin >= field.changed.end) continue;
-    const QRect columns(field.in_block.x() + field.changed.begin, field.in_block.y(),
-                        field.changed.end - field.changed.begin, field.in_block.height());
-    // What other widgets leave of it.
-    changed += field.edit->visibleRegion().translated(field.in_block.topLeft()) & columns;
-  }
-  std::vector<core::Rect> rects;
-  rects.reserve(static_cast<std::size_t>(changed.rectCount()));
-  for (const QRect& r : changed) rects.push_back({r.x(), r.y(), r.width(), r.height()});
+  JoinStacked(fields);
+  const std::vector<core::Rect> rects = ChangedRects(fields);
   if (rects.empty()) return;
   if (!path_.images->Put(path_.native_window(), block_, block_size_.width(), block_size_.height(),
                          rects, core::Point{bounds.x(), bounds.y()})) {
     // Qt paints them all, which makes the next put a whole one.
-    for (const Field& field : fields) field.edit->update();
+    UpdateAll(fields);
   }
 }
 

@@ -1,26 +1,14 @@
 #include "qt/overlay/overlay_window.h"
 
 #include <QApplication>
-#include <QBackingStore>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QGuiApplication>
-#include <QHelpEvent>
-#include <QMouseEvent>
-#include <QPaintEvent>
 #include <QScreen>
-#include <QToolTip>
-#include <cstddef>
 #include <optional>
-#include <span>
 #include <utility>
 
-#include "qt/services/shared_images.h"
-#include "toolkit/dispatcher.h"
-#include "qt/widgets/qt_events.h"
 #include "qt/overlay/child_areas.h"
 #include "qt/overlay/device_pixels.h"
-#include "qt/overlay/shared_frame.h"
 #include "qt/services/shared_images.h"
 #include "toolkit/dispatcher.h"
 
@@ -39,18 +27,6 @@ std::optional<core::Rect> PrimaryScreenArea() {
   const QRect available = screen->availableGeometry();
   return DevicePixels(screen->devicePixelRatio())
       .TruncatedRect({available.x(), available.y(), available.width(), available.height()});
-}
-
-Qt::CursorShape CursorShapeOf(toolkit::PointerShape shape) {
-  switch (shape) {
-    case toolkit::PointerShape::Arrow:
-      return Qt::ArrowCursor;
-    case toolkit::PointerShape::HandPoint:
-      return Qt::PointingHandCursor;
-    case toolkit::PointerShape::SizeAll:
-      return Qt::SizeAllCursor;
-  }
-  return Qt::ArrowCursor;
 }
 
 }  // namespace
@@ -116,23 +92,6 @@ OverlayWindow::OverlayWindow(toolkit::Dispatcher& dispatcher, qt::WindowSystem& 
   connect(&release_blank_later_, &QTimer::timeout, this, [this] { ReleaseBlankPages(); });
 }
 
-void OverlayWindow::UseSharedFrame() {
-  qt::SharedImages* shared = window_system_.Shared();
-  // Only a window with alpha takes its frame from shared memory; one without is shaped to its
-  // drawn pixels, which Qt's path writes alone.
-  if (shared == nullptr || !testAttribute(Qt::WA_TranslucentBackground)) return;
-  frame_.SetAllocator([shared](core::Size size) { return SharedFrame(*shared, size); });
-  frame_.SetBeforeWrite([shared] { shared->WaitUntilRead(); });
-  shared_ = shared;
-  // Without a compositing manager every shape change uncovers parts of the window, which Qt's
-  // path draws anyway.
-  const SharedWindowPath path{.images = shared,
-                              .open = [this] { return shaper_.BeneathCompositor(); },
-                              .native_window = [this] { return NativeId(); }};
-  presenter_.SetSharedPath(path, [this] { return ChildAreas::Of(*this).DeviceRects(); });
-  fields_.SetPath(path);
-}
-
 OverlayWindow::~OverlayWindow() {
   if (shared_ != nullptr) shared_->WatchExposures(0, {});
   window_system_.WatchCompositor({});
@@ -149,83 +108,8 @@ core::Size OverlayWindow::DeviceSize() const {
   return core::Size{pixels.Length(width()), pixels.Length(height())};
 }
 
-core::Point OverlayWindow::DevicePoint(QPointF logical) const {
-  return DevicePixels(devicePixelRatioF()).PixelAt(logical.x(), logical.y());
-}
-
-void OverlayWindow::Repaint() {
-  if (router_.Captured() == nullptr) {
-    repaint_owed_ = false;
-    painter_.Repaint();
-    return;
-  }
-  repaint_owed_ = true;
-  drag_pacer_.Request(*this);
-}
-
-void OverlayWindow::RepaintOwed() {
-  if (!repaint_owed_) return;
-  repaint_owed_ = false;
-  painter_.Repaint();
-}
-
-void OverlayWindow::ShapeAndPresent(const raster::DirtyRows& changed) {
-  shaper_.FrameChanged(router_.Captured() != nullptr);
-  presenter_.Present(changed);
-}
-
-void OverlayWindow::PresentAgain(const std::vector<core::Rect>& drawn) {
-  PresentDrawn(drawn);
-  present_again_later_.start();
-}
-
-void OverlayWindow::PresentDrawn(const std::vector<core::Rect>& drawn) {
-  raster::DirtyRows rows(frame_.Frame().Height());
-  for (const core::Rect& rect : drawn) rows.AddRect(rect);
-  presenter_.Present(rows);
-}
-
-void OverlayWindow::EndDragShapes() {
-  if (router_.Captured() != nullptr) return;
-  RepaintOwed();
-  shaper_.DragEnded();
-  release_blank_later_.start();
-}
-
-void OverlayWindow::ReleaseBlankPages() {
-  const auto release = [this](const void* bits, std::size_t bytes) {
-    window_system_.ReleaseZeroPages(std::span(static_cast<const std::byte*>(bits), bytes));
-  };
-  const raster::Image& frame = frame_.Frame();
-  if (!frame.IsNull()) release(frame.Bits(), frame.SizeInBytes());
-  // Qt's buffer of a window with an alpha channel is cleared to transparent wherever it is
-  // repainted, the whole of it at the first paint.
-  QBackingStore* store = backingStore();
-  QPaintDevice* device = store != nullptr ? store->paintDevice() : nullptr;
-  if (device != nullptr && device->devType() == QInternal::Image) {
-    const auto& image = static_cast<const QImage&>(*device);
-    release(image.constBits(), static_cast<std::size_t>(image.sizeInBytes()));
-  }
-}
-
 qt::NativeWindow OverlayWindow::NativeId() const {
   return static_cast<qt::NativeWindow>(internalWinId());
-}
-
-void OverlayWindow::paintEvent(QPaintEvent* event) {
-  // Only copies the frame; the paint pass itself never runs inside Qt's paint event.
-  QPoint offset;
-  QPaintDevice* store = redirected(&offset);
-  presenter_.Paint(event->region(), offset.isNull() ? store : nullptr);
-  const QRect painted = event->region().boundingRect();
-  if (4LL * painted.width() * painted.height() >= 1LL * width() * height()) {
-    release_blank_later_.start();
-  }
-  // An expose is served from the frame; only a frame of the wrong size needs a new one.
-  if (cycle_.CurrentPhase() != toolkit::RepaintCycle::Phase::Presenting &&
-      frame_.Frame().Dimensions() != DeviceSize()) {
-    RequestRepaint();
-  }
 }
 
 void OverlayWindow::resizeEvent(QResizeEvent* event) {
@@ -321,57 +205,6 @@ void OverlayWindow::closeEvent(QCloseEvent* event) {
     dispatcher_.Run([&] { can_close = OnCloseQuery(); });
   }
   event->setAccepted(can_close);
-}
-
-void OverlayWindow::UpdateCursor() {
-  const Qt::CursorShape shape = CursorShapeOf(router_.Cursor());
-  if (cursor().shape() != shape) setCursor(shape);
-}
-
-void OverlayWindow::mousePressEvent(QMouseEvent* event) {
-  router_.Press(DevicePoint(event->position()), MouseButtonOf(*event));
-  UpdateCursor();
-}
-
-void OverlayWindow::mouseMoveEvent(QMouseEvent* event) {
-  router_.Move(DevicePoint(event->position()));
-  UpdateCursor();
-}
-
-void OverlayWindow::mouseReleaseEvent(QMouseEvent* event) {
-  router_.Release(DevicePoint(event->position()), MouseButtonOf(*event),
-                  event->buttons() != Qt::NoButton);
-  EndDragShapes();
-  UpdateCursor();
-}
-
-void OverlayWindow::leaveEvent(QEvent* event) {
-  QWidget::leaveEvent(event);
-  if (window_system_.FollowsPointerEverywhere()) {
-    router_.Leave(DevicePoint(mapFromGlobal(QCursor::pos())));
-  } else {
-    router_.Leave(std::nullopt);
-  }
-  UpdateCursor();
-}
-
-bool OverlayWindow::event(QEvent* event) {
-  if (event->type() == QEvent::Enter) {
-    // The pointer can arrive without moving (a window above closed, the overlay mapped under
-    // it): a marker under it is entered all the same.
-    router_.Enter(DevicePoint(static_cast<QEnterEvent*>(event)->position()));
-    UpdateCursor();
-  } else if (event->type() == QEvent::ToolTip) {
-    auto* help = static_cast<QHelpEvent*>(event);
-    const toolkit::PaintBox* box = router_.BoxAt(DevicePoint(help->pos()));
-    if (box != nullptr && !box->Hint.empty()) {
-      QToolTip::showText(help->globalPos(), QString::fromStdString(box->Hint), this);
-    } else {
-      QToolTip::hideText();
-    }
-    return true;
-  }
-  return QWidget::event(event);
 }
 
 bool OverlayWindow::eventFilter(QObject* watched, QEvent* event) {

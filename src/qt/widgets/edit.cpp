@@ -3,13 +3,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFont>
-#include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPointer>
-#include <QRawFont>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <algorithm>
 #include <utility>
 
@@ -19,9 +14,6 @@
 
 namespace qt {
 namespace {
-
-// QLineEdit's own spacing between its contents rectangle and the line of text, in pixels.
-constexpr int kLineHorizontalMargin = 2;
 
 // Hands every field's held text to QLineEdit when an assistive technology starts listening: it
 // reads the text from QLineEdit. Lives as long as the application.
@@ -45,26 +37,6 @@ class HeldTextCommitter final : public QObject, public QAccessible::ActivationOb
 void WatchAccessibility() {
   static QPointer<HeldTextCommitter> committer;
   if (committer.isNull()) committer = new HeldTextCommitter(QCoreApplication::instance());
-}
-
-// Text that QLineEdit lays out as one left-to-right line: no right-to-left or Arabic-number
-// characters, no marks that combine with the one before, no controls. Scripts that need shaping
-// are shaped the same way in either painting.
-bool IsLeftToRightText(const QString& text) {
-  return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
-    switch (c.direction()) {
-      case QChar::DirL:
-      case QChar::DirEN:
-      case QChar::DirES:
-      case QChar::DirET:
-      case QChar::DirCS:
-      case QChar::DirWS:
-      case QChar::DirON:
-        return c.category() != QChar::Other_Control;
-      default:
-        return false;
-    }
-  });
 }
 
 }  // namespace
@@ -140,55 +112,6 @@ void Edit::SetLineEditText(const QString& text) {
 
 bool Edit::AtRest() const {
   return !hasFocus() && !hasSelectedText() && !QAccessible::isActive();
-}
-
-bool Edit::CanHold(const QString& text) const {
-  const Qt::Alignment align = alignment();
-  const Qt::Alignment horizontal = align & Qt::AlignHorizontal_Mask;
-  return IsLeftToRightText(text) && echoMode() == QLineEdit::Normal && inputMask().isEmpty() &&
-         layoutDirection() == Qt::LeftToRight &&
-         (align & Qt::AlignVertical_Mask) == Qt::AlignVCenter &&
-         (horizontal == Qt::AlignLeft || horizontal == Qt::AlignLeading);
-}
-
-Edit::TextPlacement Edit::PlaceText(const QString& text) const {
-  // The same steps as QLineEdit's painting of an unfocused field whose cursor is at the start of
-  // the text: a text that does not fit is cut at the right, never scrolled.
-  QStyleOptionFrame option;
-  initStyleOption(&option);
-  const QRect contents = style()
-                             ->subElementRect(QStyle::SE_LineEditContents, &option, this)
-                             .marginsRemoved(textMargins());
-  const QFontMetrics metrics = fontMetrics();
-  const std::optional<int> known_height = LineHeightByCharacter(text);
-  const int line_height =
-      known_height.value_or(std::max(metrics.boundingRect(text).height(), metrics.height()));
-  const QPoint line(contents.x() + kLineHorizontalMargin,
-                    contents.y() + (contents.height() - line_height + 1) / 2);
-  // QLineEdit keeps the baseline where the field's own font puts it, whatever fonts the text
-  // falls back to.
-  return TextPlacement{QPointF(line.x(), line.y() + QFontMetricsF(font()).ascent()), contents};
-}
-
-std::optional<int> Edit::LineHeightByCharacter(const QString& text) const {
-  int height = fontMetrics().height();
-  for (const QChar c : text) {
-    auto known = line_heights_.find(c.unicode());
-    if (known == line_heights_.end()) {
-      if (!font_.has_value()) font_ = QRawFont::fromFont(font());
-      std::optional<int> line;
-      if (!c.isSurrogate() && font_->supportsCharacter(c)) {
-        const QList<quint32> glyphs = font_->glyphIndexesForString(QString(c));
-        if (glyphs.size() == 1 && font_->boundingRect(glyphs.front()).top() >= -font_->ascent()) {
-          line = fontMetrics().boundingRect(QString(c)).height();
-        }
-      }
-      known = line_heights_.emplace(c.unicode(), line).first;
-    }
-    if (!known->second) return std::nullopt;
-    height = std::max(height, *known->second);
-  }
-  return height;
 }
 
 void Edit::RequestRepaint() {
@@ -306,41 +229,6 @@ void Edit::paintEvent(QPaintEvent* event) {
   if (!flat_frame_) return;
   QPainter painter(this);
   DrawFlatFrame(painter);
-}
-
-bool Edit::PaintHeldField(QPainter& painter) {
-  const QBrush background = palette().brush(backgroundRole());
-  if (!held_text_ || !autoFillBackground() || !background.isOpaque()) return false;
-  painter.save();
-  // As a painter begins on a widget, and as Qt fills the background of one that fills its own.
-  painter.setFont(font());
-  painter.setPen(palette().color(foregroundRole()));
-  painter.setBackground(background);
-  painter.fillRect(rect(), background);
-  PaintHeldText(painter, *held_text_);
-  if (flat_frame_) DrawFlatFrame(painter);
-  painter.restore();
-  return true;
-}
-
-void Edit::PlaceHeldTextAgain() {
-  if (!held_text_) return;
-  if (CanHold(held_text_->text)) {
-    held_text_->placement.reset();
-  } else {
-    CommitText();
-  }
-}
-
-void Edit::PaintHeldText(QPainter& painter, HeldText& held) {
-  QStyleOptionFrame option;
-  initStyleOption(&option);
-  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
-  if (!held.placement) held.placement = PlaceText(held.text);
-  painter.setClipRect(held.placement->clip);
-  painter.setPen(palette().text().color());
-  painter.drawText(held.placement->baseline_origin, held.text);
-  painter.setClipping(false);
 }
 
 void Edit::DrawFlatFrame(QPainter& painter) const {
