@@ -198,13 +198,6 @@ class EventStormTest : public MainWindowTest {
   }
 };
 
-// The process's peak resident memory so far, in bytes.
-std::int64_t PeakResidentBytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return std::int64_t{usage.ru_maxrss} * 1024;  // kilobytes on Linux
-}
-
 TEST_F(EventStormTest, ThousandsOfRandomEventsKeepTheWindowConsistent) {
   const int steps = std::getenv("VANTOR_STORM_STEPS") != nullptr
                         ? std::atoi(std::getenv("VANTOR_STORM_STEPS"))
@@ -215,6 +208,13 @@ TEST_F(EventStormTest, ThousandsOfRandomEventsKeepTheWindowConsistent) {
 // Left out of AddressSanitizer's build: freed blocks wait in its quarantine there, so the peak says
 // nothing of the program's own memory.
 #if !defined(__SANITIZE_ADDRESS__)
+// The process's peak resident memory so far, in bytes.
+std::int64_t PeakResidentBytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return std::int64_t{usage.ru_maxrss} * 1024;  // kilobytes on Linux
+}
+
 TEST_F(EventStormTest, MemoryStaysFlatOverHundredsOfThousandsOfEvents) {
   // By the first checkpoint every cache the storm fills has reached its size: whatever the peak
   // gains after it grows with the number of events.
